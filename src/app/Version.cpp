@@ -1,2 +1,5 @@
-// Placeholder translation unit; the game library grows around it.
-namespace app { const char* versionString() { return LABIRINTO_VERSION; } }
+#include "app/Version.h"
+
+namespace app {
+const char* versionString() { return LABIRINTO_VERSION; }
+} // namespace app

@@ -1,1 +1,23 @@
-int main() { return 0; }
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/Version.h"
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::parseCommandLine(args, error);
+    if (!options) {
+        std::cerr << "labirinto: " << error << "\n" << app::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "labirinto " << app::versionString() << "\n";
+        return 0;
+    }
+    return app::Game(*options).run();
+}

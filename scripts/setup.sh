@@ -1,0 +1,50 @@
+# Installs what the build needs, once. Sourced by ./play and ./test.
+# Usage: labirinto_setup [extra packages...]
+
+labirinto_setup() {
+    local packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+                    libsdl2-image-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core "$@")
+    local missing=()
+    local p
+    for p in "${packages[@]}"; do
+        if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "labirinto: missing packages (${missing[*]}) and no apt-get to install them; install them by hand" >&2
+        return 1
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "labirinto: missing packages (${missing[*]}); run as root or install sudo to let me install them" >&2
+            return 1
+        fi
+    fi
+    echo "labirinto: installing ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    if ! "${sudo[@]}" apt-get update -qq || ! "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+        echo "labirinto: could not install ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+# Configures (first time) and builds one build folder.
+labirinto_build() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+    fi
+    local log rc
+    log=$(cmake --build "$dir" -- -j"$(nproc)" 2>&1)
+    rc=$?
+    # Progress lines are noise; warnings and errors stay.
+    printf '%s\n' "$log" | grep -v -E '^\[[0-9]+/[0-9]+\]' | grep -v '^ninja: no work to do' || true
+    return $rc
+}

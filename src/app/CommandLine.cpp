@@ -1,0 +1,107 @@
+#include "app/CommandLine.h"
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+bool parseSeconds(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out) && out > 0 && out <= 24 * 3600;
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: labirinto [--headless] [--frames N | --seconds S] [--seed N] [--scene N] [--stage K]\n"
+           "                 [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE.json]\n"
+           "                 [--help] [--version]\n"
+           "\n"
+           "  --headless          run without a window (no sound); draws offscreen for --screenshot\n"
+           "  --frames N          stop after N steps of 1/60 s\n"
+           "  --seconds S         stop after S seconds of game steps\n"
+           "  --seed N            seed the random source (same seed, same game)\n"
+           "  --scene N           start in scene number N\n"
+           "  --stage K           start a run at stage K\n"
+           "  --data-dir DIR      keep saves and settings in DIR\n"
+           "  --content DIR       lay DIR over the shipped content (players' own records)\n"
+           "  --screenshot FILE   write a PNG of the last frame at exit\n"
+           "  --dump-state FILE   write the game state as JSON at exit\n"
+           "  --help, --version\n";
+}
+
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--frames") {
+            int n;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n <= 0) return error = "--frames needs a whole number above 0, not '" + v + "'", std::nullopt;
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s;
+            if (!value(v)) return std::nullopt;
+            if (!parseSeconds(v, s)) return error = "--seconds needs a positive number of seconds, not '" + v + "'", std::nullopt;
+            o.seconds = s;
+        } else if (a == "--seed") {
+            uint64_t s;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, s)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
+            o.seed = s;
+        } else if (a == "--scene") {
+            int n;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 0) return error = "--scene needs a scene number, not '" + v + "'", std::nullopt;
+            o.scene = n;
+        } else if (a == "--stage") {
+            int n;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 1 || n > 1000) return error = "--stage needs a stage number from 1, not '" + v + "'", std::nullopt;
+            o.stage = n;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--content") {
+            if (!value(o.content)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--dump-state") {
+            if (!value(o.dumpState)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.frames && o.seconds) {
+        error = "--frames and --seconds cannot be used together";
+        return std::nullopt;
+    }
+    return o;
+}
+
+} // namespace app

@@ -1,0 +1,98 @@
+#include "app/Game.h"
+#include "app/ShowcaseScene.h"
+#include "app/StateDump.h"
+#include "engine/AtomicFile.h"
+#include "engine/ContentError.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+constexpr int kShowcaseScene = 0;
+// Headless without a length would run forever; ten seconds of game is plenty to look.
+constexpr int kDefaultHeadlessFrames = 600;
+} // namespace
+
+std::filesystem::path Game::findContent() {
+    if (const char* env = std::getenv("LABIRINTO_CONTENT"); env && *env) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto dir = exe.parent_path();
+        for (auto candidate : {dir / "content", dir.parent_path() / "content", dir.parent_path() / "share/labirinto/content"})
+            if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    return LABIRINTO_SOURCE_CONTENT;
+}
+
+void Game::registerScenes() {
+    auto& scenes = engine::Engine::current().scenes();
+    scenes.add(kShowcaseScene, "Scenes/Showcase", buildShowcaseScene);
+    scenes.setFallbacks({10, 1, kShowcaseScene});
+}
+
+int Game::run() {
+    engine::EngineConfig cfg;
+    cfg.headless = options_.headless;
+    cfg.content = findContent();
+    cfg.overlay = options_.content;
+    cfg.dataDir = engine::DataFolder::choose(options_.dataDir);
+    cfg.seed = options_.seed;
+    if (!options_.content.empty() && !std::filesystem::is_directory(options_.content)) {
+        std::cerr << "labirinto: content folder " << options_.content << " does not exist\n";
+        return 1;
+    }
+    try {
+        engine::Engine eng(cfg);
+        if (auto notice = eng.settings().takeNotice()) std::cerr << "labirinto: " << *notice << "\n";
+        return loop();
+    } catch (const engine::ContentError& e) {
+        std::cerr << "labirinto: bad content: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "labirinto: " << e.what() << "\n";
+    }
+    return 1;
+}
+
+int Game::loop() {
+    auto& eng = engine::Engine::current();
+    registerScenes();
+    eng.scenes().load(options_.scene.value_or(kShowcaseScene));
+    eng.scenes().apply(eng.scene());
+
+    std::optional<long> limit;
+    if (options_.frames) limit = *options_.frames;
+    if (options_.seconds) limit = std::lround(*options_.seconds / engine::Clock::kFixedStep);
+    if (!limit && eng.headless()) limit = kDefaultHeadlessFrames;
+
+    if (eng.headless()) {
+        for (long i = 0; i < *limit && !eng.quitRequested(); ++i) eng.step();
+    } else {
+        while (eng.runFrame())
+            if (limit && long(eng.clock().frameCount()) >= *limit) break;
+    }
+
+    int code = 0;
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        if (!eng.screenshot(options_.screenshot, &error)) {
+            std::cerr << "labirinto: cannot write screenshot " << options_.screenshot << ": " << error << "\n";
+            code = 1;
+        }
+    }
+    if (!options_.dumpState.empty()) {
+        std::string error;
+        if (!engine::writeFileAtomically(options_.dumpState, StateDump::collect().dump(2) + "\n", &error)) {
+            std::cerr << "labirinto: cannot write state " << options_.dumpState << ": " << error << "\n";
+            code = 1;
+        }
+    }
+    return code;
+}
+
+} // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+#include "app/CommandLine.h"
+#include <filesystem>
+
+namespace app {
+
+// The program around the engine: finds the content, opens the data folder,
+// registers the scenes, runs the loop and writes what was asked for at exit.
+class Game {
+public:
+    explicit Game(Options options) : options_(std::move(options)) {}
+    // Returns the process exit code: 0, or 1 after one line on stderr.
+    int run();
+
+    static std::filesystem::path findContent();
+    static void registerScenes();
+
+private:
+    int loop();
+    Options options_;
+};
+
+} // namespace app

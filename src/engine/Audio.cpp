@@ -1,0 +1,178 @@
+#include "engine/Audio.h"
+#include "engine/AssetStore.h"
+#include "engine/Synth.h"
+#include "engine/Tracker.h"
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+struct Audio::Clip {
+    std::vector<int16_t> stereo;
+    Mix_Chunk* chunk = nullptr;
+    float seconds = 0;
+    ~Clip() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+};
+
+// Read by the mixer thread: swapped only under the audio lock.
+struct Audio::MusicState {
+    std::shared_ptr<std::vector<int16_t>> intro, loop;
+    size_t pos = 0;
+    bool inIntro = false;
+    float gain = 1.0f;
+};
+
+Audio::Audio(bool useDevice) : music_(std::make_unique<MusicState>()) {
+    if (!useDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(Synth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(24);
+    Mix_HookMusic(&Audio::musicHook, this);
+    device_ = true;
+}
+
+Audio::~Audio() {
+    if (device_) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+        clips_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void Audio::loadEffects(AssetStore& assets) {
+    for (const auto& path : assets.list("sounds")) {
+        auto fx = assets.load<SoundEffect>(path);
+        addClip(path.substr(std::strlen("sounds/")), Synth::render(fx));
+    }
+}
+
+void Audio::addClip(const std::string& name, std::vector<int16_t> mono) {
+    auto c = std::make_unique<Clip>();
+    c->seconds = float(mono.size()) / Synth::kSampleRate;
+    c->stereo.resize(mono.size() * 2);
+    for (size_t i = 0; i < mono.size(); ++i) c->stereo[2 * i] = c->stereo[2 * i + 1] = mono[i];
+    if (device_ && !c->stereo.empty())
+        c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->stereo.data()),
+                                     static_cast<Uint32>(c->stereo.size() * sizeof(int16_t)));
+    clips_[name] = std::move(c);
+}
+
+float Audio::clipLength(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? 0.0f : it->second->seconds;
+}
+
+uint64_t Audio::play(const std::string& clip, float volume, bool loop) {
+    auto it = clips_.find(clip);
+    if (it == clips_.end()) return 0;
+    Voice v{nextVoice_++, clip, volume, loop, -1, it->second->seconds};
+    if (device_ && it->second->chunk) {
+        v.channel = Mix_PlayChannel(-1, it->second->chunk, loop ? -1 : 0);
+        if (v.channel >= 0) {
+            Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(volume * volume_, 0.0f, 1.0f)));
+            // A channel reused by the mixer belongs to the newest voice only.
+            std::erase_if(voices_, [&](const Voice& o) { return o.channel == v.channel; });
+        }
+    }
+    voices_.push_back(v);
+    return v.id;
+}
+
+void Audio::stop(uint64_t id) {
+    for (auto& v : voices_)
+        if (v.id == id && v.channel >= 0 && device_) Mix_HaltChannel(v.channel);
+    std::erase_if(voices_, [&](const Voice& v) { return v.id == id; });
+}
+
+bool Audio::isPlaying(uint64_t id) const {
+    for (const auto& v : voices_) {
+        if (v.id != id) continue;
+        if (device_ && v.channel >= 0) return Mix_Playing(v.channel) != 0;
+        return v.loop || v.remaining > 0;
+    }
+    return false;
+}
+
+void Audio::update(float realDt) {
+    for (auto& v : voices_) v.remaining -= realDt;
+    std::erase_if(voices_, [&](const Voice& v) {
+        if (v.loop) return false;
+        if (device_ && v.channel >= 0) return Mix_Playing(v.channel) == 0;
+        return v.remaining <= 0;
+    });
+}
+
+void Audio::setVolume(float v) {
+    volume_ = std::clamp(v, 0.0f, 1.0f);
+    applyVolumes();
+}
+
+void Audio::applyVolumes() {
+    if (!device_) return;
+    for (const auto& v : voices_)
+        if (v.channel >= 0) Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(v.volume * volume_, 0.0f, 1.0f)));
+    SDL_LockAudio();
+    music_->gain = musicGain * volume_;
+    SDL_UnlockAudio();
+}
+
+void Audio::playMusic(const std::string& track, AssetStore& assets) {
+    if (track == musicName_) return;
+    auto intro = renderedIntro_[track];
+    auto loop = renderedLoop_[track];
+    if (!loop) {
+        auto rendered = Tracker::render(assets.load<MusicTrack>("music/" + track));
+        intro = renderedIntro_[track] = std::make_shared<std::vector<int16_t>>(std::move(rendered.intro));
+        loop = renderedLoop_[track] = std::make_shared<std::vector<int16_t>>(std::move(rendered.loop));
+    }
+    musicName_ = track;
+    if (!device_) return;
+    SDL_LockAudio();
+    music_->intro = intro;
+    music_->loop = loop;
+    music_->inIntro = !intro->empty();
+    music_->pos = 0;
+    music_->gain = musicGain * volume_;
+    SDL_UnlockAudio();
+}
+
+void Audio::stopMusic() {
+    musicName_.clear();
+    if (!device_) return;
+    SDL_LockAudio();
+    music_->intro.reset();
+    music_->loop.reset();
+    SDL_UnlockAudio();
+}
+
+void Audio::musicHook(void* self, uint8_t* stream, int len) {
+    auto* a = static_cast<Audio*>(self);
+    MusicState& m = *a->music_;
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    const size_t frames = size_t(len) / (2 * sizeof(int16_t));
+    for (size_t i = 0; i < frames; ++i) {
+        int16_t s = 0;
+        const std::vector<int16_t>* src = m.inIntro ? m.intro.get() : m.loop.get();
+        if (src && !src->empty()) {
+            if (m.pos >= src->size()) {
+                // The intro plays once and hands over to the loop sample-exactly.
+                m.pos = 0;
+                if (m.inIntro) m.inIntro = false;
+                src = m.loop.get();
+            }
+            if (src && !src->empty()) s = int16_t(std::clamp((*src)[m.pos++] * m.gain, -32768.0f, 32767.0f));
+        }
+        out[2 * i] = out[2 * i + 1] = s;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AssetStore;
+
+// Sound effects and music. Effects are synthesised from their records at start;
+// a music track is rendered the first time it plays. Without a device (headless,
+// or no sound card) nothing is heard but playback is still tracked in time, so
+// "is it playing" answers the same everywhere.
+class Audio {
+public:
+    explicit Audio(bool useDevice);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    bool hasDevice() const { return device_; }
+
+    // Renders every content/sounds record; throws ContentError on a bad one.
+    void loadEffects(AssetStore& assets);
+    void addClip(const std::string& name, std::vector<int16_t> mono);
+    bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
+    float clipLength(const std::string& name) const;
+
+    // A voice handle (0 when the clip is unknown).
+    uint64_t play(const std::string& clip, float volume = 1.0f, bool loop = false);
+    void stop(uint64_t voice);
+    bool isPlaying(uint64_t voice) const;
+
+    // Global volume: 0, 0.5 or 1 in the game's settings.
+    void setVolume(float v);
+    float volume() const { return volume_; }
+
+    // Starts a track (its intro once, then its loop); the same track again keeps playing.
+    void playMusic(const std::string& track, AssetStore& assets);
+    void stopMusic();
+    const std::string& music() const { return musicName_; }
+    float musicGain = 1.0f;
+
+    // Advances headless voices; call once a step with real time.
+    void update(float realDt);
+
+private:
+    struct Clip;
+    struct Voice {
+        uint64_t id;
+        std::string clip;
+        float volume;
+        bool loop;
+        int channel;      // -1 without a device
+        double remaining; // seconds, without a device
+    };
+    struct MusicState;
+    static void musicHook(void* self, uint8_t* stream, int len);
+    void applyVolumes();
+
+    bool device_ = false;
+    float volume_ = 1.0f;
+    std::map<std::string, std::unique_ptr<Clip>> clips_;
+    std::vector<Voice> voices_;
+    uint64_t nextVoice_ = 1;
+    std::string musicName_;
+    std::unique_ptr<MusicState> music_;
+    std::map<std::string, std::shared_ptr<std::vector<int16_t>>> renderedIntro_, renderedLoop_;
+};
+
+} // namespace engine

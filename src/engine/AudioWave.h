@@ -1,0 +1,91 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+enum class AudioWaveform { Square, Triangle, Saw, Noise };
+
+// Audio's own noise source (xorshift32). It never touches the game's shared random
+// source, so rendering a sound can't change a seeded run, and the same record always
+// renders the same samples.
+class AudioNoise {
+public:
+    explicit AudioNoise(uint32_t seed = 0x2F6B1D35u) : state_(seed != 0 ? seed : 1u) {}
+
+    // Uniform in [-1, 1).
+    float next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(static_cast<int32_t>(state_)) * (1.0f / 2147483648.0f);
+    }
+
+private:
+    uint32_t state_;
+};
+
+// Band-limited step correction: softens the jump of a square or saw edge over one
+// sample on each side, which removes most of the harsh aliasing of high notes.
+inline double audioPolyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+// One oscillator: a phase in [0, 1) advanced by frequency / sample rate per sample.
+// Every tone starts at phase 0 and, with an envelope starting at 0, without a click.
+class AudioOscillator {
+public:
+    explicit AudioOscillator(uint32_t noiseSeed = 0x2F6B1D35u) : noise_(noiseSeed) { held_ = noise_.next(); }
+
+    // increment = frequency / sample rate; duty only shapes the square.
+    float next(AudioWaveform wave, double increment, double duty) {
+        const double dt = std::clamp(increment, 1e-9, 0.5);
+        const double p = phase_;
+        double out = 0.0;
+        switch (wave) {
+        case AudioWaveform::Square: {
+            const double d = std::clamp(duty, 0.01, 0.99);
+            double v = p < d ? 1.0 : -1.0;
+            v += audioPolyBlep(p, dt);
+            double q = p - d;
+            if (q < 0.0) q += 1.0;
+            v -= audioPolyBlep(q, dt);
+            // Remove the pulse's DC offset and keep its peak at 1: narrow pulses then
+            // sit centred like wide ones and never thump when a note starts or stops.
+            out = (v - (2.0 * d - 1.0)) / (2.0 * std::max(d, 1.0 - d));
+            break;
+        }
+        case AudioWaveform::Triangle:
+            out = p < 0.25 ? 4.0 * p : (p < 0.75 ? 2.0 - 4.0 * p : 4.0 * p - 4.0);
+            break;
+        case AudioWaveform::Saw:
+            out = 2.0 * p - 1.0 - audioPolyBlep(p, dt);
+            break;
+        case AudioWaveform::Noise:
+            out = held_;
+            break;
+        }
+        phase_ += increment;
+        if (phase_ >= 1.0) {
+            phase_ -= std::floor(phase_);
+            if (wave == AudioWaveform::Noise) held_ = noise_.next();
+        }
+        return static_cast<float>(out);
+    }
+
+private:
+    double phase_ = 0.0;
+    float held_ = 0.0f;
+    AudioNoise noise_;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+// Anything attached to a GameObject. Engine parts (renderers, animators, UI) and
+// game behaviours all derive from it; the scene drives the steps.
+class Component {
+public:
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Scene& scene() const;
+
+    // Engine components tick after game behaviours (animators fire their events
+    // once the frame's logic has run).
+    enum class Phase { Game, Late };
+    virtual Phase phase() const { return Phase::Game; }
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDestroy() {}
+
+    bool enabled = true;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+} // namespace engine

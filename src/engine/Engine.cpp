@@ -1,0 +1,134 @@
+#include "engine/Engine.h"
+#include "engine/DataFolder.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "engine/Window.h"
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <chrono>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine running");
+    return *g_current;
+}
+bool Engine::exists() { return g_current != nullptr; }
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    if (g_current) throw std::logic_error("only one engine at a time");
+    scene_ = std::make_unique<Scene>(clock_);
+    Random::shared().seed(config_.seed ? *config_.seed
+                                       : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    assets_ = std::make_unique<AssetStore>(config_.content, config_.overlay);
+    if (!config_.dataDir.empty()) {
+        if (auto problem = DataFolder::prepare(config_.dataDir); !problem.empty()) throw std::runtime_error(problem);
+        settings_ = std::make_unique<Settings>(config_.dataDir / "settings.json");
+    } else {
+        settings_ = std::make_unique<Settings>();
+    }
+    if (config_.loadArt) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(config_.content / "sprites", ec)) sprites_.load(config_.content / "sprites");
+    }
+    if (config_.headless) {
+        services_ = std::make_unique<HeadlessServices>();
+    } else {
+        window_ = std::make_unique<Window>("Labirinto", config_.width, config_.height);
+        services_ = std::make_unique<SdlServices>();
+    }
+    audio_ = std::make_unique<Audio>(!config_.headless && config_.audio);
+    if (config_.loadArt) audio_->loadEffects(*assets_);
+    fonts_ = std::make_unique<FontCache>();
+    if (window_) renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites_, *fonts_);
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Objects go first: their components may still talk to audio and services.
+    scene_.reset();
+    renderer_.reset();
+    fonts_.reset();
+    if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    window_.reset();
+    audio_.reset();
+    g_current = nullptr;
+}
+
+void Engine::outputSize(int& w, int& h) const {
+    if (window_) window_->outputSize(w, h);
+    else {
+        w = config_.width;
+        h = config_.height;
+    }
+}
+
+Vec2 Engine::screenToCanvas(Vec2 screen) const {
+    int w, h;
+    outputSize(w, h);
+    return Renderer::screenToCanvas(screen, w, h);
+}
+
+void Engine::step() {
+    if (beforeStep) beforeStep(input_);
+    clock_.advance(Clock::kFixedStep);
+    ui_.update(*scene_, input_, [this](Vec2 s) { return screenToCanvas(s); });
+    scene_->step();
+    if (scenes_.pending()) ui_.focus(nullptr);
+    scenes_.apply(*scene_);
+    audio_->update(Clock::kFixedStep);
+    input_.endFrame();
+}
+
+bool Engine::runFrame() {
+    if (!window_) {
+        step();
+        return !quit_;
+    }
+    if (!window_->pollEvents(input_)) return false;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (lastCounter_ == 0) lastCounter_ = now;
+    double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    // Fixed steps whatever the display rate; after a stall, catch up a little only.
+    accumulator_ += std::min(elapsed, 0.25);
+    int steps = 0;
+    while (accumulator_ >= Clock::kFixedStep && steps < 8) {
+        step();
+        accumulator_ -= Clock::kFixedStep;
+        ++steps;
+    }
+    if (steps == 8) accumulator_ = 0;
+    render();
+    window_->present();
+    return !quit_;
+}
+
+void Engine::ensureOffscreen() {
+    if (offscreenRenderer_) return;
+    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!offscreen_) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
+    offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+    if (!offscreenRenderer_) throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
+    renderer_ = std::make_unique<Renderer>(offscreenRenderer_, sprites_, *fonts_);
+}
+
+void Engine::render() {
+    if (!window_) ensureOffscreen();
+    int w, h;
+    outputSize(w, h);
+    renderer_->draw(*scene_, w, h);
+}
+
+bool Engine::screenshot(const std::filesystem::path& file, std::string* error) {
+    render();
+    return renderer_->savePng(file, error);
+}
+
+} // namespace engine

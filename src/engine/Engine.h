@@ -1,0 +1,110 @@
+#pragma once
+#include "engine/AssetStore.h"
+#include "engine/Audio.h"
+#include "engine/FontCache.h"
+#include "engine/Input.h"
+#include "engine/PlatformServices.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/SpriteStore.h"
+#include "engine/Time.h"
+#include "engine/UiSystem.h"
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Renderer;
+class Window;
+
+struct EngineConfig {
+    bool headless = false;
+    std::filesystem::path content;   // the shipped content folder
+    std::filesystem::path overlay;   // players' own records, laid over it
+    std::filesystem::path dataDir;
+    std::optional<uint64_t> seed;    // else from the clock
+    int width = 1280, height = 720;  // window, or the offscreen picture headless
+    bool audio = true;               // ignored headless (always silent)
+    bool loadArt = true;             // sprites and sounds (tests may skip them)
+};
+
+// The platform layer as one object: clock, scene and its manager, input, assets,
+// settings, audio, sprites, services, and a window or an offscreen surface.
+// One exists at a time; game code reaches it through Engine::current().
+class Engine {
+public:
+    // Throws ContentError for bad content, std::runtime_error for anything else
+    // (no display, unwritable data folder), each with one line to show.
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // One fixed step of the game with the current input snapshot.
+    void step();
+    // Window mode: events, as many fixed steps as real time asks (capped), one
+    // draw. Returns false once the player closed the window.
+    bool runFrame();
+    // Draws the current state (offscreen when headless).
+    void render();
+    bool screenshot(const std::filesystem::path& file, std::string* error);
+
+    // Screen pixels (lower-left origin) to canvas units, for the current output size.
+    Vec2 screenToCanvas(Vec2 screen) const;
+    void outputSize(int& w, int& h) const;
+
+    Clock& clock() { return clock_; }
+    Scene& scene() { return *scene_; }
+    SceneManager& scenes() { return scenes_; }
+    InputState& input() { return input_; }
+    AssetStore& assets() { return *assets_; }
+    Settings& settings() { return *settings_; }
+    Audio& audio() { return *audio_; }
+    SpriteStore& sprites() { return sprites_; }
+    PlatformServices& services() { return *services_; }
+    UiSystem& ui() { return ui_; }
+    const EngineConfig& config() const { return config_; }
+    const std::filesystem::path& dataFolder() const { return config_.dataDir; }
+    bool headless() const { return config_.headless; }
+
+    // Called before each step with the input about to be used (replays feed it
+    // here, recordings read it here).
+    std::function<void(InputState&)> beforeStep;
+
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+private:
+    void ensureOffscreen();
+
+    EngineConfig config_;
+    Clock clock_;
+    std::unique_ptr<Scene> scene_;
+    SceneManager scenes_;
+    InputState input_;
+    std::unique_ptr<AssetStore> assets_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Audio> audio_;
+    SpriteStore sprites_;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<PlatformServices> services_;
+    UiSystem ui_;
+    std::unique_ptr<Window> window_;
+    SDL_Surface* offscreen_ = nullptr;
+    struct SDL_Renderer* offscreenRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    uint64_t lastCounter_ = 0;
+    double accumulator_ = 0;
+    bool quit_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,244 @@
+#include "engine/Renderer.h"
+#include "engine/FontCache.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/SpriteStore.h"
+#include "engine/Ui.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Renderer::Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts)
+    : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
+    world_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kViewWidth, kViewHeight);
+    if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    if (world_) SDL_DestroyTexture(world_);
+    fonts_.clear();
+    sprites_.releaseAtlas();
+}
+
+Renderer::Viewport Renderer::viewportFor(int outW, int outH) {
+    Viewport vp;
+    int k = std::min(outW / kViewWidth, outH / kViewHeight);
+    if (k >= 1) {
+        vp.w = kViewWidth * k;
+        vp.h = kViewHeight * k;
+    } else {
+        // Smaller than the world's own size: fit, accepting uneven pixels.
+        float f = std::min(outW / float(kViewWidth), outH / float(kViewHeight));
+        vp.w = std::max(1, int(kViewWidth * f));
+        vp.h = std::max(1, int(kViewHeight * f));
+    }
+    vp.x = (outW - vp.w) / 2;
+    vp.y = (outH - vp.h) / 2;
+    return vp;
+}
+
+Vec2 Renderer::screenToCanvas(Vec2 screen, int outW, int outH) {
+    Viewport vp = viewportFor(outW, outH);
+    float s = vp.scale();
+    float bottom = float(outH - vp.y - vp.h);
+    return {(screen.x - vp.x) / s - kCanvasWidth / 2, (screen.y - bottom) / s - kCanvasHeight / 2};
+}
+
+namespace {
+struct DrawItem {
+    const SpriteRenderer* r;
+    Vec2 pos;
+    float rotation;
+    Vec2 scale;
+    size_t seq;
+};
+} // namespace
+
+void Renderer::drawWorld(Scene& scene) {
+    const Camera* cam = nullptr;
+    for (auto& o : scene.objects())
+        if (!o->destroyed() && o->activeInHierarchy())
+            if (auto* c = o->getComponent<Camera>()) {
+                cam = c;
+                break;
+            }
+    Color bg = cam ? cam->background : Color::hex(0x0b0b12);
+    SDL_SetRenderTarget(renderer_, world_);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    if (!cam) return;
+
+    Vec2 camPos = cam->gameObject().transform.position();
+    const float ppu = kPixelsPerUnit * cam->zoom;
+    const float camX = std::round(camPos.x * ppu), camY = std::round(camPos.y * ppu);
+
+    std::vector<DrawItem> items;
+    size_t seq = 0;
+    for (auto& o : scene.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (o->getComponent<UiRect>()) continue;
+        for (auto& c : o->components()) {
+            auto* r = dynamic_cast<SpriteRenderer*>(c.get());
+            if (!r || !r->visible || !r->enabled || r->sprite.empty() || r->tint.a == 0) continue;
+            items.push_back({r, o->transform.position(), o->transform.rotation(), o->transform.lossyScale(), seq++});
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.r->order != b.r->order) return a.r->order < b.r->order;
+        if (a.pos.y != b.pos.y) return a.pos.y > b.pos.y;
+        return a.seq < b.seq;
+    });
+
+    SDL_Texture* atlas = sprites_.atlas(renderer_);
+    if (!atlas) return;
+    for (const auto& it : items) {
+        const SpriteStore::Entry* e = sprites_.find(it.r->sprite);
+        if (!e) continue;
+        const PixelSprite& s = *e->sprite;
+        int frame = std::clamp(it.r->frame, 0, s.frames - 1);
+        float px = kViewWidth / 2.0f + (std::round(it.pos.x * ppu) - camX);
+        float py = kViewHeight / 2.0f - (std::round(it.pos.y * ppu) - camY);
+        float sx = std::fabs(it.scale.x) * cam->zoom, sy = std::fabs(it.scale.y) * cam->zoom;
+        bool flip = it.r->flipX != (it.scale.x < 0);
+        float pivotX = flip ? float(s.frameWidth - s.pivotX) : float(s.pivotX);
+        SDL_Rect src{e->atlasX + frame * s.frameWidth, e->atlasY, s.frameWidth, s.frameHeight};
+        SDL_FRect dst{px - pivotX * sx, py - s.pivotY * sy, s.frameWidth * sx, s.frameHeight * sy};
+        if (dst.x > kViewWidth || dst.y > kViewHeight || dst.x + dst.w < 0 || dst.y + dst.h < 0) continue;
+        SDL_SetTextureColorMod(atlas, it.r->tint.r, it.r->tint.g, it.r->tint.b);
+        SDL_SetTextureAlphaMod(atlas, it.r->tint.a);
+        SDL_FPoint centre{pivotX * sx, s.pivotY * sy};
+        SDL_RenderCopyExF(renderer_, atlas, &src, &dst, -it.rotation, &centre,
+                          flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+    SDL_SetTextureColorMod(atlas, 255, 255, 255);
+    SDL_SetTextureAlphaMod(atlas, 255);
+}
+
+void Renderer::drawUi(Scene& scene, const Viewport& vp) {
+    const float s = vp.scale();
+    auto toScreen = [&](const Rect& r) {
+        SDL_FRect out;
+        out.x = vp.x + (r.x + kCanvasWidth / 2) * s;
+        out.y = vp.y + (kCanvasHeight / 2 - (r.y + r.h)) * s;
+        out.w = r.w * s;
+        out.h = r.h * s;
+        return out;
+    };
+    auto fill = [&](const SDL_FRect& r, Color c) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+    };
+    auto frame = [&](const SDL_FRect& r, float w, Color c) {
+        if (w <= 0 || c.a == 0) return;
+        fill({r.x, r.y, r.w, w}, c);
+        fill({r.x, r.y + r.h - w, r.w, w}, c);
+        fill({r.x, r.y + w, w, r.h - 2 * w}, c);
+        fill({r.x + r.w - w, r.y + w, w, r.h - 2 * w}, c);
+    };
+    SDL_Texture* atlas = sprites_.atlas(renderer_);
+    for (auto& o : scene.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        auto* rect = o->getComponent<UiRect>();
+        if (!rect) continue;
+        SDL_FRect dst = toScreen(rect->canvasRect());
+        auto* button = o->getComponent<Button>();
+        float dim = (button && (button->pressed() || !button->interactable)) ? 0.7f : 1.0f;
+        if (auto* img = o->getComponent<Image>(); img && img->enabled) {
+            Color c = img->color;
+            c.r = uint8_t(c.r * dim);
+            c.g = uint8_t(c.g * dim);
+            c.b = uint8_t(c.b * dim);
+            const SpriteStore::Entry* e = img->sprite.empty() ? nullptr : sprites_.find(img->sprite);
+            if (e && atlas) {
+                const PixelSprite& sp = *e->sprite;
+                int f = std::clamp(img->frame, 0, sp.frames - 1);
+                SDL_Rect src{e->atlasX + f * sp.frameWidth, e->atlasY, sp.frameWidth, sp.frameHeight};
+                SDL_FRect d = dst;
+                if (img->preserveAspect) {
+                    float k = std::min(dst.w / sp.frameWidth, dst.h / sp.frameHeight);
+                    // Whole multiples of the art's pixels keep it crisp when there is room.
+                    if (k >= 1) k = std::floor(k);
+                    d.w = sp.frameWidth * k;
+                    d.h = sp.frameHeight * k;
+                    d.x = std::round(dst.x + (dst.w - d.w) / 2);
+                    d.y = std::round(dst.y + (dst.h - d.h) / 2);
+                }
+                SDL_SetTextureColorMod(atlas, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(atlas, c.a);
+                SDL_RenderCopyF(renderer_, atlas, &src, &d);
+                SDL_SetTextureColorMod(atlas, 255, 255, 255);
+                SDL_SetTextureAlphaMod(atlas, 255);
+            } else if (img->sprite.empty()) {
+                fill(dst, c);
+            }
+            frame(dst, img->borderWidth * s, img->borderColor);
+        }
+        if (auto* label = o->getComponent<Label>(); label && label->enabled && !label->text.empty()) {
+            int px = std::max(1, int(std::lround(label->size * s)));
+            int wrap = label->wrap ? std::max(1, int(dst.w)) : 0;
+            int align = label->align == Label::Align::Left ? 0 : label->align == Label::Align::Right ? 2 : 1;
+            auto role = label->font == Label::Font::Title ? FontCache::Role::Title : FontCache::Role::Body;
+            auto place = [&](const FontCache::Text& t, float dx, float dy) {
+                if (!t.texture) return;
+                float x = dst.x;
+                if (align == 1) x = dst.x + (dst.w - t.w) / 2;
+                if (align == 2) x = dst.x + dst.w - t.w;
+                SDL_FRect d{std::round(x + dx), std::round(dst.y + (dst.h - t.h) / 2 + dy), float(t.w), float(t.h)};
+                SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
+            };
+            if (label->shadow.a) {
+                float off = std::max(1.0f, std::round(label->size * s / 16));
+                place(fonts_.render(renderer_, role, label->text, px, label->shadow, wrap, align), off, off);
+            }
+            Color c = label->color;
+            c.r = uint8_t(c.r * dim);
+            c.g = uint8_t(c.g * dim);
+            c.b = uint8_t(c.b * dim);
+            place(fonts_.render(renderer_, role, label->text, px, c, wrap, align), 0, 0);
+        }
+        if (button && button->focused() && button->navigable) {
+            float w = std::max(2.0f, 6 * s);
+            frame({dst.x - 2 * w, dst.y - 2 * w, dst.w + 4 * w, dst.h + 4 * w}, w, Color::hex(0xffe066));
+        }
+    }
+}
+
+void Renderer::draw(Scene& scene, int outW, int outH) {
+    drawWorld(scene);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Viewport vp = viewportFor(outW, outH);
+    SDL_Rect dst{vp.x, vp.y, vp.w, vp.h};
+    SDL_RenderCopy(renderer_, world_, nullptr, &dst);
+    drawUi(scene, vp);
+    fonts_.endFrame();
+}
+
+bool Renderer::savePng(const std::filesystem::path& file, std::string* error) const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    // The picture is opaque whatever the draw left in the alpha channel.
+    if (ok)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) static_cast<uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] = 255;
+    ok = ok && IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok && error) *error = SDL_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace engine

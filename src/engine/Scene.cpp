@@ -1,0 +1,187 @@
+#include "engine/Scene.h"
+#include "engine/Behaviour.h"
+#include <algorithm>
+
+namespace engine {
+
+Scene::~Scene() {
+    for (auto& o : objects_)
+        for (auto& c : o->components()) scheduler_.forget(c.get());
+}
+
+GameObject& Scene::createObject(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject& o = *objects_.back();
+    o.id_ = nextId_++;
+    if (parent) {
+        o.setParent(parent);
+        // Children made by a template wake together with it.
+        o.constructing_ = parent->constructing_;
+    }
+    return o;
+}
+
+GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation, GameObject* parent) {
+    GameObject& o = createObject(t.name, parent);
+    o.transform.setPosition(position);
+    o.transform.localRotation = rotation;
+    if (t.build) {
+        o.constructing_ = true;
+        t.build(o);
+        o.constructing_ = false;
+    }
+    // Wake the object, then its children depth first.
+    std::vector<GameObject*> stack{&o};
+    std::vector<GameObject*> order;
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        order.push_back(g);
+        for (auto it = g->transform.children().rbegin(); it != g->transform.children().rend(); ++it)
+            stack.push_back(*it);
+    }
+    for (GameObject* g : order) {
+        g->constructing_ = false;
+        for (size_t i = 0; i < g->components().size(); ++i) {
+            Component* c = g->components()[i].get();
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->awake();
+            }
+        }
+    }
+    return o;
+}
+
+void Scene::markDestroy(GameObject& obj) {
+    obj.pendingDestroy_ = true;
+    for (auto* c : obj.transform.children()) markDestroy(*c);
+}
+
+void Scene::destroy(GameObject& obj) { markDestroy(obj); }
+
+void Scene::destroy(GameObject& obj, float seconds) {
+    timedDestroys_.push_back({obj.self(), clock_.time() + seconds});
+}
+
+GameObject* Scene::findWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->tag == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Scene::findByName(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->name == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+void Scene::runStarts() {
+    // Objects made during a frame start on the next one, in creation order.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (size_t k = 0; k < o->components().size(); ++k) {
+            Component* c = o->components()[k].get();
+            if (!c->started_ && c->enabled && c->awoken_) {
+                c->started_ = true;
+                c->start();
+                if (o->destroyed()) break;
+            }
+        }
+    }
+}
+
+void Scene::runUpdates(Component::Phase phase, size_t count) {
+    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (size_t k = 0; k < o->components().size(); ++k) {
+            Component* c = o->components()[k].get();
+            if (c->started_ && c->enabled && c->phase() == phase) c->update();
+            if (o->destroyed()) break;
+        }
+    }
+}
+
+void Scene::runTimedDestroys() {
+    double now = clock_.time();
+    for (auto& t : timedDestroys_)
+        if (t.obj && t.at <= now) markDestroy(*t.obj);
+    std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return !t.obj || t.at <= now; });
+}
+
+void Scene::step() {
+    runStarts();
+    const size_t count = objects_.size();
+    runUpdates(Component::Phase::Game, count);
+    scheduler_.runInvokes();
+    scheduler_.runRoutines();
+    runUpdates(Component::Phase::Late, count);
+    runTimedDestroys();
+    flushDestroyed();
+}
+
+void Scene::flushDestroyed() {
+    bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->pendingDestroy_; });
+    if (!any) return;
+    for (auto& o : objects_) {
+        if (!o->pendingDestroy_) continue;
+        o->life_->alive = false;
+        for (auto& c : o->components()) {
+            scheduler_.forget(c.get());
+            c->onDestroy();
+        }
+    }
+    // Detach from surviving parents, then free.
+    for (auto& o : objects_)
+        if (o->pendingDestroy_ && o->transform.parent() && !o->transform.parent()->pendingDestroy_)
+            o->setParent(nullptr);
+    std::erase_if(objects_, [](auto& o) { return o->pendingDestroy_; });
+}
+
+void Scene::clear() {
+    for (auto& o : objects_) {
+        bool keep = false;
+        for (const GameObject* g = o.get(); g; g = g->transform.parent())
+            keep |= g->persistent;
+        if (!keep) o->pendingDestroy_ = true;
+    }
+    timedDestroys_.clear();
+    flushDestroyed();
+}
+
+// --- Behaviour ---
+
+void Behaviour::invoke(const std::string& name, float seconds, std::function<void()> fn) {
+    scene().scheduler().invoke(this, name, seconds, std::move(fn));
+}
+void Behaviour::invokeRealtime(const std::string& name, float seconds, std::function<void()> fn) {
+    scene().scheduler().invoke(this, name, seconds, std::move(fn), true);
+}
+void Behaviour::cancelInvoke(const std::string& name) { scene().scheduler().cancelInvoke(this, name); }
+void Behaviour::cancelInvoke() { scene().scheduler().cancelInvoke(this, ""); }
+bool Behaviour::isInvoking(const std::string& name) const {
+    return scene().scheduler().isInvoking(const_cast<Behaviour*>(this), name);
+}
+RoutineHandle Behaviour::startRoutine(Routine routine) {
+    return scene().scheduler().startRoutine(this, std::move(routine));
+}
+void Behaviour::stopRoutine(RoutineHandle h) { scene().scheduler().stopRoutine(h); }
+void Behaviour::stopAllRoutines() { scene().scheduler().stopAllRoutines(this); }
+bool Behaviour::isRunning(RoutineHandle h) const { return scene().scheduler().isRunning(h); }
+GameObject& Behaviour::instantiate(const Template& t, Vec2 position, float rotation, GameObject* parent) {
+    return scene().instantiate(t, position, rotation, parent);
+}
+void Behaviour::destroy(GameObject& obj) { scene().destroy(obj); }
+void Behaviour::destroy(GameObject& obj, float seconds) { scene().destroy(obj, seconds); }
+const Clock& Behaviour::time() const { return scene().clock(); }
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include "engine/GameObject.h"
+#include "engine/Scheduler.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Every object alive in the current scene, in creation order, and the frame steps.
+class Scene {
+public:
+    explicit Scene(Clock& clock) : clock_(clock), scheduler_(clock) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    GameObject& createObject(const std::string& name, GameObject* parent = nullptr);
+    // The template builds the object; every component's creation step has run
+    // by the time this returns.
+    GameObject& instantiate(const Template& t, Vec2 position, float rotation = 0, GameObject* parent = nullptr);
+
+    // Takes effect at the end of the frame (children too).
+    void destroy(GameObject& obj);
+    void destroy(GameObject& obj, float seconds);
+
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    GameObject* findByName(const std::string& name) const;
+    template <class T>
+    T* findObjectOfType() const {
+        for (auto& o : objects_)
+            if (!o->destroyed())
+                if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (!o->destroyed())
+                for (auto& c : o->components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+
+    // One frame: start steps, frame steps, delayed calls, routines, late
+    // components, then destruction.
+    void step();
+    void flushDestroyed();
+    // Destroys everything except persistent objects (a scene change).
+    void clear();
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Clock& clock() const { return clock_; }
+
+private:
+    void markDestroy(GameObject& obj);
+    void runStarts();
+    void runUpdates(Component::Phase phase, size_t count);
+    void runTimedDestroys();
+
+    Clock& clock_;
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    struct TimedDestroy {
+        Ref<GameObject> obj;
+        double at;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    uint64_t nextId_ = 1;
+};
+
+} // namespace engine

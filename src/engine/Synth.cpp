@@ -1,0 +1,181 @@
+#include "engine/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "engine/AudioJson.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kMaxSegmentSeconds = 10.0;
+constexpr double kMaxToneFrequency = 20000.0;
+constexpr double kMaxNoiseRate = 100000.0;
+constexpr uint32_t kNoiseSeeds[2] = {0x2F6B1D35u, 0x6C8E9CF5u};
+
+AudioWaveform readWave(AudioJsonReader& r) {
+    const std::string w = r.string("wave");
+    if (w == "square") return AudioWaveform::Square;
+    if (w == "triangle") return AudioWaveform::Triangle;
+    if (w == "saw") return AudioWaveform::Saw;
+    if (w == "noise") return AudioWaveform::Noise;
+    r.fail("wave", "expected one of square, triangle, saw, noise (got '" + w + "')");
+}
+
+void readArpeggio(AudioJsonReader& parent, SoundSegment& s) {
+    AudioJsonReader r(parent.value("arpeggio"), parent.file(), parent.field("arpeggio"));
+    const nlohmann::json& steps = r.value("steps");
+    if (!steps.is_array() || steps.empty() || steps.size() > 32)
+        r.fail("steps", "expected a list of 1 to 32 semitone offsets");
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const nlohmann::json& v = steps[i];
+        if (!v.is_number_integer() || v.get<int64_t>() < -48 || v.get<int64_t>() > 48)
+            r.fail("steps", "entry " + std::to_string(i) + ": expected a whole number of semitones from -48 to 48");
+        s.arpeggio.push_back(static_cast<int>(v.get<int64_t>()));
+    }
+    s.arpeggioStep = static_cast<float>(r.number("stepTime", 0.001, kMaxSegmentSeconds));
+    if (r.has("repeat")) {
+        const nlohmann::json& v = r.value("repeat");
+        if (!v.is_boolean()) r.fail("repeat", "expected true or false");
+        s.arpeggioRepeat = v.get<bool>();
+    }
+    r.rejectUnknown();
+}
+
+SoundSegment readSegment(AudioJsonReader& r) {
+    SoundSegment s;
+    s.wave = readWave(r);
+    s.attack = static_cast<float>(r.number("attack", 0.0, kMaxSegmentSeconds));
+    s.sustain = static_cast<float>(r.number("sustain", 0.0, kMaxSegmentSeconds));
+    s.decay = static_cast<float>(r.number("decay", 0.0, kMaxSegmentSeconds));
+    const double total = static_cast<double>(s.attack) + s.sustain + s.decay;
+    if (!(total > 0.0)) r.fail("decay", "attack + sustain + decay must be above 0 seconds");
+    if (total > kMaxSegmentSeconds) r.fail("decay", "attack + sustain + decay must be at most 10 seconds");
+    const double maxFrequency = s.wave == AudioWaveform::Noise ? kMaxNoiseRate : kMaxToneFrequency;
+    s.startFrequency = static_cast<float>(r.number("startFrequency", 1.0, maxFrequency));
+    s.endFrequency = static_cast<float>(r.number("endFrequency", 1.0, maxFrequency, s.startFrequency));
+    s.vibratoDepth = static_cast<float>(r.number("vibratoDepth", 0.0, 24.0, 0.0));
+    s.vibratoRate = static_cast<float>(r.number("vibratoRate", 0.0, 100.0, 0.0));
+    s.duty = static_cast<float>(r.number("duty", 0.01, 0.99, 0.5));
+    s.dutySweep = static_cast<float>(r.number("dutySweep", -10.0, 10.0, 0.0));
+    s.volume = static_cast<float>(r.number("volume", 0.0, 1.0));
+    if (r.has("arpeggio")) readArpeggio(r, s);
+    return s;
+}
+
+// Adds one segment into mix from sample `offset`; mix is already long enough.
+void renderSegment(const SoundSegment& s, std::vector<float>& mix, size_t offset, int sampleRate, uint32_t seed) {
+    const size_t n = Synth::samplesFor(s.duration(), sampleRate);
+    if (n == 0 || s.volume <= 0.0f) return;
+    const size_t nAttack = std::min(n, Synth::samplesFor(s.attack, sampleRate));
+    const size_t nSustain = std::min(n - nAttack, Synth::samplesFor(s.sustain, sampleRate));
+    const size_t nDecay = n - nAttack - nSustain;
+    const double sr = sampleRate;
+
+    // Exponential glide: the same musical interval per second from start to end.
+    const double ratio = std::pow(static_cast<double>(s.endFrequency) / s.startFrequency, 1.0 / static_cast<double>(n));
+    double frequency = s.startFrequency;
+
+    std::vector<double> arpeggio;
+    for (int step : s.arpeggio) arpeggio.push_back(std::exp2(step / 12.0));
+    const size_t arpeggioSamples = std::max<size_t>(1, Synth::samplesFor(s.arpeggioStep, sampleRate));
+
+    const bool vibrato = s.vibratoDepth > 0.0f && s.vibratoRate > 0.0f;
+    const double vibratoIncrement = s.vibratoRate / sr;
+    double vibratoPhase = 0.0;
+
+    AudioOscillator osc(seed);
+    for (size_t i = 0; i < n; ++i) {
+        double level;
+        if (i < nAttack) {
+            level = static_cast<double>(i) / static_cast<double>(nAttack);
+        } else if (i < nAttack + nSustain) {
+            level = 1.0;
+        } else {
+            // Squared fall: percussive sounds die away quickly, like struck things do.
+            const double x = static_cast<double>(i - nAttack - nSustain) / static_cast<double>(nDecay);
+            level = (1.0 - x) * (1.0 - x);
+        }
+
+        double f = frequency;
+        if (!arpeggio.empty()) {
+            size_t k = i / arpeggioSamples;
+            k = s.arpeggioRepeat ? k % arpeggio.size() : std::min(k, arpeggio.size() - 1);
+            f *= arpeggio[k];
+        }
+        if (vibrato) {
+            f *= std::exp2(s.vibratoDepth * std::sin(2.0 * std::numbers::pi * vibratoPhase) / 12.0);
+            vibratoPhase += vibratoIncrement;
+            if (vibratoPhase >= 1.0) vibratoPhase -= 1.0;
+        }
+        const double t = static_cast<double>(i) / sr;
+        const double duty = std::clamp(s.duty + s.dutySweep * t, 0.05, 0.95);
+        mix[offset + i] += static_cast<float>(s.volume * level) * osc.next(s.wave, f / sr, duty);
+        frequency *= ratio;
+    }
+}
+
+} // namespace
+
+float SoundEffect::duration() const {
+    float total = SoundSegment::duration();
+    if (second) total = std::max(total, secondStart + second->duration());
+    return total;
+}
+
+SoundEffect SoundEffect::fromJson(const nlohmann::json& j, const std::string& file) {
+    AudioJsonReader r(j, file, "");
+    SoundEffect fx;
+    static_cast<SoundSegment&>(fx) = readSegment(r);
+    if (r.has("second")) {
+        AudioJsonReader s(r.value("second"), file, "second");
+        fx.second = readSegment(s);
+        fx.secondStart = static_cast<float>(s.number("start", 0.0, kMaxSegmentSeconds, 0.0));
+        s.rejectUnknown();
+    }
+    r.rejectUnknown();
+    return fx;
+}
+
+void Synth::checkSampleRate(int sampleRate) {
+    if (sampleRate < 8000 || sampleRate > 192000)
+        throw std::invalid_argument("sample rate must be from 8000 to 192000 Hz, got " + std::to_string(sampleRate));
+}
+
+size_t Synth::samplesFor(double seconds, int sampleRate) {
+    if (!(seconds > 0.0)) return 0;
+    return static_cast<size_t>(std::llround(seconds * sampleRate));
+}
+
+std::vector<float> Synth::renderFloat(const SoundEffect& fx, int sampleRate) {
+    checkSampleRate(sampleRate);
+    const size_t first = samplesFor(fx.SoundSegment::duration(), sampleRate);
+    size_t total = first;
+    size_t secondOffset = 0;
+    if (fx.second) {
+        secondOffset = samplesFor(fx.secondStart, sampleRate);
+        total = std::max(total, secondOffset + samplesFor(fx.second->duration(), sampleRate));
+    }
+    std::vector<float> mix(total, 0.0f);
+    renderSegment(fx, mix, 0, sampleRate, kNoiseSeeds[0]);
+    if (fx.second) renderSegment(*fx.second, mix, secondOffset, sampleRate, kNoiseSeeds[1]);
+    return mix;
+}
+
+std::vector<int16_t> Synth::render(const SoundEffect& fx, int sampleRate) {
+    const std::vector<float> mix = renderFloat(fx, sampleRate);
+    float peak = 0.0f;
+    for (float v : mix) peak = std::max(peak, std::abs(v));
+    const float gain = peak > kPeakLimit ? kPeakLimit / peak : 1.0f;
+    std::vector<int16_t> out(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) {
+        const long v = std::lround(mix[i] * gain * 32767.0f);
+        out[i] = static_cast<int16_t>(std::clamp(v, -32767L, 32767L));
+    }
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/UiSystem.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+std::vector<Button*> UiSystem::reachable(Scene& scene) const {
+    std::vector<Button*> out;
+    for (auto& o : scene.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        auto* b = o->getComponent<Button>();
+        if (b && b->enabled && b->interactable && o->getComponent<UiRect>()) out.push_back(b);
+    }
+    return out;
+}
+
+void UiSystem::focus(Button* b) {
+    if (auto* old = focused_.get()) old->focused_ = false;
+    focused_ = refOf(b);
+    if (b) b->focused_ = true;
+}
+
+void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas) {
+    auto buttons = reachable(scene);
+    if (focused_ && (focused_->gameObject().destroyed() || !focused_->gameObject().activeInHierarchy() ||
+                     !focused_->interactable))
+        focus(nullptr);
+
+    // The topmost is the one drawn last.
+    auto hit = [&](Vec2 screen) -> Button* {
+        Vec2 c = toCanvas(screen);
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+            if ((*it)->gameObject().getComponent<UiRect>()->canvasRect().contains(c)) return *it;
+        return nullptr;
+    };
+
+    std::vector<Button*> clicked;
+    Button* over = hit(input.mouse);
+    for (auto* b : buttons) b->hovered_ = (b == over);
+    if (input.mouseDown && over) {
+        over->pressed_ = true;
+        input.pointerOnUi = true;
+    }
+    if (input.mouseUp) {
+        for (auto* b : buttons) {
+            if (b->pressed_ && b->touchId_ < 0) {
+                if (b == over) clicked.push_back(b);
+                b->pressed_ = false;
+                input.pointerOnUi = true;
+            }
+        }
+    }
+    if (input.mouseHeld && over && over->pressed_) input.pointerOnUi = true;
+
+    for (const auto& t : input.touches) {
+        Button* under = hit(t.position);
+        if (t.phase == Touch::Phase::Began && under) {
+            under->pressed_ = true;
+            under->touchId_ = t.id;
+            input.pointerOnUi = true;
+        }
+        for (auto* b : buttons) {
+            if (b->touchId_ != t.id) continue;
+            input.pointerOnUi = true;
+            if (t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled) {
+                if (t.phase == Touch::Phase::Ended && b == under) clicked.push_back(b);
+                b->pressed_ = false;
+                b->touchId_ = -1;
+            }
+        }
+    }
+
+    // Keyboard: Tab cycles, arrows move to the nearest button that way, Enter or
+    // Space presses. Only buttons that opt in are reached this way.
+    std::vector<Button*> nav;
+    for (auto* b : buttons)
+        if (b->navigable) nav.push_back(b);
+    if (!nav.empty()) {
+        Button* f = focused_.get();
+        if (f && !f->navigable) f = nullptr;
+        auto centre = [](Button* b) { return b->gameObject().getComponent<UiRect>()->canvasCentre(); };
+        if (input.pressed(Key::Tab)) {
+            size_t i = 0;
+            for (; i < nav.size() && nav[i] != f; ++i) {}
+            focus(nav[f ? (i + 1) % nav.size() : 0]);
+            input.keysPressed &= ~InputState::bit(Key::Tab);
+        }
+        const struct { Key key; Vec2 dir; } arrows[] = {
+            {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
+        for (const auto& a : arrows) {
+            if (!input.pressed(a.key)) continue;
+            input.keysPressed &= ~InputState::bit(a.key);
+            if (!focused_ || !focused_->navigable) {
+                focus(nav.front());
+                continue;
+            }
+            Vec2 from = centre(focused_.get());
+            Button* best = nullptr;
+            float bestScore = std::numeric_limits<float>::max();
+            for (auto* b : nav) {
+                if (b == focused_.get()) continue;
+                Vec2 d = centre(b) - from;
+                float along = d.x * a.dir.x + d.y * a.dir.y;
+                if (along <= 1) continue;
+                float across = std::fabs(d.x * a.dir.y - d.y * a.dir.x);
+                float score = along + 2 * across;
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = b;
+                }
+            }
+            if (best) focus(best);
+        }
+        if ((input.pressed(Key::Enter) || input.pressed(Key::Space)) && focused_ && focused_->navigable) {
+            clicked.push_back(focused_.get());
+            input.keysPressed &= ~(InputState::bit(Key::Enter) | InputState::bit(Key::Space));
+        }
+    }
+
+    // Handlers may change the scene; run them after the routing is done, and only
+    // for buttons that still exist.
+    std::vector<Ref<Button>> refs;
+    for (auto* b : clicked) refs.push_back(refOf(b));
+    for (auto& r : refs)
+        if (r && r->onClick) r->onClick();
+}
+
+} // namespace engine

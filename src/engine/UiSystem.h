@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class Button;
+
+// Routes pointer, touch and keyboard to the canvas buttons once a frame, before
+// the game's own steps, and marks the pointer as taken when it lands on one.
+class UiSystem {
+public:
+    using ToCanvas = std::function<Vec2(Vec2 screen)>;
+    void update(Scene& scene, InputState& input, const ToCanvas& toCanvas);
+    Button* focused() const { return focused_.get(); }
+    void focus(Button* b);
+
+private:
+    std::vector<Button*> reachable(Scene& scene) const;
+    Ref<Button> focused_;
+};
+
+} // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/Window.h"
+#include <SDL.h>
+#include <stdexcept>
+
+namespace engine {
+
+Window::Window(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        throw std::runtime_error(std::string("no display available (") + SDL_GetError() +
+                                 "); run with --headless to play without a window");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+        throw std::runtime_error("cannot open a window (" + why + "); run with --headless to play without a window");
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error("cannot draw in a window (" + why + ")");
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
+}
+
+Window::~Window() {
+    if (pad_) SDL_GameControllerClose(pad_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+void Window::openController(int index) {
+    if (!pad_ && SDL_IsGameController(index)) pad_ = SDL_GameControllerOpen(index);
+}
+
+void Window::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::outputSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+
+void Window::present() { SDL_RenderPresent(renderer_); }
+
+namespace {
+bool keyFor(SDL_Keycode k, Key& out) {
+    switch (k) {
+    case SDLK_UP: out = Key::Up; return true;
+    case SDLK_DOWN: out = Key::Down; return true;
+    case SDLK_LEFT: out = Key::Left; return true;
+    case SDLK_RIGHT: out = Key::Right; return true;
+    case SDLK_SPACE: out = Key::Space; return true;
+    case SDLK_ESCAPE: out = Key::Escape; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: out = Key::Enter; return true;
+    case SDLK_TAB: out = Key::Tab; return true;
+    case SDLK_BACKSPACE: out = Key::Backspace; return true;
+    case SDLK_F11: out = Key::F11; return true;
+    default: return false;
+    }
+}
+bool padKey(Uint8 button, Key& out) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = Key::Up; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = Key::Down; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = Key::Left; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = Key::Right; return true;
+    case SDL_CONTROLLER_BUTTON_A: out = Key::Enter; return true;
+    case SDL_CONTROLLER_BUTTON_B: out = Key::Backspace; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = Key::Escape; return true;
+    default: return false;
+    }
+}
+} // namespace
+
+bool Window::pollEvents(InputState& in) {
+    int w = 0, h = 0, winW = 0, winH = 0;
+    outputSize(w, h);
+    SDL_GetWindowSize(window_, &winW, &winH);
+    // Mouse events come in window points; the renderer may have more pixels (HiDPI).
+    float kx = winW > 0 ? float(w) / winW : 1, ky = winH > 0 ? float(h) / winH : 1;
+    auto screen = [&](float x, float y) { return Vec2{x * kx, float(h) - y * ky}; };
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: open = false; break;
+        case SDL_KEYDOWN: {
+            Key k;
+            if (!e.key.repeat && keyFor(e.key.keysym.sym, k)) {
+                if (k == Key::F11) toggleFullscreen();
+                else in.press(k);
+            }
+            break;
+        }
+        case SDL_KEYUP: {
+            Key k;
+            if (keyFor(e.key.keysym.sym, k)) in.release(k);
+            break;
+        }
+        case SDL_MOUSEMOTION: in.mouse = screen(float(e.motion.x), float(e.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                in.mouse = screen(float(e.button.x), float(e.button.y));
+                in.mouseDown = in.mouseHeld = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                in.mouse = screen(float(e.button.x), float(e.button.y));
+                in.mouseUp = true;
+                in.mouseHeld = false;
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vec2 p{e.tfinger.x * w, float(h) - e.tfinger.y * h};
+            auto id = static_cast<int64_t>(e.tfinger.fingerId);
+            Touch* t = nullptr;
+            for (auto& x : in.touches)
+                if (x.id == id) t = &x;
+            if (e.type == SDL_FINGERDOWN) {
+                in.touches.push_back({id, Touch::Phase::Began, p});
+            } else if (t) {
+                t->position = p;
+                // A touch that began this frame keeps reporting Began until the next.
+                if (e.type == SDL_FINGERUP) t->phase = Touch::Phase::Ended;
+                else if (t->phase != Touch::Phase::Began) t->phase = Touch::Phase::Moved;
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                in.focusLost = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: in.focusLost = true; break;
+        case SDL_CONTROLLERDEVICEADDED: openController(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
+                SDL_GameControllerClose(pad_);
+                pad_ = nullptr;
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN: {
+            Key k;
+            if (padKey(e.cbutton.button, k)) in.press(k);
+            break;
+        }
+        case SDL_CONTROLLERBUTTONUP: {
+            Key k;
+            if (padKey(e.cbutton.button, k)) in.release(k);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            // The left stick steers like the arrows: an edge each time it leaves the dead zone.
+            const int dead = 16000;
+            int v = e.caxis.value > dead ? 1 : e.caxis.value < -dead ? -1 : 0;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX && v != stickX_) {
+                in.release(Key::Left);
+                in.release(Key::Right);
+                if (v) in.press(v > 0 ? Key::Right : Key::Left);
+                stickX_ = v;
+            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY && v != stickY_) {
+                in.release(Key::Up);
+                in.release(Key::Down);
+                if (v) in.press(v > 0 ? Key::Down : Key::Up);
+                stickY_ = v;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    return open;
+}
+
+} // namespace engine

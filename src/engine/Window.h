@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Input.h"
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace engine {
+
+// The desktop window: resizable, F11 for fullscreen, events turned into the
+// input snapshot (keys, mouse, touch, gamepad as arrows/Enter/Escape).
+class Window {
+public:
+    // Throws std::runtime_error with one line when there is no display.
+    Window(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Reads pending events into the snapshot; false once the window was closed.
+    bool pollEvents(InputState& input);
+    void toggleFullscreen();
+    void outputSize(int& w, int& h) const;
+    SDL_Renderer* renderer() const { return renderer_; }
+    void present();
+
+private:
+    void openController(int index);
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_GameController* pad_ = nullptr;
+    int stickX_ = 0, stickY_ = 0;  // -1, 0, 1 after the dead zone
+};
+
+} // namespace engine

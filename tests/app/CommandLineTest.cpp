@@ -1,0 +1,51 @@
+#include "app/CommandLine.h"
+#include <gtest/gtest.h>
+
+using app::parseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string err;
+    auto o = parseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--scene", "1", "--stage", "5",
+                               "--data-dir", "/tmp/d", "--content", "mods", "--screenshot", "s.png",
+                               "--dump-state", "s.json"},
+                              err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->scene, 1);
+    EXPECT_EQ(o->stage, 5);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->content, "mods");
+    EXPECT_EQ(o->screenshot, "s.png");
+    EXPECT_EQ(o->dumpState, "s.json");
+    auto s = parseCommandLine({"--seconds", "2.5"}, err);
+    ASSERT_TRUE(s);
+    EXPECT_DOUBLE_EQ(*s->seconds, 2.5);
+}
+
+TEST(CommandLine, RefusesBadInputNamingIt) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mention;
+    } cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--frames", "12x"}, "12x"},
+        {{"--frames", "99999999999999"}, "--frames"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--scene", "x"}, "--scene"},
+        {{"--stage", "0"}, "--stage"},
+        {{"--frames", "5", "--seconds", "1"}, "together"},
+        {{"--data-dir"}, "--data-dir"},
+        {{"headless"}, "headless"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(parseCommandLine(c.args, err)) << c.args[0];
+        EXPECT_NE(err.find(c.mention), std::string::npos) << err;
+    }
+}

@@ -1,0 +1,231 @@
+#include "engine/Behaviour.h"
+#include "engine/Scene.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Log {
+    std::vector<std::string> lines;
+    void add(std::string s) { lines.push_back(std::move(s)); }
+};
+
+struct Steps : Behaviour {
+    Log* log;
+    std::string id;
+    Steps(Log* l, std::string i) : log(l), id(std::move(i)) {}
+    void awake() override { log->add(id + ".awake"); }
+    void start() override { log->add(id + ".start"); }
+    void update() override { log->add(id + ".update"); }
+};
+
+struct World {
+    Clock clock;
+    Scene scene{clock};
+    void frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(Clock::kFixedStep);
+            scene.step();
+        }
+    }
+};
+
+Template stepsTemplate(Log& log, const std::string& id) {
+    return {id, [&log, id](GameObject& o) { o.addComponent<Steps>(&log, id); }};
+}
+
+} // namespace
+
+TEST(Scheduling, AwakeRunsInsideInstantiateAndStartOnceBeforeFirstUpdate) {
+    World w;
+    Log log;
+    w.scene.instantiate(stepsTemplate(log, "a"), {});
+    ASSERT_EQ(log.lines, std::vector<std::string>{"a.awake"});
+    w.scene.instantiate(stepsTemplate(log, "b"), {});
+    w.frame(2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start", "a.update",
+                                                   "b.update", "a.update", "b.update"}));
+}
+
+TEST(Scheduling, ObjectMadeDuringAFrameStartsOnTheNext) {
+    World w;
+    Log log;
+    struct Spawner : Behaviour {
+        Log* log;
+        bool done = false;
+        explicit Spawner(Log* l) : log(l) {}
+        void update() override {
+            if (done) return;
+            done = true;
+            scene().instantiate(stepsTemplate(*log, "child"), {});
+        }
+    };
+    w.scene.createObject("s").addComponent<Spawner>(&log);
+    w.frame();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"child.awake"});
+    w.frame();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"child.awake", "child.start", "child.update"}));
+}
+
+TEST(Scheduling, DestroyedObjectReadsEmptyAndItsCallsAndRoutinesNeverRun) {
+    World w;
+    int calls = 0, steps = 0;
+    struct Busy : Behaviour {
+        int* calls;
+        int* steps;
+        Busy(int* c, int* s) : calls(c), steps(s) {}
+        Routine loop() {
+            for (;;) {
+                ++*steps;
+                co_await wait(0.1f);
+            }
+        }
+        void start() override {
+            invoke("later", 0.5f, [this] { ++*calls; });
+            startRoutine(loop());
+        }
+    };
+    GameObject& o = w.scene.createObject("busy");
+    o.addComponent<Busy>(&calls, &steps);
+    Ref<Busy> ref = o.ref<Busy>();
+    w.frame();
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(steps, 1);
+    w.scene.destroy(o);
+    EXPECT_FALSE(ref.get() == nullptr) << "destruction takes effect at the end of the frame";
+    w.frame();
+    EXPECT_FALSE(ref);
+    w.frame(60);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(w.scene.scheduler().pendingInvokes(), 0u);
+    EXPECT_EQ(w.scene.scheduler().runningRoutines(), 0u);
+}
+
+TEST(Scheduling, DelayedCallCancelledByNameAndTimedDestroy) {
+    World w;
+    std::vector<std::string> fired;
+    auto& b = w.scene.createObject("x").addComponent<Behaviour>();
+    b.invoke("a", 0.1f, [&] { fired.push_back("a"); });
+    b.invoke("b", 0.1f, [&] { fired.push_back("b"); });
+    b.invoke("a", 0.2f, [&] { fired.push_back("a2"); });
+    EXPECT_TRUE(b.isInvoking("a"));
+    b.cancelInvoke("a");
+    EXPECT_FALSE(b.isInvoking("a"));
+    EXPECT_TRUE(b.isInvoking("b"));
+    w.frame(30);
+    EXPECT_EQ(fired, std::vector<std::string>{"b"});
+
+    GameObject& doomed = w.scene.createObject("doomed");
+    auto ref = doomed.self();
+    w.scene.destroy(doomed, 0.5f);
+    w.frame(29);
+    EXPECT_TRUE(ref);
+    w.frame(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Scheduling, CallsRunInDueOrderAndSelfReschedulingWaitsAFrame) {
+    World w;
+    std::vector<int> order;
+    auto& b = w.scene.createObject("x").addComponent<Behaviour>();
+    b.invoke("late", 0.05f, [&] { order.push_back(2); });
+    b.invoke("early", 0.01f, [&] { order.push_back(1); });
+    std::function<void()> again = [&] {
+        order.push_back(9);
+        b.invoke("again", 0, again);
+    };
+    b.invoke("again", 0.51f, again);
+    w.frame(5);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    w.frame(26);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 9}));
+    w.frame(3);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 9, 9, 9, 9}));
+}
+
+TEST(Scheduling, TimeScaleZeroStopsGameTimeCallsAndRoutinesButNotRealtime) {
+    World w;
+    int called = 0, stepped = 0, realtime = 0;
+    struct R : Behaviour {
+        int* stepped;
+        explicit R(int* s) : stepped(s) {}
+        Routine go() {
+            co_await wait(0.1f);
+            ++*stepped;
+        }
+    };
+    auto& r = w.scene.createObject("r").addComponent<R>(&stepped);
+    r.startRoutine(r.go());
+    r.invoke("c", 0.1f, [&] { ++called; });
+    r.invokeRealtime("rt", 0.1f, [&] { ++realtime; });
+    w.clock.timeScale = 0;
+    double before = w.clock.time();
+    w.frame(60);
+    EXPECT_EQ(w.clock.time(), before);
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(stepped, 0);
+    EXPECT_EQ(realtime, 1);
+    w.clock.timeScale = 1;
+    w.frame(10);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(stepped, 1);
+}
+
+TEST(Scheduling, RoutineRunsAtOnceToFirstWaitAndStops) {
+    World w;
+    std::vector<int> seen;
+    struct R : Behaviour {
+        std::vector<int>* seen;
+        explicit R(std::vector<int>* s) : seen(s) {}
+        Routine count() {
+            for (int i = 0;; ++i) {
+                seen->push_back(i);
+                co_await nextFrame();
+            }
+        }
+        Routine selfStop(RoutineHandle* mine) {
+            co_await nextFrame();
+            stopRoutine(*mine);
+            seen->push_back(100);
+            co_await nextFrame();
+            seen->push_back(101);
+        }
+    };
+    auto& r = w.scene.createObject("r").addComponent<R>(&seen);
+    RoutineHandle h = r.startRoutine(r.count());
+    EXPECT_EQ(seen, std::vector<int>{0});
+    w.frame(2);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+    r.stopRoutine(h);
+    EXPECT_FALSE(r.isRunning(h));
+    w.frame(2);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+
+    RoutineHandle mine;
+    mine = r.startRoutine(r.selfStop(&mine));
+    w.frame(3);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 100}));
+}
+
+TEST(Scheduling, TagsNamesChildrenAndWorldPositions) {
+    World w;
+    GameObject& parent = w.scene.createObject("parent");
+    parent.tag = "Player";
+    parent.transform.localPosition = {2, 3};
+    GameObject& child = w.scene.createObject("camera", &parent);
+    child.transform.localPosition = {1, 0};
+    EXPECT_EQ(w.scene.findWithTag("Player"), &parent);
+    EXPECT_EQ(w.scene.findByName("camera"), &child);
+    EXPECT_EQ(parent.child(0), &child);
+    EXPECT_EQ(parent.child(1), nullptr);
+    EXPECT_EQ(child.transform.position(), (Vec2{3, 3}));
+    auto childRef = child.self();
+    w.scene.destroy(parent);
+    w.frame();
+    EXPECT_FALSE(childRef) << "children die with their parent";
+    EXPECT_EQ(w.scene.findWithTag("Player"), nullptr);
+}
