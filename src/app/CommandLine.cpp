@@ -28,7 +28,7 @@ bool parseSeconds(const std::string& s, double& out) {
 std::string usage() {
     return "usage: labirinto [--headless] [--frames N | --seconds S] [--seed N] [--scene N] [--stage K]\n"
            "                 [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE.json]\n"
-           "                 [--help] [--version]\n"
+           "                 [--check-content] [--help] [--version]\n"
            "\n"
            "  --headless          run without a window (no sound); draws offscreen for --screenshot\n"
            "  --frames N          stop after N steps of 1/60 s\n"
@@ -40,6 +40,7 @@ std::string usage() {
            "  --content DIR       lay DIR over the shipped content (players' own records)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
            "  --dump-state FILE   write the game state as JSON at exit\n"
+           "  --check-content     check every authored record, one line per fault; exit 1 on any\n"
            "  --help, --version\n";
 }
 
@@ -59,6 +60,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--check-content") o.checkContent = true;
         else if (a == "--frames") {
             int n;
             if (!value(v)) return std::nullopt;

@@ -17,6 +17,7 @@ struct Options {
     std::string content;
     std::string screenshot;
     std::string dumpState;
+    bool checkContent = false;
     bool help = false;
     bool version = false;
 };

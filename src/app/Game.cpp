@@ -1,5 +1,10 @@
 #include "app/Game.h"
+#include "app/CenaEstagio.h"
+#include "app/DumpEstagio.h"
 #include "app/ShowcaseScene.h"
+#include "app/Tipos.h"
+#include "app/VerificadorConteudo.h"
+#include "progress/DadosPartida.h"
 #include "app/StateDump.h"
 #include "engine/AtomicFile.h"
 #include "engine/ContentError.h"
@@ -33,6 +38,7 @@ std::filesystem::path Game::findContent() {
 void Game::registerScenes() {
     auto& scenes = engine::Engine::current().scenes();
     scenes.add(kShowcaseScene, "Scenes/Showcase", buildShowcaseScene);
+    scenes.add(1, "Scenes/Labirinto", construirCenaEstagio);
     scenes.setFallbacks({10, 1, kShowcaseScene});
 }
 
@@ -43,6 +49,7 @@ int Game::run() {
     cfg.overlay = options_.content;
     cfg.dataDir = engine::DataFolder::choose(options_.dataDir);
     cfg.seed = options_.seed;
+    if (options_.checkContent) cfg.headless = true;
     if (!options_.content.empty() && !std::filesystem::is_directory(options_.content)) {
         std::cerr << "labirinto: content folder " << options_.content << " does not exist\n";
         return 1;
@@ -50,6 +57,13 @@ int Game::run() {
     try {
         engine::Engine eng(cfg);
         if (auto notice = eng.settings().takeNotice()) std::cerr << "labirinto: " << *notice << "\n";
+        if (options_.checkContent) {
+            registrarTipos(eng.templates());
+            auto faltas = verificarConteudo();
+            for (const auto& f : faltas) std::cout << f << "\n";
+            if (faltas.empty()) std::cout << "content: all records are sound\n";
+            return faltas.empty() ? 0 : 1;
+        }
         return loop();
     } catch (const engine::ContentError& e) {
         std::cerr << "labirinto: bad content: " << e.what() << "\n";
@@ -61,7 +75,10 @@ int Game::run() {
 
 int Game::loop() {
     auto& eng = engine::Engine::current();
+    registrarTipos(eng.templates());
     registerScenes();
+    StateDump::addContributor(despejarEstagio);
+    if (options_.stage) DadosPartida::Instance().estagioAtual = *options_.stage;
     eng.scenes().load(options_.scene.value_or(kShowcaseScene));
     eng.scenes().apply(eng.scene());
 

@@ -80,8 +80,8 @@ void buildShowcaseScene(Scene& scene) {
         GameObject& coin = scene.createObject("coin");
         coin.transform.localPosition = Vec2{float(-1 + i), 0} * kCell;
         coin.addComponent<SpriteRenderer>("coin", i, 0);
-        if (assets.exists("animations/showcase_coin"))
-            coin.addComponent<Animator>(assets.shared<AnimationController>("animations/showcase_coin"));
+        if (assets.exists("animations/coin"))
+            coin.addComponent<Animator>(assets.shared<AnimationController>("animations/coin"));
     }
 
     GameObject& panel = uiObject(scene, "Panel", {0, 330}, {1500, 300});

@@ -53,15 +53,13 @@ public:
         double out = 0.0;
         switch (wave) {
         case AudioWaveform::Square: {
-            const double d = std::clamp(duty, 0.01, 0.99);
-            double v = p < d ? 1.0 : -1.0;
+            if (duty != duty_) setDuty(duty);
+            double v = p < d_ ? 1.0 : -1.0;
             v += audioPolyBlep(p, dt);
-            double q = p - d;
+            double q = p - d_;
             if (q < 0.0) q += 1.0;
             v -= audioPolyBlep(q, dt);
-            // Remove the pulse's DC offset and keep its peak at 1: narrow pulses then
-            // sit centred like wide ones and never thump when a note starts or stops.
-            out = (v - (2.0 * d - 1.0)) / (2.0 * std::max(d, 1.0 - d));
+            out = (v - dcOffset_) * peakScale_;
             break;
         }
         case AudioWaveform::Triangle:
@@ -83,7 +81,20 @@ public:
     }
 
 private:
+    // Removes the pulse's DC offset and keeps its peak at 1: narrow pulses then sit
+    // centred like wide ones and never thump when a note starts or stops.
+    void setDuty(double duty) {
+        duty_ = duty;
+        d_ = std::clamp(duty, 0.01, 0.99);
+        dcOffset_ = 2.0 * d_ - 1.0;
+        peakScale_ = 1.0 / (2.0 * std::max(d_, 1.0 - d_));
+    }
+
     double phase_ = 0.0;
+    double duty_ = -1.0;
+    double d_ = 0.5;
+    double dcOffset_ = 0.0;
+    double peakScale_ = 1.0;
     float held_ = 0.0f;
     AudioNoise noise_;
 };

@@ -26,6 +26,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Random::shared().seed(config_.seed ? *config_.seed
                                        : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     assets_ = std::make_unique<AssetStore>(config_.content, config_.overlay);
+    templates_ = std::make_unique<TemplateLibrary>(*assets_);
     if (!config_.dataDir.empty()) {
         if (auto problem = DataFolder::prepare(config_.dataDir); !problem.empty()) throw std::runtime_error(problem);
         settings_ = std::make_unique<Settings>(config_.dataDir / "settings.json");

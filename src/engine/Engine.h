@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/Time.h"
 #include "engine/UiSystem.h"
 #include <filesystem>
@@ -70,6 +71,7 @@ public:
     Settings& settings() { return *settings_; }
     Audio& audio() { return *audio_; }
     SpriteStore& sprites() { return sprites_; }
+    TemplateLibrary& templates() { return *templates_; }
     PlatformServices& services() { return *services_; }
     UiSystem& ui() { return ui_; }
     const EngineConfig& config() const { return config_; }
@@ -93,6 +95,7 @@ private:
     InputState input_;
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<Settings> settings_;
+    std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<Audio> audio_;
     SpriteStore sprites_;
     std::unique_ptr<FontCache> fonts_;

@@ -33,6 +33,9 @@ private:
     std::vector<std::pair<std::string, Rgba>> entries_;
 };
 
+// The pivot is the pixel of a frame (x from the left, y from the top) that sits on the
+// object's world position; by default (W/2, H-8), so a 16x16 sprite is centred on its cell
+// and a 16x20 one overhangs upwards. It may lie off the frame, within one frame size.
 struct PixelSprite {
     std::string name;
     int frameWidth = 0, frameHeight = 0, frames = 0, pivotX = 0, pivotY = 0;

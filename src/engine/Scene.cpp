@@ -21,6 +21,13 @@ GameObject& Scene::createObject(const std::string& name, GameObject* parent) {
     return o;
 }
 
+GameObject& Scene::createInert(const std::string& name) {
+    GameObject& o = createObject(name);
+    o.constructing_ = true;
+    o.active_ = false;
+    return o;
+}
+
 GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation, GameObject* parent) {
     GameObject& o = createObject(t.name, parent);
     o.transform.setPosition(position);

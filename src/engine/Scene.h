@@ -18,6 +18,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     GameObject& createObject(const std::string& name, GameObject* parent = nullptr);
+    // An object whose components never wake or step: for reading a template's
+    // record without running it.
+    GameObject& createInert(const std::string& name);
     // The template builds the object; every component's creation step has run
     // by the time this returns.
     GameObject& instantiate(const Template& t, Vec2 position, float rotation = 0, GameObject* parent = nullptr);

@@ -14,6 +14,7 @@ namespace {
 constexpr double kMaxSegmentSeconds = 10.0;
 constexpr double kMaxToneFrequency = 20000.0;
 constexpr double kMaxNoiseRate = 100000.0;
+constexpr size_t kControlBlock = 16;
 constexpr uint32_t kNoiseSeeds[2] = {0x2F6B1D35u, 0x6C8E9CF5u};
 
 AudioWaveform readWave(AudioJsonReader& r) {
@@ -59,7 +60,7 @@ SoundSegment readSegment(AudioJsonReader& r) {
     s.endFrequency = static_cast<float>(r.number("endFrequency", 1.0, maxFrequency, s.startFrequency));
     s.vibratoDepth = static_cast<float>(r.number("vibratoDepth", 0.0, 24.0, 0.0));
     s.vibratoRate = static_cast<float>(r.number("vibratoRate", 0.0, 100.0, 0.0));
-    s.duty = static_cast<float>(r.number("duty", 0.01, 0.99, 0.5));
+    s.duty = static_cast<float>(r.number("duty", 0.05, 0.95, 0.5));
     s.dutySweep = static_cast<float>(r.number("dutySweep", -10.0, 10.0, 0.0));
     s.volume = static_cast<float>(r.number("volume", 0.0, 1.0));
     if (r.has("arpeggio")) readArpeggio(r, s);
@@ -84,36 +85,44 @@ void renderSegment(const SoundSegment& s, std::vector<float>& mix, size_t offset
     const size_t arpeggioSamples = std::max<size_t>(1, Synth::samplesFor(s.arpeggioStep, sampleRate));
 
     const bool vibrato = s.vibratoDepth > 0.0f && s.vibratoRate > 0.0f;
-    const double vibratoIncrement = s.vibratoRate / sr;
-    double vibratoPhase = 0.0;
+    const double invAttack = nAttack > 0 ? 1.0 / static_cast<double>(nAttack) : 0.0;
+    const double invDecay = nDecay > 0 ? 1.0 / static_cast<double>(nDecay) : 0.0;
+    const double invRate = 1.0 / sr;
 
+    // Vibrato and pulse width move slowly: updating them every kControlBlock samples
+    // is inaudible and keeps sin/exp2 out of the per-sample path.
+    double vibratoFactor = 1.0;
+    double duty = s.duty;
+    size_t arpeggioIndex = 0;
+    size_t arpeggioLeft = arpeggioSamples;
     AudioOscillator osc(seed);
     for (size_t i = 0; i < n; ++i) {
+        if (i % kControlBlock == 0) {
+            const double t = static_cast<double>(i) * invRate;
+            if (vibrato)
+                vibratoFactor = std::exp2(s.vibratoDepth * std::sin(2.0 * std::numbers::pi * s.vibratoRate * t) / 12.0);
+            duty = std::clamp(s.duty + s.dutySweep * t, 0.05, 0.95);
+        }
         double level;
         if (i < nAttack) {
-            level = static_cast<double>(i) / static_cast<double>(nAttack);
+            level = static_cast<double>(i) * invAttack;
         } else if (i < nAttack + nSustain) {
             level = 1.0;
         } else {
             // Squared fall: percussive sounds die away quickly, like struck things do.
-            const double x = static_cast<double>(i - nAttack - nSustain) / static_cast<double>(nDecay);
-            level = (1.0 - x) * (1.0 - x);
+            const double x = 1.0 - static_cast<double>(i - nAttack - nSustain) * invDecay;
+            level = x * x;
         }
-
-        double f = frequency;
+        double f = frequency * vibratoFactor;
         if (!arpeggio.empty()) {
-            size_t k = i / arpeggioSamples;
-            k = s.arpeggioRepeat ? k % arpeggio.size() : std::min(k, arpeggio.size() - 1);
-            f *= arpeggio[k];
+            f *= arpeggio[arpeggioIndex];
+            if (--arpeggioLeft == 0) {
+                arpeggioLeft = arpeggioSamples;
+                if (arpeggioIndex + 1 < arpeggio.size()) ++arpeggioIndex;
+                else if (s.arpeggioRepeat) arpeggioIndex = 0;
+            }
         }
-        if (vibrato) {
-            f *= std::exp2(s.vibratoDepth * std::sin(2.0 * std::numbers::pi * vibratoPhase) / 12.0);
-            vibratoPhase += vibratoIncrement;
-            if (vibratoPhase >= 1.0) vibratoPhase -= 1.0;
-        }
-        const double t = static_cast<double>(i) / sr;
-        const double duty = std::clamp(s.duty + s.dutySweep * t, 0.05, 0.95);
-        mix[offset + i] += static_cast<float>(s.volume * level) * osc.next(s.wave, f / sr, duty);
+        mix[offset + i] += static_cast<float>(s.volume * level) * osc.next(s.wave, f * invRate, duty);
         frequency *= ratio;
     }
 }
@@ -152,6 +161,10 @@ size_t Synth::samplesFor(double seconds, int sampleRate) {
 
 std::vector<float> Synth::renderFloat(const SoundEffect& fx, int sampleRate) {
     checkSampleRate(sampleRate);
+    // fromJson bounds every record; one put together in code must not ask for hours.
+    const float length = fx.duration();
+    if (!(length >= 0.0f && length <= 2.0f * kMaxSegmentSeconds) || !(fx.secondStart >= 0.0f))
+        throw std::invalid_argument("sound effect: duration out of range");
     const size_t first = samplesFor(fx.SoundSegment::duration(), sampleRate);
     size_t total = first;
     size_t secondOffset = 0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/AudioJson.h"
 
@@ -273,13 +275,15 @@ private:
         const size_t nAttack = Synth::samplesFor(v.attack, sr_);
         const size_t nDecay = Synth::samplesFor(v.decay, sr_);
         const size_t nRelease = Synth::samplesFor(v.release, sr_);
+        const double attackStep = nAttack > 0 ? 1.0 / static_cast<double>(nAttack) : 0.0;
+        const double decayStep = nDecay > 0 ? (1.0 - v.sustain) / static_cast<double>(nDecay) : 0.0;
         auto held = [&](size_t i) {
-            if (i < nAttack) return static_cast<double>(i) / static_cast<double>(nAttack);
-            if (i < nAttack + nDecay)
-                return 1.0 - (1.0 - v.sustain) * static_cast<double>(i - nAttack) / static_cast<double>(nDecay);
+            if (i < nAttack) return static_cast<double>(i) * attackStep;
+            if (i < nAttack + nDecay) return 1.0 - static_cast<double>(i - nAttack) * decayStep;
             return static_cast<double>(v.sustain);
         };
         const double levelAtGate = held(gate);
+        const double releaseStep = nRelease > 0 ? levelAtGate / static_cast<double>(nRelease) : 0.0;
         const size_t length = std::min(gate + nRelease, out.size() - note.start);
 
         const double baseIncrement = audioNoteFrequency(note.midi) / sr;
@@ -298,12 +302,7 @@ private:
                 const double wobble = std::sin(2.0 * std::numbers::pi * v.vibratoRate * into / sr);
                 increment = baseIncrement * std::exp2(depth * wobble / 12.0);
             }
-            double level;
-            if (i < gate) {
-                level = held(i);
-            } else {
-                level = levelAtGate * (1.0 - static_cast<double>(i - gate) / static_cast<double>(nRelease));
-            }
+            const double level = i < gate ? held(i) : levelAtGate - static_cast<double>(i - gate) * releaseStep;
             dst[i] += volume * static_cast<float>(level) * osc.next(v.wave, increment, v.duty);
         }
     }
@@ -320,6 +319,45 @@ std::vector<int16_t> toSamples(const std::vector<float>& mix, size_t length, flo
         out[i] = static_cast<int16_t>(std::clamp(v, -32767L, 32767L));
     }
     return out;
+}
+
+// fromJson guarantees all of this; a track put together in code gets the same checks
+// before anything indexes with its numbers.
+void checkTrack(const MusicTrack& t) {
+    auto fail = [](const std::string& what) { throw std::invalid_argument("music track: " + what); };
+    if (!(t.tempo >= 20.0 && t.tempo <= 400.0) || t.rowsPerBeat < 1 || t.rowsPerBeat > 16)
+        fail("tempo or rows per beat out of range");
+    if (!(t.volume >= 0.0f && t.volume <= 1.0f)) fail("volume out of range");
+    if (t.voices.empty() || t.voices.size() > static_cast<size_t>(kMaxVoices)) fail("expected 1 to 4 voices");
+    for (const TrackVoice& v : t.voices) {
+        if (v.echoRows < 0 || v.echoRows > 64 || !(v.echoFeedback >= 0.0f && v.echoFeedback <= 0.9f))
+            fail("voice '" + v.name + "': echo out of range");
+        if (!(v.attack >= 0.0f && v.attack <= 2.0f && v.decay >= 0.0f && v.decay <= 5.0f && v.release >= 0.0f &&
+              v.release <= 2.0f && v.sustain >= 0.0f && v.sustain <= 1.0f && v.vibratoDelay >= 0.0f &&
+              v.vibratoDelay <= 5.0f))
+            fail("voice '" + v.name + "': envelope out of range");
+    }
+    for (const TrackPattern& p : t.patterns) {
+        if (p.rows < 1 || p.rows > kMaxPatternRows || p.steps.size() != t.voices.size())
+            fail("pattern '" + p.name + "' does not match the voices");
+        for (size_t vi = 0; vi < p.steps.size(); ++vi) {
+            if (p.steps[vi].size() != static_cast<size_t>(p.rows)) fail("pattern '" + p.name + "': rows differ");
+            for (const TrackStep& step : p.steps[vi]) {
+                const bool drums = t.voices[vi].drums();
+                if (step.kind == TrackStep::Kind::Note && (drums || step.value < 0 || step.value > 127))
+                    fail("pattern '" + p.name + "': bad note");
+                if (step.kind == TrackStep::Kind::Drum && (!drums || step.value < 0 || step.value >= kTrackDrumCount))
+                    fail("pattern '" + p.name + "': bad drum");
+            }
+        }
+    }
+    if (t.loop.empty() || t.loop.size() > kMaxOrder || t.intro.size() > kMaxOrder) fail("bad order list");
+    for (const std::vector<int>* order : {&t.intro, &t.loop}) {
+        for (int i : *order) {
+            if (i < 0 || static_cast<size_t>(i) >= t.patterns.size()) fail("order names a missing pattern");
+        }
+        if (static_cast<double>(orderRows(t, *order)) * t.secondsPerRow() > kMaxPartSeconds) fail("part too long");
+    }
 }
 
 } // namespace
@@ -354,8 +392,9 @@ MusicTrack MusicTrack::fromJson(const nlohmann::json& j, const std::string& file
 
     t.intro = readOrder(r, "intro", t.patterns, false);
     t.loop = readOrder(r, "loop", t.patterns, true);
-    for (const char* key : {"intro", "loop"}) {
-        const double seconds = static_cast<double>(orderRows(t, key[0] == 'i' ? t.intro : t.loop)) * t.secondsPerRow();
+    const std::pair<const char*, const std::vector<int>*> parts[] = {{"intro", &t.intro}, {"loop", &t.loop}};
+    for (const auto& [key, order] : parts) {
+        const double seconds = static_cast<double>(orderRows(t, *order)) * t.secondsPerRow();
         if (seconds > kMaxPartSeconds) {
             std::ostringstream what;
             what << "lasts " << seconds << " seconds; at most " << kMaxPartSeconds;
@@ -372,6 +411,7 @@ size_t Tracker::rowStart(const MusicTrack& track, int64_t row, int sampleRate) {
 
 RenderedMusic Tracker::render(const MusicTrack& track, int sampleRate) {
     Synth::checkSampleRate(sampleRate);
+    checkTrack(track);
     std::vector<std::vector<float>> kit;
     for (const SoundEffect& piece : drumKit()) kit.push_back(Synth::renderFloat(piece, sampleRate));
     PartRenderer part(track, sampleRate, kit);

@@ -1,13 +1,32 @@
 #include "engine/Window.h"
 #include <SDL.h>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
 
+namespace {
+const char* kNoDisplay = "no display available; run with --headless to play without a window";
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+} // namespace
+
 Window::Window(const std::string& title, int width, int height) {
+    const bool driverChosen = envSet("SDL_VIDEODRIVER");
+#if defined(__linux__)
+    // Without a display SDL would fall back to an invisible window; say so instead.
+    if (!driverChosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
-        throw std::runtime_error(std::string("no display available (") + SDL_GetError() +
-                                 "); run with --headless to play without a window");
+        throw std::runtime_error(std::string(kNoDisplay) + " (" + SDL_GetError() + ")");
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+        throw std::runtime_error(kNoDisplay);
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

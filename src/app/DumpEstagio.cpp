@@ -1,0 +1,67 @@
+#include "app/DumpEstagio.h"
+#include "board/Labirinto.h"
+#include "board/ParedeFalsa.h"
+#include "board/Porta.h"
+#include "engine/Engine.h"
+#include "monsters/Enemy.h"
+#include "player/Player.h"
+#include "progress/DadosPartida.h"
+
+namespace app {
+
+namespace {
+nlohmann::json celula(Celula c) { return nlohmann::json::array({c.x, c.y}); }
+
+std::string tipoDe(const engine::GameObject& o) {
+    if (o.getComponent<Player>()) return "Player";
+    if (o.getComponent<Porta>()) return "Porta";
+    if (auto* e = o.getComponent<Enemy>()) return e->tipo();
+    return o.name;
+}
+} // namespace
+
+void despejarEstagio(nlohmann::json& out) {
+    auto& dados = DadosPartida::Instance();
+    out["run"] = {{"estagioAtual", dados.estagioAtual}, {"moedas", dados.moedas},       {"hpAtual", dados.hpAtual},
+                  {"hpPlayer", dados.hpPlayer},         {"quantidadeAnima", dados.quantidadeAnima}};
+    auto* lab = engine::Engine::current().scene().findObjectOfType<Labirinto>();
+    if (!lab || !lab->construido || !lab->labirinto) return;
+    const Grade& g = *lab->labirinto;
+    nlohmann::json stage;
+    stage["width"] = g.tamanhoX();
+    stage["height"] = g.tamanhoY();
+    nlohmann::json grid = nlohmann::json::array();
+    for (int x = 0; x < g.tamanhoX(); ++x) {
+        nlohmann::json col = nlohmann::json::array();
+        for (int y = 0; y < g.tamanhoY(); ++y) col.push_back(g(x, y));
+        grid.push_back(std::move(col));
+    }
+    stage["grid"] = std::move(grid);
+    stage["door"] = celula(lab->posicaoPorta);
+    stage["moedas"] = lab->moedas;
+    stage["chavesColetadas"] = lab->chavesColetadas;
+    stage["quantidadeChave"] = lab->quantidadeChave;
+    nlohmann::json board = nlohmann::json::array();
+    for (size_t i = 0; i < lab->posicaoPersonagens.size(); ++i) {
+        const auto& ref = lab->personagensLabirinto[i];
+        nlohmann::json e{{"index", i}, {"cell", celula(lab->posicaoPersonagens[i])}, {"exists", bool(ref)}};
+        e["kind"] = ref ? tipoDe(*ref) : std::string();
+        if (ref)
+            if (auto* en = ref->getComponent<Enemy>()) e["temChave"] = en->temChave;
+        board.push_back(std::move(e));
+    }
+    stage["board"] = std::move(board);
+    nlohmann::json items = nlohmann::json::array();
+    for (size_t i = 0; i < lab->posicaoItens.size(); ++i) {
+        const auto& ref = lab->itensLabirinto[i];
+        items.push_back({{"cell", celula(lab->posicaoItens[i])}, {"kind", ref ? ref->tag : std::string()}});
+    }
+    stage["items"] = std::move(items);
+    nlohmann::json walls = nlohmann::json::array();
+    for (size_t i = 0; i < lab->posicaoParedesFalsas.size(); ++i)
+        walls.push_back({{"cell", celula(lab->posicaoParedesFalsas[i])}, {"exists", bool(lab->paredesFalsasLabirinto[i])}});
+    stage["falseWalls"] = std::move(walls);
+    out["stage"] = std::move(stage);
+}
+
+} // namespace app

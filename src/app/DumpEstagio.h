@@ -1,0 +1,9 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+// The stage part of --dump-state: grid, door and the three registries, once built.
+void despejarEstagio(nlohmann::json& out);
+
+} // namespace app

@@ -1,0 +1,89 @@
+#include "app/VerificadorConteudo.h"
+#include "engine/AnimationController.h"
+#include "engine/Engine.h"
+#include "engine/SpriteRef.h"
+#include "engine/Synth.h"
+#include "engine/Tracker.h"
+#include "stage/Estagio.h"
+#include "stage/ValidadorEstagio.h"
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool carrega(engine::AssetStore& assets, const std::string& path, std::vector<std::string>& faltas) {
+    try {
+        assets.load<T>(path);
+        return true;
+    } catch (const std::exception& e) {
+        faltas.push_back(e.what());
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> verificarConteudo() {
+    auto& eng = engine::Engine::current();
+    auto& assets = eng.assets();
+    auto& templates = eng.templates();
+    std::vector<std::string> faltas;
+
+    auto spriteExiste = [&](const std::string& nome, const std::string& onde) {
+        if (nome.empty()) return;
+        auto ref = engine::SpriteRef::parse(nome);
+        const auto* e = eng.sprites().find(ref.name);
+        if (!e) faltas.push_back(onde + ": sprite '" + ref.name + "' does not exist");
+        else if (ref.frame >= e->sprite->frames)
+            faltas.push_back(onde + ": sprite '" + nome + "' has only " + std::to_string(e->sprite->frames) + " frames");
+    };
+    auto templateExiste = [&](const std::string& path, const std::string& onde) {
+        if (path.empty()) return;
+        if (auto problema = templates.check(path); !problema.empty()) faltas.push_back(onde + ": " + problema);
+    };
+
+    for (const auto& path : assets.list("Templates")) templateExiste(path, path);
+
+    for (const auto& path : assets.list("Estagios")) {
+        Estagio e;
+        try {
+            e = assets.load<Estagio>(path);
+        } catch (const std::exception& ex) {
+            faltas.push_back(ex.what());
+            continue;
+        }
+        const std::string nome = path.substr(path.find('/') + 1);
+        for (auto& linha : validarEstagio(e, nome)) faltas.push_back(linha);
+        for (size_t i = 0; i < 6; ++i) spriteExiste(e.spritesChao[i], nome + ": spritesChao[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < 16; ++i) spriteExiste(e.spritesParede[i], nome + ": spritesParede[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < 4; ++i) templateExiste(e.armadilhas[i], nome + ": armadilhas[" + std::to_string(i) + "]");
+        templateExiste(e.bauFase, nome + ": bauFase");
+        templateExiste(e.cofre, nome + ": cofre");
+    }
+
+    for (const auto& path : assets.list("animations")) {
+        try {
+            auto ctl = assets.load<engine::AnimationController>(path);
+            for (const auto& [estado, clip] : ctl.states)
+                for (const auto& s : clip.sprites) {
+                    const auto* e = eng.sprites().find(s);
+                    const std::string onde = path + ": state '" + estado + "'";
+                    if (!e) {
+                        faltas.push_back(onde + ": sprite '" + s + "' does not exist");
+                        continue;
+                    }
+                    for (int f : clip.frames)
+                        if (f >= e->sprite->frames)
+                            faltas.push_back(onde + ": frame " + std::to_string(f) + " of '" + s + "' does not exist");
+                }
+        } catch (const std::exception& ex) {
+            faltas.push_back(ex.what());
+        }
+    }
+    for (const auto& path : assets.list("sounds")) carrega<engine::SoundEffect>(assets, path, faltas);
+    for (const auto& path : assets.list("music")) carrega<engine::MusicTrack>(assets, path, faltas);
+    return faltas;
+}
+
+} // namespace app

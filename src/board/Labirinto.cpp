@@ -1,0 +1,498 @@
+#include "board/Labirinto.h"
+#include "board/ParedeFalsa.h"
+#include "board/Porta.h"
+#include "engine/ContentError.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "monsters/Enemy.h"
+#include "monsters/Golem.h"
+#include "monsters/Slime.h"
+#include "player/Player.h"
+#include "progress/DadosPartida.h"
+#include "stage/Direcoes.h"
+#include "stage/GeradorLabirinto.h"
+#include "ui/Hud.h"
+#include "ui/HudFase.h"
+#include <algorithm>
+#include <set>
+
+using engine::GameObject;
+using engine::Random;
+using engine::Template;
+
+namespace {
+int range(int a, int b) { return Random::shared().range(a, b); }
+engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
+const Template* templateOuNada(const std::string& path) {
+    return path.empty() ? nullptr : &engine::Engine::current().templates().get(path);
+}
+} // namespace
+
+// --- Start and build ---
+
+const Estagio& Labirinto::lerEstagio(int) { return DadosPartida::Instance().lerEstagioNormal(); }
+
+void Labirinto::start() {
+    auto& dados = DadosPartida::Instance();
+    auto& eng = engine::Engine::current();
+    if (GameObject* p = scene().findWithTag("Player")) player = p->self();
+    Player* heroi = player ? player->getComponent<Player>() : nullptr;
+    posicaoPersonagens.push_back(heroi ? heroi->posicaoAtual : Celula{1, 1});
+    personagensLabirinto.push_back(player);
+    rotacao = transform().rotation();
+
+    const Estagio& estagio = lerEstagio(dados.estagioAtual);
+    const int idioma = eng.settings().getInt("Idioma", 0);
+    const std::string& nome = idioma == 0 ? estagio.nomePt : idioma == 1 ? estagio.nomeEn : estagio.nomeEs;
+    if (hudFase) hudFase->atualizarTextos(estagio.nivel, nome);
+    invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });
+    if (hud && dados.estagioNormalAtual) hud->atualizarNomeFase(dados.estagioNormalAtual->nivel);
+    moedas = dados.moedas;
+    if (hud) hud->valorMoedas(moedas);
+    if (heroi) heroi->receberHud(hud);
+}
+
+void Labirinto::comecarGerarEstagio() {
+    const Estagio& estagio = lerEstagio(DadosPartida::Instance().estagioAtual);
+    GeradorLabirinto gerador(estagio);
+
+    for (size_t i = 0; i < spritesChao.size(); ++i) spritesChao[i] = engine::SpriteRef::parse(estagio.spritesChao[i]);
+    for (size_t i = 0; i < spritesParede.size(); ++i) spritesParede[i] = engine::SpriteRef::parse(estagio.spritesParede[i]);
+    for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(estagio.armadilhas[i]);
+    bau = templateOuNada(estagio.bauFase);
+    cofre = templateOuNada(estagio.cofre);
+    proximoBoss = estagio.antesDoBoss;
+    if (proximoBoss) proximoEstagio = estagio.bossSeguinte;
+
+    labirinto = gerador.gerarLabirinto();
+    tamanhoX = gerador.tamanhoX;
+    tamanhoY = gerador.tamanhoY;
+    quantidadeGolem = gerador.quantidadeGolem;
+    quantidadeScaly = gerador.quantidadeScaly;
+    quantidadeBalzur = gerador.quantidadeBalzur;
+    quantidadeSlime = gerador.quantidadeSlime;
+    quantidadeSpherid = gerador.quantidadeSpherid;
+    quantidadeOvosSpherid = gerador.quantidadeOvoSpherid;
+    temBau = gerador.temBau;
+    temCofre = gerador.temCofre;
+    posicaoPorta = gerador.posicaoPorta;
+    qntdChaveNoChao = gerador.qntdChaveNoChao;
+    qntdChaveNoInimigo = gerador.qntdChaveNoInimigo;
+    chavesColetadas = 0;
+    quantidadeChave = qntdChaveNoChao + qntdChaveNoInimigo;
+
+    Player* heroi = player ? player->getComponent<Player>() : nullptr;
+    if (heroi) heroi->labirinto = labirinto;
+
+    gerarLabirinto();
+    adicionarPorta();
+    adicionarMonstros();
+    adicionarItens();
+    if (temBau) adicionarBau();
+    if (temCofre && moedas != 0) adicionarCofre();
+    construido = true;
+    if (heroi) heroi->esperandoAndar = false;
+}
+
+int Labirinto::detectarParedes(int x, int y) const {
+    const Grade& g = *labirinto;
+    int mask = 0;
+    if (y < tamanhoY - 1 && g(x, y + 1) == PAREDE) mask += 1;
+    if (x >= 1 && g(x - 1, y) == PAREDE) mask += 2;
+    if (x < tamanhoX - 1 && g(x + 1, y) == PAREDE) mask += 4;
+    if (y >= 1 && g(x, y - 1) == PAREDE) mask += 8;
+    return mask;
+}
+
+void Labirinto::gerarLabirinto() {
+    if (!chao) throw engine::ContentError("Labirinto", "the stage scene has no floor tile template");
+    pisosLabirinto.clear();
+    pisosLabirinto.reserve(size_t(tamanhoX) * size_t(tamanhoY));
+    engine::Ref<GameObject> ultimo;
+    for (int x = 0; x < tamanhoX; ++x) {
+        for (int y = 0; y < tamanhoY; ++y) {
+            const int32_t c = (*labirinto)(x, y);
+            const Celula cel{float(x), float(y)};
+            if (c >= 0 && c <= 2) {
+                const engine::SpriteRef& s = c == PAREDE ? spritesParede[size_t(detectarParedes(x, y))]
+                                                         : spritesChao[size_t(range(0, 6))];
+                GameObject& tile = criarNaCelula(*chao, cel);
+                if (auto* r = tile.getComponent<engine::SpriteRenderer>()) {
+                    r->sprite = s.name;
+                    r->frame = s.frame;
+                }
+                ultimo = tile.self();
+            } else if (c >= 3 && c <= 6) {
+                if (const Template* t = armadilhas[size_t(c - 3)]) ultimo = criarNaCelula(*t, cel).self();
+            }
+            // Any other code creates nothing; the previous object stands in, so the
+            // entry of (x, y) is always at x * tamanhoY + y.
+            pisosLabirinto.push_back(ultimo);
+        }
+    }
+}
+
+void Labirinto::adicionarPorta() {
+    posicaoPersonagens.push_back(posicaoPorta);
+    if (!porta) {
+        personagensLabirinto.push_back({});
+        return;
+    }
+    GameObject& p = instantiate(*porta, {coordenadaMundo(posicaoPorta.x), coordenadaMundo(posicaoPorta.y) + 0.2f}, rotacao);
+    portaEstagio = p.self();
+    personagensLabirinto.push_back(portaEstagio);
+    if (auto* comp = p.getComponent<Porta>()) {
+        comp->posicaoPorta = posicaoPorta;
+        comp->model = engine::refOf(this);
+    }
+}
+
+GameObject& Labirinto::criarNaCelula(const Template& t, Celula c) { return instantiate(t, centro(c), rotacao); }
+
+GameObject& Labirinto::registrarPersonagem(const Template& t, Celula c, Celula registrada, bool comLoot) {
+    posicaoPersonagens.push_back(registrada);
+    GameObject& o = criarNaCelula(t, c);
+    personagensLabirinto.push_back(o.self());
+    if (auto* e = o.getComponent<Enemy>())
+        e->atualizarInfo(this, int(personagensLabirinto.size()) - 1, labirinto, comLoot);
+    return o;
+}
+
+bool Labirinto::celulaLivre(int x, int y, bool exigeSemItem) const {
+    const Celula c{float(x), float(y)};
+    if ((*labirinto)(x, y) != CHAO || checarExisteMonstro(c)) return false;
+    return !exigeSemItem || std::find(posicaoItens.begin(), posicaoItens.end(), c) == posicaoItens.end();
+}
+
+bool Labirinto::existeCelulaLivre(bool exigeSemItem) const {
+    for (int x = 3; x < tamanhoX; ++x)
+        for (int y = 3; y < tamanhoY; ++y)
+            if (celulaLivre(x, y, exigeSemItem)) return true;
+    return false;
+}
+
+std::optional<Celula> Labirinto::sortearCelulaLivre(bool exigeSemItem) {
+    // The draw itself never gives up; it is only started when a free cell exists,
+    // so it always ends (a board with none would otherwise spin for ever).
+    if (!existeCelulaLivre(exigeSemItem)) return std::nullopt;
+    for (;;) {
+        int x = range(3, tamanhoX);
+        int y = range(3, tamanhoY);
+        if (celulaLivre(x, y, exigeSemItem)) return Celula{float(x), float(y)};
+    }
+}
+
+void Labirinto::adicionarTipo(const Template* t, int quantidade, bool comLoot, bool naPorta) {
+    if (quantidade == 0 || !t) return;
+    if (naPorta && portaEstagio)
+        if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(t == ovoSpherid ? spherid : t);
+    for (int i = 0; i < quantidade; ++i) {
+        auto cel = sortearCelulaLivre();
+        if (!cel) return;
+        registrarPersonagem(*t, *cel, *cel, comLoot);
+    }
+}
+
+void Labirinto::adicionarMonstros() {
+    adicionarTipo(scaly, quantidadeScaly, true, true);
+    adicionarTipo(balzur, quantidadeBalzur, true, true);
+    adicionarTipo(spherid, quantidadeSpherid, true, true);
+
+    if (quantidadeGolem != 0 && golem) {
+        if (portaEstagio)
+            if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(golem);
+        std::set<int> colunas{int(posicaoPorta.x)}, linhas{int(posicaoPorta.y)};
+        for (int i = 0; i < quantidadeGolem; ++i) {
+            // Only draw while some cell can take a golem; otherwise the draw never ends.
+            bool possivel = false;
+            for (int x = 3; x < tamanhoX && !possivel; ++x)
+                for (int y = 3; y < tamanhoY && !possivel; ++y)
+                    possivel = !colunas.count(x) && !linhas.count(y) && celulaLivre(x, y, false);
+            if (!possivel) break;
+            int x, y;
+            for (;;) {
+                x = range(3, tamanhoX);
+                y = range(3, tamanhoY);
+                if (colunas.count(x) || linhas.count(y)) continue;
+                if (!celulaLivre(x, y, false)) continue;
+                break;
+            }
+            colunas.insert(x);
+            linhas.insert(y);
+            // A dormant golem is not on the board until it wakes.
+            registrarPersonagem(*golem, {float(x), float(y)}, {0, 0}, true);
+        }
+    }
+
+    adicionarTipo(slime, quantidadeSlime, true, false);
+
+    for (int k = 0; k < qntdChaveNoInimigo; ++k) {
+        const int n = int(personagensLabirinto.size());
+        auto carregador = [&](int i) -> Enemy* {
+            auto& ref = personagensLabirinto[size_t(i)];
+            return ref ? ref->getComponent<Enemy>() : nullptr;
+        };
+        bool algum = false;
+        for (int i = 2; i < n && !algum; ++i)
+            if (auto* e = carregador(i)) algum = !e->temChave;
+        if (!algum) break;
+        for (;;) {
+            Enemy* e = carregador(range(2, n));
+            if (!e || e->temChave) continue;
+            e->ativarChave();
+            break;
+        }
+    }
+
+    adicionarTipo(ovoSpherid, quantidadeOvosSpherid, false, true);
+}
+
+void Labirinto::adicionarItens() {
+    const int bx = tamanhoX / 3, by = tamanhoY / 3;
+    const int K = qntdChaveNoChao;
+    const Grade& g = *labirinto;
+    auto blocoTemChao = [&](int a, int b) {
+        const int o = (a == 0 && b == 0) ? 2 : 0;
+        for (int dx = o; dx < 3; ++dx)
+            for (int dy = o; dy < 3; ++dy)
+                if (g.codigo(3 * a + dx, 3 * b + dy) == CHAO) return true;
+        return false;
+    };
+    auto colocar = [&](const Template* t, int x, int y) {
+        const Celula c{float(x), float(y)};
+        posicaoItens.push_back(c);
+        itensLabirinto.push_back(t ? criarNaCelula(*t, c).self() : engine::Ref<GameObject>{});
+    };
+
+    if (K > 0 && K < bx * by) {
+        std::vector<bool> marcado(size_t(bx * by), false);
+        for (int colocadas = 0; colocadas < K;) {
+            bool possivel = false;
+            for (int a = 0; a < bx && !possivel; ++a)
+                for (int b = 0; b < by && !possivel; ++b)
+                    possivel = !marcado[size_t(a * by + b)] && blocoTemChao(a, b);
+            if (!possivel) break;
+            const int a = range(0, bx), b = range(0, by);
+            if (marcado[size_t(a * by + b)]) continue;
+            const int o = (a == 0 && b == 0) ? 2 : 0;
+            const int x = 3 * a + range(o, 3);
+            const int y = 3 * b + range(o, 3);
+            if (g(x, y) != CHAO) continue;
+            colocar(chave, x, y);
+            marcado[size_t(a * by + b)] = true;
+            ++colocadas;
+        }
+    } else if (K > 0 && K == bx * by && tamanhoX >= 3) {
+        for (int a = 0; a < bx; ++a) {
+            if (tamanhoY < 3) break;
+            for (int b = 0; b < by; ++b) {
+                if (!blocoTemChao(a, b)) continue;
+                const int o = (a == 0 && b == 0) ? 2 : 0;
+                for (;;) {
+                    const int x = 3 * a + range(o, 3);
+                    const int y = 3 * b + range(o, 3);
+                    if (g(x, y) != CHAO) continue;
+                    colocar(chave, x, y);
+                    break;
+                }
+            }
+        }
+    }
+
+    if (tamanhoX >= 6 && tamanhoY >= 3) {
+        for (int a = 1; a < bx; ++a)
+            for (int b = 0; b < by; ++b)
+                for (int tentativa = 0; tentativa < 2; ++tentativa) {
+                    const int x = 3 * a + range(0, 3);
+                    const int y = 3 * b + range(0, 3);
+                    const Celula c{float(x), float(y)};
+                    if (g(x, y) == CHAO && std::find(posicaoItens.begin(), posicaoItens.end(), c) == posicaoItens.end()) {
+                        colocar(moeda, x, y);
+                        break;
+                    }
+                }
+    }
+}
+
+void Labirinto::adicionarBau() {
+    if (!bau) return;
+    for (int i = 0; i < 42; ++i) {
+        const int x = range(3, tamanhoX), y = range(3, tamanhoY);
+        if (!celulaLivre(x, y, true)) continue;
+        registrarPersonagem(*bau, {float(x), float(y)}, {float(x), float(y)}, true);
+        return;
+    }
+}
+
+void Labirinto::adicionarCofre() {
+    if (!cofre) return;
+    for (int i = 0; i < 42; ++i) {
+        const int x = range(3, tamanhoX), y = range(3, tamanhoY);
+        if (!celulaLivre(x, y, true)) continue;
+        registrarPersonagem(*cofre, {float(x), float(y)}, {float(x), float(y)}, true);
+        return;
+    }
+}
+
+// --- Creations during play ---
+
+GameObject* Labirinto::criarMonstro(const Template& monstro, Celula posicaoNovoInimigo) {
+    return &registrarPersonagem(monstro, posicaoNovoInimigo, posicaoNovoInimigo, false);
+}
+
+GameObject* Labirinto::adicionarOvo(Celula posicaoAtual) {
+    return ovoSpherid ? criarMonstro(*ovoSpherid, posicaoAtual) : nullptr;
+}
+
+GameObject* Labirinto::adicionarSpherid(Celula posicaoAtual) {
+    return spherid ? criarMonstro(*spherid, posicaoAtual) : nullptr;
+}
+
+GameObject* Labirinto::criarSlime(Celula posicaoAtual) {
+    if (!slime || posicaoPersonagens.empty()) return nullptr;
+    const Celula c = posicaoAfastada(posicaoAtual, posicaoPersonagens[0]);
+    GameObject* o = criarMonstro(*slime, c);
+    if (auto* s = o->getComponent<Slime>()) s->podeReproduzir = false;
+    return o;
+}
+
+GameObject* Labirinto::criarMonstroEspecial(Celula posicaoAtacante, Celula posicaoAtual,
+                                            const std::vector<const Template*>& inimigos) {
+    // A door with nobody to release shows its knock and lets nothing out.
+    if (inimigos.empty()) return nullptr;
+    const Template* t = inimigos[size_t(range(0, int(inimigos.size())))];
+    if (!t) return nullptr;
+    const Celula c = posicaoAfastada(posicaoAtual, posicaoAtacante);
+    GameObject* o = criarMonstro(*t, c);
+    if (auto* g = o->getComponent<Golem>()) {
+        g->animacaoAcordar();
+        g->cacando = true;
+    }
+    return o;
+}
+
+Celula Labirinto::posicaoAfastada(Celula o, Celula r) const {
+    auto aberta = [&](Celula c) { return labirinto && labirinto->codigo(int(c.x), int(c.y)) != PAREDE; };
+    auto vertical = [&]() -> Celula {
+        if (aberta({o.x, o.y + 1})) return {o.x, o.y + 1};
+        if (aberta({o.x, o.y - 1})) return {o.x, o.y - 1};
+        return o;
+    };
+    auto horizontal = [&]() -> Celula {
+        if (aberta({o.x + 1, o.y})) return {o.x + 1, o.y};
+        if (aberta({o.x - 1, o.y})) return {o.x - 1, o.y};
+        return o;
+    };
+    if (r.x < o.x) return aberta({o.x + 1, o.y}) ? Celula{o.x + 1, o.y} : vertical();
+    if (r.x > o.x) return aberta({o.x - 1, o.y}) ? Celula{o.x - 1, o.y} : vertical();
+    if (r.y > o.y) return aberta({o.x, o.y - 1}) ? Celula{o.x, o.y - 1} : horizontal();
+    if (r.y < o.y) return aberta({o.x, o.y + 1}) ? Celula{o.x, o.y + 1} : horizontal();
+    return o;
+}
+
+void Labirinto::criarParedeFalsa(int x, int y) {
+    posicaoParedesFalsas.push_back(kCelulaRetirada);
+    if (!paredeFalsa) {
+        paredesFalsasLabirinto.push_back({});
+        return;
+    }
+    GameObject& o = criarNaCelula(*paredeFalsa, {float(x), float(y)});
+    paredesFalsasLabirinto.push_back(o.self());
+    if (auto* p = o.getComponent<ParedeFalsa>()) {
+        p->model = engine::refOf(this);
+        p->ativou = false;
+        p->id = int(paredesFalsasLabirinto.size()) - 1;
+        p->posicaoAtual = {float(x), float(y)};
+    }
+}
+
+// --- Board queries ---
+
+bool Labirinto::checarExisteMonstro(Celula posicao) const {
+    for (size_t i = 1; i < posicaoPersonagens.size(); ++i)
+        if (posicaoPersonagens[i] == posicao) return true;
+    return false;
+}
+
+bool Labirinto::checarPosicaoPlayer(Celula posicao) const {
+    return !posicaoPersonagens.empty() && posicaoPersonagens[0] == posicao;
+}
+
+bool Labirinto::checarExistePlayerProximo(Celula posicao) const {
+    for (Direcoes d : kTodasDirecoes)
+        if (checarPosicaoPlayer(posicao + passoDirecao(d))) return true;
+    return false;
+}
+
+int Labirinto::checarQualPersonagem(Celula posicao) const {
+    for (size_t i = 0; i < posicaoPersonagens.size(); ++i)
+        if (posicaoPersonagens[i] == posicao) return int(i);
+    return -1;
+}
+
+int Labirinto::checarQualPersonagem(Celula posicao, int id) const {
+    for (size_t i = 0; i < posicaoPersonagens.size(); ++i)
+        if (int(i) != id && posicaoPersonagens[i] == posicao) return int(i);
+    return -1;
+}
+
+void Labirinto::atualizarPosicao(Celula posicao, int id) {
+    if (id >= 0 && size_t(id) < posicaoPersonagens.size()) posicaoPersonagens[size_t(id)] = posicao;
+}
+
+bool Labirinto::checarExisteItem(Celula posicao) {
+    auto it = std::find(posicaoItens.begin(), posicaoItens.end(), posicao);
+    if (it == posicaoItens.end()) return false;
+    const size_t i = size_t(it - posicaoItens.begin());
+    engine::Ref<GameObject> item = itensLabirinto[i];
+    const std::string tag = item ? item->tag : std::string();
+    if (tag == "Coin") receberMoedas(1);
+    else if (tag == "Key") receberChave();
+    else if (tag == "Herb") curarPlayer();
+    else if (tag == "PowerUp") powerUpPlayer();
+    // The effect may have added items; find the entry again before removing it.
+    auto again = std::find(posicaoItens.begin(), posicaoItens.end(), posicao);
+    if (again != posicaoItens.end()) {
+        const size_t k = size_t(again - posicaoItens.begin());
+        posicaoItens.erase(again);
+        itensLabirinto.erase(itensLabirinto.begin() + std::ptrdiff_t(k));
+    }
+    if (item) destroy(*item);
+    return true;
+}
+
+bool Labirinto::checarExisteParedeFalsa(Celula posicao) const {
+    return std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao) != posicaoParedesFalsas.end();
+}
+
+void Labirinto::destruirParedeFalsa(Celula posicao) {
+    auto it = std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao);
+    if (it == posicaoParedesFalsas.end()) return;
+    auto& ref = paredesFalsasLabirinto[size_t(it - posicaoParedesFalsas.begin())];
+    (void)ref;  // the wall's own breaking comes with its behaviour
+}
+
+void Labirinto::atualizarPosicaoParede(Celula posicao, GameObject* parede) {
+    for (size_t i = 0; i < paredesFalsasLabirinto.size(); ++i)
+        if (paredesFalsasLabirinto[i].get() == parede && parede) {
+            posicaoParedesFalsas[i] = posicao;
+            return;
+        }
+}
+
+// --- Pickups ---
+
+void Labirinto::receberMoedas(int quantidade) {
+    moedas += quantidade;
+    if (hud) hud->valorMoedas(moedas);
+}
+
+void Labirinto::receberChave() {
+    chavesColetadas += 1;
+    if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
+}
+
+void Labirinto::curarPlayer() {}
+
+void Labirinto::powerUpPlayer() {}

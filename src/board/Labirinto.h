@@ -1,0 +1,135 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/SpriteRef.h"
+#include "engine/Template.h"
+#include "stage/Celula.h"
+#include "stage/Estagio.h"
+#include "stage/EstagioBoss.h"
+#include "stage/Grade.h"
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Hud;
+class HudFase;
+class Enemy;
+class GeradorLabirinto;
+
+// The stage controller: builds a normal stage three seconds after it starts, then
+// serves as the board on which the hero and the monsters act.
+class Labirinto : public engine::Behaviour {
+public:
+    // Scene-supplied parts.
+    Hud* hud = nullptr;
+    HudFase* hudFase = nullptr;
+    const engine::Template* chao = nullptr;
+    const engine::Template* golem = nullptr;
+    const engine::Template* scaly = nullptr;
+    const engine::Template* balzur = nullptr;
+    const engine::Template* slime = nullptr;
+    const engine::Template* spherid = nullptr;
+    const engine::Template* ovoSpherid = nullptr;
+    const engine::Template* paredeFalsa = nullptr;
+    const engine::Template* moeda = nullptr;
+    const engine::Template* chave = nullptr;
+    const engine::Template* porta = nullptr;
+    const engine::Template* powerUp = nullptr;
+    const engine::Template* bau = nullptr;
+    const engine::Template* cofre = nullptr;
+
+    engine::Ref<engine::GameObject> player;
+    std::shared_ptr<Grade> labirinto;
+    int tamanhoX = 0, tamanhoY = 0;
+    std::vector<engine::Ref<engine::GameObject>> pisosLabirinto;
+    Celula posicaoPorta;
+    engine::Ref<engine::GameObject> portaEstagio;
+    int quantidadeChave = 0;
+    int chavesColetadas = 0;
+    int moedas = 0;
+
+    // Board registry: parallel, append-only; an index is an identity.
+    std::vector<Celula> posicaoPersonagens;
+    std::vector<engine::Ref<engine::GameObject>> personagensLabirinto;
+    // Items on the floor and false walls: parallel, removed in lockstep.
+    std::vector<Celula> posicaoItens;
+    std::vector<engine::Ref<engine::GameObject>> itensLabirinto;
+    std::vector<Celula> posicaoParedesFalsas;
+    std::vector<engine::Ref<engine::GameObject>> paredesFalsasLabirinto;
+
+    // Set once the build has run (the state dump reports the stage from then on).
+    bool construido = false;
+
+    void start() override;
+
+    // The build and its steps.
+    virtual const Estagio& lerEstagio(int numeroEstagio);
+    virtual void comecarGerarEstagio();
+    virtual void gerarLabirinto();
+    int detectarParedes(int x, int y) const;
+    virtual void adicionarPorta();
+    void adicionarMonstros();
+    void adicionarItens();
+    void adicionarBau();
+    void adicionarCofre();
+
+    // Creations during play.
+    engine::GameObject* criarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo);
+    engine::GameObject* criarSlime(Celula posicaoAtual);
+    engine::GameObject* criarMonstroEspecial(Celula posicaoAtacante, Celula posicaoAtual,
+                                             const std::vector<const engine::Template*>& inimigos);
+    engine::GameObject* adicionarOvo(Celula posicaoAtual);
+    engine::GameObject* adicionarSpherid(Celula posicaoAtual);
+    void criarParedeFalsa(int x, int y);
+    // A cell next to `origem` on the side away from `referencia` (open cells only).
+    Celula posicaoAfastada(Celula origem, Celula referencia) const;
+
+    // Board queries.
+    bool checarExisteMonstro(Celula posicao) const;
+    bool checarPosicaoPlayer(Celula posicao) const;
+    bool checarExistePlayerProximo(Celula posicao) const;
+    int checarQualPersonagem(Celula posicao) const;
+    int checarQualPersonagem(Celula posicao, int id) const;
+    void atualizarPosicao(Celula posicao, int id);
+    void atualizarPosicao(float posicaoX, float posicaoY, int id) { atualizarPosicao(Celula{posicaoX, posicaoY}, id); }
+    bool checarExisteItem(Celula posicao);
+    bool checarExisteParedeFalsa(Celula posicao) const;
+    void destruirParedeFalsa(Celula posicao);
+    void atualizarPosicaoParede(Celula posicao, engine::GameObject* parede);
+
+    // Pickups.
+    virtual void receberMoedas(int quantidade);
+    virtual void receberChave();
+    virtual void curarPlayer();
+    virtual void powerUpPlayer();
+    virtual void abrirCaixaDialogo() {}
+
+    // The stage's look, taken from its definition.
+    const std::array<engine::SpriteRef, 8>& spritesDoChao() const { return spritesChao; }
+
+protected:
+    std::array<engine::SpriteRef, 8> spritesChao;
+    std::array<engine::SpriteRef, 16> spritesParede;
+    std::array<const engine::Template*, 4> armadilhas{};
+    int qntdChaveNoChao = 0;
+    int qntdChaveNoInimigo = 0;
+    float rotacao = 0;  // the controller's own rotation, given to everything it creates
+
+    engine::GameObject& criarNaCelula(const engine::Template& t, Celula c);
+    // Registers a character and hands it the board; returns its object.
+    engine::GameObject& registrarPersonagem(const engine::Template& t, Celula c, Celula registrada, bool comLoot);
+    // Draws free cells (x >= 3, y >= 3) until one is free; nothing when no cell can be.
+    std::optional<Celula> sortearCelulaLivre(bool exigeSemItem = false);
+    bool celulaLivre(int x, int y, bool exigeSemItem) const;
+    bool existeCelulaLivre(bool exigeSemItem) const;
+
+private:
+    int quantidadeGolem = 0, quantidadeScaly = 0, quantidadeBalzur = 0, quantidadeSlime = 0,
+        quantidadeSpherid = 0, quantidadeOvosSpherid = 0;
+    bool temBau = false, temCofre = false;
+    bool proximoBoss = false;
+    std::string proximoEstagio;
+    void adicionarTipo(const engine::Template* t, int quantidade, bool comLoot, bool naPorta);
+};

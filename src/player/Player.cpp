@@ -1,0 +1,6 @@
+#include "player/Player.h"
+
+void Player::awake() {
+    auto p = transform().position();
+    posicaoAtual = celulaDoMundo(p.x, p.y);
+}

@@ -1,0 +1,359 @@
+#include "progress/SaveSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+#include "engine/ContentError.h"
+
+namespace progress {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string gFolder = ".";
+std::vector<SaveNotice> gNotices;
+
+// Far above any real file; past these sizes a file is garbage, not a save.
+constexpr uintmax_t kSaveLimit = 64 * 1024;
+constexpr uintmax_t kLogLimit = 64 * 1024 * 1024;
+
+using Bytes = std::vector<uint8_t>;
+
+enum class Read { Missing, Ok, Failed };
+
+Read readFile(const std::string& path, uintmax_t limit, Bytes& out, std::string& why) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return Read::Missing;
+    if (ec) {
+        why = "cannot be examined: " + ec.message();
+        return Read::Failed;
+    }
+    if (!fs::is_regular_file(status)) {
+        why = "not a regular file";
+        return Read::Failed;
+    }
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec) {
+        why = "cannot be examined: " + ec.message();
+        return Read::Failed;
+    }
+    if (size > limit) {
+        why = "the file is " + std::to_string(size) + " bytes, far more than a save holds";
+        return Read::Failed;
+    }
+    std::ifstream in(path, std::ios::binary);
+    out.assign(static_cast<size_t>(size), 0);
+    if (!in || !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size))) {
+        why = "cannot be read";
+        return Read::Failed;
+    }
+    return Read::Ok;
+}
+
+// Write beside the target, flush to the device, then rename over it: the old file
+// stays whole until the new one is complete.
+bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& why) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string temp = path + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+        why = "cannot create " + temp + ": " + std::generic_category().message(errno);
+        return false;
+    }
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+#if defined(__unix__) || defined(__APPLE__)
+    ok = ::fsync(fileno(f)) == 0 && ok;
+#endif
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        why = "cannot write " + temp;
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        why = "cannot replace " + path + ": " + ec.message();
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+// Keeps the newest good contents beside the file; rewritten only when they differ.
+void refreshBackup(const std::string& path, std::span<const uint8_t> bytes, uintmax_t limit) {
+    const std::string backup = SaveSystem::backupPath(path);
+    Bytes old;
+    std::string why;
+    if (readFile(backup, limit, old, why) == Read::Ok &&
+        std::equal(old.begin(), old.end(), bytes.begin(), bytes.end())) {
+        return;
+    }
+    writeFileAtomically(backup, bytes, why); // the main file is good; a stale copy is no loss yet
+}
+
+// Keeps a damaged file under a new name and returns that name ("" if it could not be
+// kept). `stayInPlace` copies a regular file instead of renaming it, so the path is
+// never empty: a crash before the repair lands still finds a file to repair, rather
+// than a missing one that would be started afresh.
+std::string putAside(const std::string& path, bool stayInPlace) {
+    std::error_code ec;
+    for (int n = 1; n < 100000; ++n) {
+        const std::string target = path + ".damaged-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(target, ec))) continue;
+        if (stayInPlace && fs::is_regular_file(path, ec) && fs::copy_file(path, target, ec) && !ec) {
+            return target;
+        }
+        fs::rename(path, target, ec);
+        if (!ec) return target;
+        if (fs::copy_file(path, target, ec) && !ec) return target;
+        return "";
+    }
+    return "";
+}
+
+void notify(const char* key, const std::string& file, const std::string& reason,
+            const std::string& movedTo = "") {
+    gNotices.push_back({key, file, reason, movedTo});
+}
+
+struct LogState {
+    std::optional<std::vector<SaveDeath>> records;
+    Bytes bytes;          // the good log as it stands (or should stand) on disk
+    bool writable = true; // false while a damaged log could not be put aside
+};
+
+bool writeLog(const Bytes& bytes) {
+    std::string why;
+    if (!writeFileAtomically(SaveSystem::logPath(), bytes, why)) {
+        notify(SaveSystem::kNoticeLogWriteFailed, SaveSystem::logPath(), why);
+        return false;
+    }
+    refreshBackup(SaveSystem::logPath(), bytes, kLogLimit);
+    return true;
+}
+
+LogState loadLog() {
+    const std::string path = SaveSystem::logPath();
+    LogState state;
+    std::string why;
+    const Read r = readFile(path, kLogLimit, state.bytes, why);
+    if (r == Read::Missing) return state;
+    std::vector<SaveDeath> intact;
+    if (r == Read::Ok) {
+        intact = SaveDeath::parseLog(state.bytes, why);
+        if (why.empty()) {
+            refreshBackup(path, state.bytes, kLogLimit);
+            state.records = std::move(intact);
+            return state;
+        }
+    }
+
+    // Damaged: keep the longer of its intact start and the last good copy; both are
+    // earlier states of a log that only grows.
+    const std::string movedTo = putAside(path, true);
+    const std::string backup = SaveSystem::backupPath(path);
+    Bytes backupBytes;
+    std::string backupWhy;
+    const Read rb = readFile(backup, kLogLimit, backupBytes, backupWhy);
+    if (rb == Read::Ok) {
+        std::vector<SaveDeath> saved = SaveDeath::parseLog(backupBytes, backupWhy);
+        if (saved.size() > intact.size()) intact = std::move(saved);
+    }
+    if (rb != Read::Missing && !backupWhy.empty()) putAside(backup, false);
+    state.bytes = SaveDeath::logBytes(intact);
+    // Rewriting over a file that could not be kept aside would destroy it.
+    state.writable = !movedTo.empty();
+    if (state.writable) {
+        if (!intact.empty()) {
+            writeLog(state.bytes);
+        } else {
+            std::error_code ec;
+            fs::remove_all(path, ec); // its bytes are kept aside; no log is left
+        }
+    }
+    if (!intact.empty()) state.records = intact;
+    notify(intact.empty() ? SaveSystem::kNoticeLogReset : SaveSystem::kNoticeLogRepaired, path,
+           why + (intact.empty() ? "" : "; kept " + std::to_string(intact.size()) + " records"),
+           movedTo);
+    return state;
+}
+
+} // namespace
+
+std::string SaveNotice::text() const {
+    std::string line = file + ": " + reason;
+    if (!movedTo.empty()) line += " (kept as " + movedTo + ")";
+    if (key == SaveSystem::kNoticeSaveRestored) line += "; continuing from the last good save";
+    else if (key == SaveSystem::kNoticeSaveReset) line += "; no good copy, starting a new save";
+    else if (key == SaveSystem::kNoticeLogRepaired) line += "; the death log keeps its intact records";
+    else if (key == SaveSystem::kNoticeLogReset) line += "; the death log starts anew";
+    return line;
+}
+
+void SaveSystem::setDataFolder(std::string folder) { gFolder = std::move(folder); }
+const std::string& SaveSystem::dataFolder() { return gFolder; }
+std::string SaveSystem::savePath() { return gFolder + "/gamesave.vrk"; }
+std::string SaveSystem::logPath() { return gFolder + "/logDeath.vrk"; }
+std::string SaveSystem::backupPath(const std::string& path) { return path + ".bak"; }
+
+std::vector<SaveNotice> SaveSystem::takeNotices() {
+    std::vector<SaveNotice> out;
+    out.swap(gNotices);
+    return out;
+}
+
+bool SaveSystem::writeSave(const SaveFile& save) {
+    const Bytes bytes = save.toBytes();
+    std::string why;
+    if (!writeFileAtomically(savePath(), bytes, why)) {
+        notify(kNoticeSaveWriteFailed, savePath(), why);
+        return false;
+    }
+    refreshBackup(savePath(), bytes, kSaveLimit);
+    return true;
+}
+
+bool SaveSystem::SaveGame(int32_t nivelVidaMaxima, int32_t nivelAdrenalinaMaxima,
+                          int32_t nivelGanhoAdrenalina, int32_t nivelSorte, int32_t quantidadeRevive,
+                          int32_t moedas, int32_t nivelCofre, bool fragmentosBoss1,
+                          bool fragmentosBoss2, bool fragmentosBoss3) {
+    return writeSave({nivelVidaMaxima, nivelAdrenalinaMaxima, nivelGanhoAdrenalina, nivelSorte,
+                      quantidadeRevive, moedas, nivelCofre, fragmentosBoss1, fragmentosBoss2,
+                      fragmentosBoss3});
+}
+
+bool SaveSystem::SaveGame() { return writeSave(SaveFile{}); }
+
+SaveFile SaveSystem::LoadSave() {
+    const std::string path = savePath();
+    Bytes bytes;
+    std::string why;
+    const Read r = readFile(path, kSaveLimit, bytes, why);
+    if (r == Read::Missing) {
+        // Created once; an unwritable folder must not turn this into an endless retry.
+        SaveGame();
+        return SaveFile{};
+    }
+    if (r == Read::Ok) {
+        if (auto save = SaveFile::parse(bytes, why)) {
+            refreshBackup(path, bytes, kSaveLimit);
+            return *save;
+        }
+    }
+
+    const std::string movedTo = putAside(path, true);
+    const std::string backup = backupPath(path);
+    std::optional<SaveFile> good;
+    Bytes backupBytes;
+    std::string backupWhy;
+    const Read rb = readFile(backup, kSaveLimit, backupBytes, backupWhy);
+    if (rb == Read::Ok) good = SaveFile::parse(backupBytes, backupWhy);
+    if (rb != Read::Missing && !good) putAside(backup, false);
+    const SaveFile result = good.value_or(SaveFile{});
+    notify(good ? kNoticeSaveRestored : kNoticeSaveReset, path, why, movedTo);
+    // Rewriting over a file that could not be kept aside would destroy it.
+    if (!movedTo.empty()) writeSave(result);
+    return result;
+}
+
+bool SaveSystem::SalvarMoedas(int32_t quantidadeMoedas, const SaveFile& arquivo) {
+    SaveFile s = arquivo;
+    s.moedas = quantidadeMoedas;
+    return writeSave(s);
+}
+
+bool SaveSystem::SalvarRevives(int32_t quantidadeRevive, const SaveFile& arquivo) {
+    SaveFile s = arquivo;
+    s.quantidadeRevive = quantidadeRevive;
+    return writeSave(s);
+}
+
+bool SaveSystem::SalvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
+                                 int32_t nivelGanhoAdrenalina, int32_t nivelSorte,
+                                 int32_t quantidadeRevive, const SaveFile& arquivo) {
+    SaveFile s = arquivo;
+    s.nivelVidaMaxima = nivelVidaMaxima;
+    s.nivelAdrenalinaMaxima = nivelAdrenalina;
+    s.nivelGanhoAdrenalina = nivelGanhoAdrenalina;
+    s.nivelSorte = nivelSorte;
+    s.quantidadeRevive = quantidadeRevive;
+    return writeSave(s);
+}
+
+bool SaveSystem::SalvarCofre(int32_t nivelCofre, const SaveFile& arquivo) {
+    SaveFile s = arquivo;
+    s.nivelCofre = nivelCofre;
+    return writeSave(s);
+}
+
+bool SaveSystem::SalvarWarp(const std::array<bool, 3>& fragmentos, const SaveFile& arquivo) {
+    SaveFile s = arquivo;
+    if (fragmentos[0]) s.fragmentoBoss1 = true;
+    else if (fragmentos[1]) s.fragmentoBoss2 = true;
+    else if (fragmentos[2]) s.fragmentoBoss3 = true;
+    return writeSave(s);
+}
+
+bool SaveSystem::gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moedasPerdidas,
+                          int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
+                          int32_t nivelGanhoAdrenalina, int32_t nivelSorte) {
+    LogState state = loadLog();
+    if (!state.writable) {
+        notify(kNoticeLogWriteFailed, logPath(), "the damaged log could not be put aside");
+        return false;
+    }
+    const size_t n = state.records ? state.records->size() : 0;
+    const SaveDeath death{static_cast<int32_t>(n), moedasCofre, moedasPerdidas, estagioAtual,
+                          nivelVidaMaxima, nivelAdrenalina, nivelGanhoAdrenalina, nivelSorte};
+    // The whole log goes through the temporary file too: a torn append would cut the
+    // newest record in half.
+    Bytes bytes = std::move(state.bytes);
+    const Bytes added = death.toBytes();
+    bytes.insert(bytes.end(), added.begin(), added.end());
+    return writeLog(bytes);
+}
+
+std::optional<std::vector<SaveDeath>> SaveSystem::LoadLogs() { return loadLog().records; }
+
+nlohmann::json SaveSystem::exportJson() {
+    nlohmann::json out;
+    Bytes bytes;
+    std::string why;
+    switch (readFile(savePath(), kSaveLimit, bytes, why)) {
+    case Read::Missing: out["save"] = SaveFile{}.toJson(); break;
+    case Read::Failed: throw engine::ContentError(savePath(), why);
+    case Read::Ok: {
+        const auto save = SaveFile::parse(bytes, why);
+        if (!save) throw engine::ContentError(savePath(), why);
+        out["save"] = save->toJson();
+        break;
+    }
+    }
+    switch (readFile(logPath(), kLogLimit, bytes, why)) {
+    case Read::Missing: out["deaths"] = nullptr; break;
+    case Read::Failed: throw engine::ContentError(logPath(), why);
+    case Read::Ok: {
+        const auto deaths = SaveDeath::parseLog(bytes, why);
+        if (!why.empty()) throw engine::ContentError(logPath(), why);
+        out["deaths"] = nlohmann::json::array();
+        for (const auto& d : deaths) out["deaths"].push_back(d.toJson());
+        break;
+    }
+    }
+    return out;
+}
+
+} // namespace progress

@@ -1,0 +1,96 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "progress/SaveDeath.h"
+#include "progress/SaveFile.h"
+
+namespace progress {
+
+// Something the player should be told about the save files, queued until the UI
+// takes it. `key` is a stable key for the UI's own text table; `text()` is an
+// English line for logs.
+struct SaveNotice {
+    std::string key;     // one of the SaveSystem::kNotice... keys
+    std::string file;    // the file concerned
+    std::string reason;  // what was wrong, with the byte offset where it applies
+    std::string movedTo; // where the damaged file was put aside ("" when none was)
+
+    std::string text() const;
+};
+
+// The save file and the death log in the data folder. Every operation opens and
+// closes its files within the call. Writes go to a temporary file that is renamed
+// over the old one, so a crash mid-write leaves the previous save whole. A damaged
+// file is moved aside (never deleted), the player gets one notice, and play goes on
+// from the last good copy, which is kept beside each file.
+class SaveSystem {
+public:
+    // Damaged save: continued from the last good copy.
+    static constexpr const char* kNoticeSaveRestored = "save.damaged.restored";
+    // Damaged save and no good copy: a new save was started.
+    static constexpr const char* kNoticeSaveReset = "save.damaged.reset";
+    // Damaged death log: the intact records (or the last good copy) were kept.
+    static constexpr const char* kNoticeLogRepaired = "log.damaged.repaired";
+    // Damaged death log with no intact record to keep.
+    static constexpr const char* kNoticeLogReset = "log.damaged.reset";
+    // The save file could not be written; progress from now on may not be kept.
+    static constexpr const char* kNoticeSaveWriteFailed = "save.writeFailed";
+    // The death log could not be written.
+    static constexpr const char* kNoticeLogWriteFailed = "log.writeFailed";
+
+    // Set by the platform before the first operation.
+    static void setDataFolder(std::string folder);
+    static const std::string& dataFolder();
+    static std::string savePath();   // data folder + "/gamesave.vrk"
+    static std::string logPath();    // data folder + "/logDeath.vrk"
+    static std::string backupPath(const std::string& path); // the last good copy of a file
+
+    // Notices since the last call, oldest first; each is handed out once.
+    static std::vector<SaveNotice> takeNotices();
+
+    // Writers return whether the file was written; a failure also queues a notice.
+    static bool SaveGame(int32_t nivelVidaMaxima, int32_t nivelAdrenalinaMaxima,
+                         int32_t nivelGanhoAdrenalina, int32_t nivelSorte, int32_t quantidadeRevive,
+                         int32_t moedas, int32_t nivelCofre, bool fragmentosBoss1,
+                         bool fragmentosBoss2, bool fragmentosBoss3);
+    static bool SaveGame();
+
+    // The saved record; a missing file is first created all zero. Never fails: a
+    // damaged file gives the last good copy (or a new record) and a notice.
+    static SaveFile LoadSave();
+
+    // Each copies `arquivo` (the caller's fresh read), replaces the named members and
+    // rewrites the save file. None of them reads the disk.
+    static bool SalvarMoedas(int32_t quantidadeMoedas, const SaveFile& arquivo);
+    static bool SalvarRevives(int32_t quantidadeRevive, const SaveFile& arquivo);
+    static bool SalvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
+                                int32_t nivelGanhoAdrenalina, int32_t nivelSorte,
+                                int32_t quantidadeRevive, const SaveFile& arquivo);
+    static bool SalvarCofre(int32_t nivelCofre, const SaveFile& arquivo);
+    // Sets the fragment of the first true entry only; flags are never cleared.
+    static bool SalvarWarp(const std::array<bool, 3>& fragmentos, const SaveFile& arquivo);
+
+    // Appends one death; its attempt number is the count of records already logged.
+    static bool gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moedasPerdidas,
+                         int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
+                         int32_t nivelGanhoAdrenalina, int32_t nivelSorte);
+    // The whole death log, oldest first; none when there is no log.
+    static std::optional<std::vector<SaveDeath>> LoadLogs();
+
+    // { "save": {...}, "deaths": [...] | null } for the save printout. Reads only:
+    // creates, moves and repairs nothing. A missing save prints as the all-zero record
+    // the game would start from. Throws engine::ContentError naming the damaged file
+    // and what is wrong with it.
+    static nlohmann::json exportJson();
+
+private:
+    static bool writeSave(const SaveFile& save);
+};
+
+} // namespace progress

@@ -1,0 +1,50 @@
+#include "stage/TextoLabirinto.h"
+
+#include "engine/ContentError.h"
+
+namespace {
+
+[[noreturn]] void falhar(const std::string& file, const std::string& what) {
+    throw engine::ContentError(file, "maze text: " + what);
+}
+
+std::string descrever(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x21 && u < 0x7f) return std::string("'") + c + "'";
+    return "code " + std::to_string(u);
+}
+
+} // namespace
+
+Grade lerTextoLabirinto(std::string_view texto, int largura, int altura, const std::string& file) {
+    if (largura < 1 || altura < 1 || largura > Grade::kLadoMaximo || altura > Grade::kLadoMaximo)
+        falhar(file, "size " + std::to_string(largura) + " x " + std::to_string(altura) + " is outside 1 .. " +
+                         std::to_string(Grade::kLadoMaximo));
+    Grade grade(largura, altura);
+    int x = 0;
+    int y = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == ',' || c == '{') continue;
+        if (c == '}') {
+            if (x >= largura) falhar(file, "more than " + std::to_string(largura) + " columns");
+            if (y != altura)
+                falhar(file, "column " + std::to_string(x) + " has " + std::to_string(y) + " cells, expected " +
+                                 std::to_string(altura));
+            ++x;
+            y = 0;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            falhar(file, "character " + descrever(c) + " at position " + std::to_string(i) +
+                             " is not a digit, comma or brace");
+        if (x >= largura) falhar(file, "more than " + std::to_string(largura) + " columns");
+        if (y >= altura)
+            falhar(file, "column " + std::to_string(x) + " has more than " + std::to_string(altura) + " cells");
+        grade(x, y) = c - '0';
+        ++y;
+    }
+    if (y != 0) falhar(file, "column " + std::to_string(x) + " is not closed by '}'");
+    if (x != largura) falhar(file, std::to_string(x) + " columns, expected " + std::to_string(largura));
+    return grade;
+}

@@ -1,0 +1,343 @@
+#include "app/Tipos.h"
+#include "board/Labirinto.h"
+#include "board/Porta.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "monsters/Enemy.h"
+#include "monsters/Slime.h"
+#include "player/Player.h"
+#include "progress/DadosPartida.h"
+#include "support/TempDir.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
+
+using testsupport::TempDir;
+
+namespace {
+
+// A stage record with the shipped look; counts set per test.
+nlohmann::json registro(int largura, int altura) {
+    nlohmann::json j = nlohmann::json::parse(R"({
+      "nivel": "T", "nomePt": "Teste", "nomeEn": "Test", "nomeEs": "Prueba", "antesDoBoss": false,
+      "qntdChavesChao": 0, "qntdChavesInimigos": 0, "quantidadeScaly": 0, "quantidadeBalzur": 0,
+      "quantidadeGolem": 0, "quantidadeSlime": 0, "quantidadeSpherid": 0, "quantidadeOvosSpherid": 0,
+      "quantidadeEspinho": 0, "quantidadeTeia": 0, "temBau": false, "temCofre": false,
+      "armadilhas": ["Templates/Espinho", "Templates/Teia", "Templates/ArmadilhaParedeFalsa", "Templates/PisoTutorial"],
+      "bauFase": "Templates/Bau", "cofre": "Templates/Cofre" })");
+    j["largura"] = largura;
+    j["altura"] = altura;
+    for (int i = 0; i < 6; ++i) j["spritesChao"].push_back("floor_dungeon:" + std::to_string(i));
+    for (int i = 0; i < 16; ++i) j["spritesParede"].push_back("wall_dungeon:" + std::to_string(i));
+    return j;
+}
+
+// One engine with a stage built from a record laid over the shipped content.
+struct Estagio1 {
+    TempDir overlay, data;
+    std::unique_ptr<engine::Engine> eng;
+    Labirinto* lab = nullptr;
+    Player* heroi = nullptr;
+
+    explicit Estagio1(const nlohmann::json& rec, uint64_t seed = 7, int moedas = 0) {
+        overlay.write("Estagios/Estagio 1.json", rec.dump());
+        engine::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.content = LABIRINTO_SOURCE_CONTENT;
+        cfg.overlay = overlay.path;
+        cfg.dataDir = data.path;
+        cfg.loadArt = false;
+        cfg.seed = seed;
+        eng = std::make_unique<engine::Engine>(cfg);
+        app::registrarTipos(eng->templates());
+        DadosPartida::zerarDados();
+        DadosPartida::Instance().moedas = moedas;
+        auto& s = eng->scene();
+        auto t = [&](const char* p) { return &eng->templates().get(p); };
+        lab = &s.createObject("Labirinto").addComponent<Labirinto>();
+        lab->chao = t("Templates/Chao");
+        lab->golem = t("Templates/Golem");
+        lab->scaly = t("Templates/Scaly");
+        lab->balzur = t("Templates/Balzur");
+        lab->slime = t("Templates/Slime");
+        lab->spherid = t("Templates/Spherid");
+        lab->ovoSpherid = t("Templates/OvoSpherid");
+        lab->paredeFalsa = t("Templates/ParedeFalsa");
+        lab->moeda = t("Templates/Moeda");
+        lab->chave = t("Templates/Chave");
+        lab->porta = t("Templates/Porta");
+        lab->powerUp = t("Templates/PowerUp");
+        heroi = s.instantiate(*t("Templates/Player"), {coordenadaMundo(1), coordenadaMundo(1)}).getComponent<Player>();
+    }
+    void segundos(float s) {
+        for (int i = 0; i < int(s * 60); ++i) eng->step();
+    }
+    int contarTag(const std::string& tag) const {
+        int n = 0;
+        for (auto& r : lab->itensLabirinto) n += r && r->tag == tag;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST(Labirinto, BuildsThreeSecondsAfterStartWithHeroAndDoorFirst) {
+    auto rec = registro(21, 15);
+    rec["qntdChavesChao"] = 3;
+    rec["quantidadeScaly"] = 2;
+    Estagio1 e(rec);
+    e.segundos(2.9f);
+    EXPECT_FALSE(e.lab->construido);
+    EXPECT_TRUE(e.heroi->esperandoAndar);
+    ASSERT_EQ(e.lab->posicaoPersonagens.size(), 1u);
+    EXPECT_TRUE(e.lab->checarPosicaoPlayer({1, 1})) << "the hero is on the board while he waits";
+    e.segundos(0.2f);
+    ASSERT_TRUE(e.lab->construido);
+    EXPECT_FALSE(e.heroi->esperandoAndar);
+    EXPECT_EQ(e.heroi->labirinto, e.lab->labirinto);
+
+    EXPECT_EQ(e.lab->personagensLabirinto[0]->getComponent<Player>(), e.heroi);
+    ASSERT_TRUE(e.lab->personagensLabirinto[1]->getComponent<Porta>());
+    EXPECT_EQ(e.lab->checarQualPersonagem(e.lab->posicaoPorta), 1);
+    EXPECT_TRUE(e.lab->checarExisteMonstro(e.lab->posicaoPorta));
+    EXPECT_EQ((*e.lab->labirinto)(int(e.lab->posicaoPorta.x), int(e.lab->posicaoPorta.y)), PORTA);
+    auto door = e.lab->personagensLabirinto[1]->transform.position();
+    EXPECT_FLOAT_EQ(door.y, coordenadaMundo(e.lab->posicaoPorta.y) + 0.2f);
+
+    // Tile list: one entry per cell, (x, y) at x * tamanhoY + y.
+    ASSERT_EQ(e.lab->pisosLabirinto.size(), 315u);
+    auto pos = e.lab->pisosLabirinto[67]->transform.position();
+    EXPECT_EQ(celulaDoMundo(pos.x, pos.y), (Celula{4, 7}));
+
+    EXPECT_EQ(e.contarTag("Key"), 3);
+    EXPECT_EQ(e.lab->quantidadeChave, 3);
+    ASSERT_EQ(e.lab->posicaoPersonagens.size(), 4u);
+    for (size_t i = 2; i < 4; ++i) {
+        Celula c = e.lab->posicaoPersonagens[i];
+        EXPECT_GE(c.x, 3);
+        EXPECT_GE(c.y, 3);
+        EXPECT_EQ((*e.lab->labirinto)(int(c.x), int(c.y)), CHAO);
+        auto* en = e.lab->personagensLabirinto[i]->getComponent<Enemy>();
+        ASSERT_TRUE(en);
+        EXPECT_EQ(en->id, int(i));
+        EXPECT_TRUE(en->loot);
+    }
+}
+
+TEST(Labirinto, TilesTakeFloorSpritesAndWallMaskSprites) {
+    Estagio1 e(registro(15, 11));
+    e.segundos(3.1f);
+    const Grade& g = *e.lab->labirinto;
+    for (int x = 0; x < g.tamanhoX(); ++x)
+        for (int y = 0; y < g.tamanhoY(); ++y) {
+            auto* r = e.lab->pisosLabirinto[size_t(x * g.tamanhoY() + y)]->getComponent<engine::SpriteRenderer>();
+            ASSERT_TRUE(r);
+            if (g(x, y) == PAREDE) {
+                EXPECT_EQ(r->sprite, "wall_dungeon");
+                EXPECT_EQ(r->frame, e.lab->detectarParedes(x, y));
+            } else if (g(x, y) <= PORTA) {
+                EXPECT_EQ(r->sprite, "floor_dungeon");
+                EXPECT_LT(r->frame, 6);
+            }
+        }
+}
+
+TEST(Labirinto, WallMaskCountsOnlyWallsAndNotTheDoor) {
+    Estagio1 e(registro(7, 7));
+    // 1 = wall, 2 = door; the cell under test is the centre (1, 1) of a 3 x 3 grid.
+    struct Case {
+        int cima, esquerda, direita, baixo;
+        int mascara;
+    } cases[] = {
+        {1, 1, 1, 1, 15}, {0, 0, 0, 1, 8}, {1, 0, 0, 0, 1}, {0, 1, 0, 0, 2}, {0, 0, 1, 0, 4},
+        {2, 2, 2, 2, 0},  {1, 0, 2, 1, 9}, {0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto g = std::make_shared<Grade>(3, 3, CHAO);
+        (*g)(1, 1) = PAREDE;
+        (*g)(1, 2) = c.cima;
+        (*g)(0, 1) = c.esquerda;
+        (*g)(2, 1) = c.direita;
+        (*g)(1, 0) = c.baixo;
+        e.lab->labirinto = g;
+        e.lab->tamanhoX = e.lab->tamanhoY = 3;
+        EXPECT_EQ(e.lab->detectarParedes(1, 1), c.mascara);
+    }
+    // Edges of the grid are not walls.
+    auto g = std::make_shared<Grade>(1, 1, PAREDE);
+    e.lab->labirinto = g;
+    e.lab->tamanhoX = e.lab->tamanhoY = 1;
+    EXPECT_EQ(e.lab->detectarParedes(0, 0), 0);
+}
+
+TEST(Labirinto, AwayFromPlacementTable) {
+    Estagio1 e(registro(7, 7));
+    // Origin (2, 2) on a 5 x 5 open grid; walls are set per case.
+    struct Case {
+        Celula referencia;
+        std::vector<Celula> paredes;
+        Celula esperado;
+    } cases[] = {
+        {{1, 2}, {}, {3, 2}},                              // reference left: go right
+        {{1, 2}, {{3, 2}}, {2, 3}},                        // right blocked: above
+        {{1, 2}, {{3, 2}, {2, 3}}, {2, 1}},                // then below
+        {{1, 2}, {{3, 2}, {2, 3}, {2, 1}}, {2, 2}},        // else the origin itself
+        {{4, 0}, {}, {1, 2}},                              // reference right: go left
+        {{2, 4}, {}, {2, 1}},                              // reference above: go down
+        {{2, 4}, {{2, 1}}, {3, 2}},                        // down blocked: right
+        {{2, 4}, {{2, 1}, {3, 2}}, {1, 2}},                // then left
+        {{2, 0}, {}, {2, 3}},                              // reference below: go up
+        {{2, 2}, {}, {2, 2}},                              // same cell
+    };
+    for (const auto& c : cases) {
+        auto g = std::make_shared<Grade>(5, 5, CHAO);
+        for (auto w : c.paredes) (*g)(int(w.x), int(w.y)) = PAREDE;
+        e.lab->labirinto = g;
+        e.lab->tamanhoX = e.lab->tamanhoY = 5;
+        EXPECT_EQ(e.lab->posicaoAfastada({2, 2}, c.referencia), c.esperado)
+            << "reference " << c.referencia.x << "," << c.referencia.y;
+    }
+    // A door-like open code counts as open; only walls block.
+    auto g = std::make_shared<Grade>(5, 5, CHAO);
+    (*g)(3, 2) = ESPINHO;
+    e.lab->labirinto = g;
+    EXPECT_EQ(e.lab->posicaoAfastada({2, 2}, {1, 2}), (Celula{3, 2}));
+}
+
+TEST(Labirinto, RegistryLookupsUseTheLowestIndexAndRetiredCells) {
+    Estagio1 e(registro(7, 7));
+    auto& l = *e.lab;
+    l.posicaoPersonagens = {{1, 1}, {5, 5}, {3, 3}, {3, 3}, kCelulaRetirada, kCelulaRetirada};
+    EXPECT_EQ(l.checarQualPersonagem({3, 3}), 2);
+    EXPECT_EQ(l.checarQualPersonagem({3, 3}, 2), 3) << "the lower of two asks who else is there";
+    EXPECT_EQ(l.checarQualPersonagem({3, 3}, 3), 2);
+    EXPECT_EQ(l.checarQualPersonagem(kCelulaRetirada), 4);
+    EXPECT_EQ(l.checarQualPersonagem({9, 9}), -1);
+    EXPECT_FALSE(l.checarExisteMonstro({1, 1})) << "the hero is not a monster";
+    EXPECT_TRUE(l.checarExisteMonstro({5, 5}));
+    EXPECT_TRUE(l.checarExistePlayerProximo({1, 2}));
+    EXPECT_TRUE(l.checarExistePlayerProximo({0, 1}));
+    EXPECT_FALSE(l.checarExistePlayerProximo({2, 2}));
+    l.atualizarPosicao(kCelulaRetirada, 2);
+    EXPECT_EQ(l.checarQualPersonagem({3, 3}), 3);
+    l.atualizarPosicao(9, 9, 99);  // an index that is not there changes nothing
+    EXPECT_EQ(l.posicaoPersonagens.size(), 6u);
+}
+
+TEST(Labirinto, PickupRemovesBothEntriesOnce) {
+    auto rec = registro(21, 15);
+    Estagio1 e(rec, 3, 0);
+    e.segundos(3.1f);
+    auto& l = *e.lab;
+    ASSERT_FALSE(l.posicaoItens.empty()) << "coins in every block column but the first";
+    const size_t antes = l.posicaoItens.size();
+    const Celula c = l.posicaoItens.front();
+    auto objeto = l.itensLabirinto.front();
+    const int moedas = l.moedas;
+    EXPECT_TRUE(l.checarExisteItem(c));
+    EXPECT_EQ(l.posicaoItens.size(), antes - 1);
+    EXPECT_EQ(l.itensLabirinto.size(), antes - 1);
+    EXPECT_EQ(l.moedas, moedas + 1);
+    EXPECT_FALSE(l.checarExisteItem(c));
+    e.eng->step();
+    EXPECT_FALSE(objeto) << "the item object is destroyed";
+}
+
+TEST(Labirinto, CoinsNeverInTheFirstBlockColumnAndFalseWallsStartRetired) {
+    Estagio1 e(registro(9, 9));
+    e.segundos(3.1f);
+    for (auto c : e.lab->posicaoItens) {
+        EXPECT_GE(c.x, 3);
+        EXPECT_LE(c.x, 8);
+    }
+    e.lab->criarParedeFalsa(3, 3);
+    EXPECT_FALSE(e.lab->checarExisteParedeFalsa({3, 3})) << "not risen yet";
+    EXPECT_TRUE(e.lab->checarExisteParedeFalsa(kCelulaRetirada));
+    e.lab->atualizarPosicaoParede({3, 3}, e.lab->paredesFalsasLabirinto[0].get());
+    EXPECT_TRUE(e.lab->checarExisteParedeFalsa({3, 3}));
+}
+
+TEST(Labirinto, FloorKeysByBlockCount) {
+    // 9 x 9 has 3 x 3 = 9 blocks.
+    struct Case {
+        int chaves;
+        int noChao;
+    } cases[] = {{4, 4}, {10, 0}};
+    for (const auto& c : cases) {
+        auto rec = registro(9, 9);
+        rec["qntdChavesChao"] = c.chaves;
+        Estagio1 e(rec);
+        e.segundos(3.1f);
+        EXPECT_EQ(e.contarTag("Key"), c.noChao) << c.chaves << " keys";
+        std::set<std::pair<int, int>> blocos;
+        for (size_t i = 0; i < e.lab->posicaoItens.size(); ++i)
+            if (e.lab->itensLabirinto[i]->tag == "Key")
+                blocos.insert({int(e.lab->posicaoItens[i].x) / 3, int(e.lab->posicaoItens[i].y) / 3});
+        EXPECT_EQ(int(blocos.size()), c.noChao) << "one key a block";
+        EXPECT_EQ(e.lab->quantidadeChave, c.chaves);
+    }
+}
+
+TEST(Labirinto, VaultOnlyWhenTheHeroBringsCoinsAndKeysGoToMonsters) {
+    auto rec = registro(21, 15);
+    rec["temCofre"] = true;
+    rec["temBau"] = true;
+    rec["quantidadeScaly"] = 3;
+    rec["qntdChavesInimigos"] = 2;
+    for (int moedas : {0, 5}) {
+        Estagio1 e(rec, 11, moedas);
+        e.segundos(3.1f);
+        int cofres = 0, baus = 0, comChave = 0;
+        for (auto& r : e.lab->personagensLabirinto) {
+            if (!r) continue;
+            if (auto* en = r->getComponent<Enemy>()) {
+                cofres += std::string(en->tipo()) == "Cofre";
+                baus += std::string(en->tipo()) == "Bau";
+                comChave += en->temChave;
+            }
+        }
+        EXPECT_EQ(cofres, moedas ? 1 : 0);
+        EXPECT_EQ(baus, 1);
+        EXPECT_EQ(comChave, 2);
+        EXPECT_EQ(e.lab->moedas, moedas);
+    }
+}
+
+TEST(Labirinto, SlimeChildAndDoorReleasePlacement) {
+    auto rec = registro(15, 11);
+    rec["quantidadeScaly"] = 1;
+    Estagio1 e(rec);
+    e.segundos(3.1f);
+    auto& l = *e.lab;
+    auto g = std::make_shared<Grade>(*l.labirinto);
+    l.labirinto = g;
+    // A slime dying right of the hero: its child goes one further right.
+    l.posicaoPersonagens[0] = {4, 5};
+    (*g)(6, 5) = CHAO;
+    auto* filho = l.criarSlime({5, 5});
+    ASSERT_TRUE(filho);
+    EXPECT_EQ(l.posicaoPersonagens.back(), (Celula{6, 5}));
+    EXPECT_FALSE(filho->getComponent<Slime>()->podeReproduzir);
+    EXPECT_FALSE(filho->getComponent<Enemy>()->loot) << "monsters born in play drop nothing";
+
+    // A knock with nobody to release makes nothing and does not fail.
+    const size_t n = l.posicaoPersonagens.size();
+    EXPECT_EQ(l.criarMonstroEspecial({2, 5}, {3, 5}, {}), nullptr);
+    EXPECT_EQ(l.posicaoPersonagens.size(), n);
+    auto* porta = l.personagensLabirinto[1]->getComponent<Porta>();
+    ASSERT_FALSE(porta->monstros.empty());
+    EXPECT_TRUE(l.criarMonstroEspecial({2, 5}, {3, 5}, porta->monstros));
+    EXPECT_EQ(l.posicaoPersonagens.size(), n + 1);
+}
+
+TEST(Labirinto, SmallStagesBuildUnderManySeeds) {
+    auto rec = registro(7, 7);
+    rec["qntdChavesChao"] = 1;
+    rec["quantidadeScaly"] = 1;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Estagio1 e(rec, seed);
+        e.segundos(3.1f);
+        ASSERT_TRUE(e.lab->construido) << "seed " << seed;
+    }
+}

@@ -1,0 +1,284 @@
+// Damaged save files and death logs: the game must not crash, must not lose
+// anything, and must tell the player exactly once.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "progress/SaveTestFolder.h"
+
+using namespace progress;
+
+namespace {
+
+const SaveFile kGood{3, 2, 7, 5, 4, 1234, 1, true, false, true};
+
+Bytes cut(Bytes b, size_t size) {
+    b.resize(size);
+    return b;
+}
+Bytes patched(Bytes b, size_t at, std::initializer_list<uint8_t> with) {
+    for (uint8_t v : with) b.at(at++) = v;
+    return b;
+}
+Bytes spliced(Bytes b, size_t at, size_t removed, std::initializer_list<uint8_t> with) {
+    b.erase(b.begin() + at, b.begin() + at + removed);
+    b.insert(b.begin() + at, with);
+    return b;
+}
+Bytes garbage(size_t size, uint32_t seed) {
+    Bytes b(size);
+    for (auto& v : b) {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<uint8_t>(seed >> 24);
+    }
+    return b;
+}
+Bytes joined(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Offsets in a save stream: library name length 22, class name 99, member count 107,
+// member names 111, member kinds 261, member types 271, values 285, flags 313, message end 316.
+struct SaveDamage {
+    const char* name;
+    std::function<Bytes(const Bytes& good)> make;
+    const char* reason; // part of what the notice says was wrong
+};
+
+const SaveDamage kSaveDamage[] = {
+    {"Empty", [](const Bytes&) { return Bytes{}; },
+     "byte 0: the file is empty"},
+    {"CutInHeader", [](const Bytes& g) { return cut(g, 9); },
+     "byte 9: the file ends inside the serialization header"},
+    {"CutAfterHeader", [](const Bytes& g) { return cut(g, 17); },
+     "byte 17: the file ends inside"},
+    {"CutInLibraryName", [](const Bytes& g) { return cut(g, 50); },
+     "byte 22: the library name of 70 bytes runs past the end"},
+    {"CutInMemberNames", [](const Bytes& g) { return cut(g, 150); },
+     "byte 149: a member name of 20 bytes runs past the end"},
+    {"CutBeforeValues", [](const Bytes& g) { return cut(g, 285); },
+     "byte 285: the file ends inside the member values"},
+    {"CutInValues", [](const Bytes& g) { return cut(g, 300); },
+     "byte 297: the file ends inside the member values"},
+    {"CutBeforeMessageEnd", [](const Bytes& g) { return cut(g, 316); },
+     "byte 316: the file ends inside the message end"},
+    {"AnotherClass", [](const Bytes&) { return SaveDeath{1, 2, 3, 4, 5, 6, 7, 8}.toBytes(); },
+     "class 'SaveDeath', not 'SaveFile'"},
+    {"AnotherClassName", [](const Bytes& g) { return patched(g, 99 + 7, {'X'}); },
+     "class 'SaveFilX', not 'SaveFile'"},
+    {"RenamedMember", [](const Bytes& g) { return patched(g, 112, {'N'}); },
+     "member 0 of 'SaveFile' is 'NivelVidaMaxima'"},
+    {"WrongMemberType", [](const Bytes& g) { return patched(g, 271, {11}); },
+     "member 'nivelVidaMaxima' is Single, expected Int32"},
+    {"WrongMemberTypeSize", [](const Bytes& g) { return patched(g, 271, {9}); },
+     "byte 317: the file ends inside the member values"},
+    {"InvalidMemberType", [](const Bytes& g) { return patched(g, 272, {4}); },
+     "byte 272: member 'nivelAdrenalinaMaxima' has invalid type 4"},
+    {"NonPrimitiveMember", [](const Bytes& g) { return patched(g, 261, {1}); },
+     "names no library"},
+    {"BooleanNeitherZeroNorOne", [](const Bytes& g) { return patched(g, 313, {2}); },
+     "byte 313: member 'fragmentoBoss1' holds 2"},
+    {"UnknownLibraryId", [](const Bytes& g) { return patched(g, 281, {5}); },
+     "byte 281: library id 5 names no library"},
+    {"WrongVersion", [](const Bytes& g) { return patched(g, 9, {2}); },
+     "byte 9: format version 2.0 is not 1.0"},
+    {"NoMessageEnd", [](const Bytes& g) { return patched(g, 316, {0}); },
+     "byte 316: expected the message end"},
+    {"HugeNameLength", [](const Bytes& g) { return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}); },
+     "byte 22: the library name of 2147483647 bytes runs past the end"},
+    {"OverlongNameLength", [](const Bytes& g) { return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}); },
+     "byte 22: the length of the library name runs past five bytes"},
+    {"HugeMemberCount", [](const Bytes& g) { return patched(g, 107, {0xFF, 0xFF, 0xFF, 0x7F}); },
+     "byte 107: member count 2147483647 does not fit"},
+    {"NegativeMemberCount", [](const Bytes& g) { return patched(g, 107, {0xFF, 0xFF, 0xFF, 0xFF}); },
+     "byte 107: member count -1 does not fit"},
+    {"TwoStreams", [](const Bytes& g) { return joined(g, g); },
+     "byte 317: 317 bytes follow the end of the save"},
+    {"TrailingByte", [](const Bytes& g) { return joined(g, Bytes{0}); },
+     "byte 317: 1 bytes follow the end of the save"},
+    {"Garbage", [](const Bytes&) { return garbage(317, 7); },
+     "byte 0: expected the serialization header, found record type 61"},
+    {"TextFile", [](const Bytes&) { return Bytes{'{', '"', 'm', 'o', 'e', 'd', 'a', 's', '"', ':', '9', '}'}; },
+     "byte 0: expected the serialization header, found record type 123"},
+};
+
+class SaveDamageTest : public SaveFolder, public ::testing::WithParamInterface<SaveDamage> {};
+
+} // namespace
+
+TEST_P(SaveDamageTest, ContinuesFromTheLastGoodSaveAndKeepsTheDamagedFile) {
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+    const Bytes damaged = GetParam().make(kGood.toBytes());
+    writeBytes(savePath(), damaged);
+
+    EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+    EXPECT_EQ(readBytes(savePath() + ".damaged-1"), damaged);
+    EXPECT_EQ(readBytes(savePath()), kGood.toBytes());
+    const auto notices = SaveSystem::takeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].key, SaveSystem::kNoticeSaveRestored);
+    EXPECT_EQ(notices[0].file, savePath());
+    EXPECT_EQ(notices[0].movedTo, savePath() + ".damaged-1");
+    EXPECT_NE(notices[0].reason.find(GetParam().reason), std::string::npos) << notices[0].reason;
+
+    EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+    EXPECT_TRUE(SaveSystem::takeNotices().empty());
+}
+
+TEST_P(SaveDamageTest, WithoutAGoodCopyStartsANewSaveAndKeepsTheDamagedFile) {
+    const Bytes damaged = GetParam().make(kGood.toBytes());
+    writeBytes(savePath(), damaged);
+
+    EXPECT_EQ(SaveSystem::LoadSave(), SaveFile{});
+    EXPECT_EQ(readBytes(savePath() + ".damaged-1"), damaged);
+    EXPECT_EQ(readBytes(savePath()), SaveFile{}.toBytes());
+    const auto notices = SaveSystem::takeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].key, SaveSystem::kNoticeSaveReset);
+    EXPECT_EQ(SaveSystem::LoadSave(), SaveFile{});
+    EXPECT_TRUE(SaveSystem::takeNotices().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveDamageTest, ::testing::ValuesIn(kSaveDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SaveDamageFolderTest = SaveFolder;
+
+TEST_F(SaveDamageFolderTest, ADamagedGoodCopyIsPutAsideToo) {
+    writeBytes(savePath(), garbage(100, 1));
+    writeBytes(savePath() + ".bak", garbage(100, 2));
+    EXPECT_EQ(SaveSystem::LoadSave(), SaveFile{});
+    EXPECT_EQ(readBytes(savePath() + ".damaged-1"), garbage(100, 1));
+    EXPECT_EQ(readBytes(savePath() + ".bak.damaged-1"), garbage(100, 2));
+    EXPECT_EQ(readBytes(savePath() + ".bak"), SaveFile{}.toBytes());
+    EXPECT_EQ(SaveSystem::takeNotices().size(), 1u);
+}
+
+TEST_F(SaveDamageFolderTest, RepeatedDamageNeverOverwritesAnEarlierDamagedFile) {
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+    for (uint32_t i = 1; i <= 3; ++i) {
+        writeBytes(savePath(), garbage(50, i));
+        EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+    }
+    for (uint32_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(readBytes(savePath() + ".damaged-" + std::to_string(i)), garbage(50, i));
+    }
+    EXPECT_EQ(SaveSystem::takeNotices().size(), 3u);
+}
+
+// A repair that does not land (the game dies, or the write fails) must leave a file
+// to repair at the save path: a missing save would be started afresh and its good
+// copy overwritten.
+TEST_F(SaveDamageFolderTest, ARepairThatDoesNotLandLeavesTheDamagedFileInPlace) {
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+    writeBytes(savePath(), garbage(60, 4));
+    std::filesystem::create_directory(savePath() + ".tmp"); // every write now fails
+    EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+    EXPECT_EQ(readBytes(savePath()), garbage(60, 4));
+    EXPECT_EQ(readBytes(savePath() + ".damaged-1"), garbage(60, 4));
+    EXPECT_EQ(readBytes(savePath() + ".bak"), kGood.toBytes());
+    SaveSystem::takeNotices();
+
+    std::filesystem::remove(savePath() + ".tmp");
+    EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+    EXPECT_EQ(readBytes(savePath()), kGood.toBytes());
+}
+
+TEST_F(SaveDamageFolderTest, AFolderWhereTheSaveShouldBeIsDamageToo) {
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+    std::filesystem::remove(savePath());
+    std::filesystem::create_directory(savePath());
+    EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+    EXPECT_TRUE(std::filesystem::is_directory(savePath() + ".damaged-1"));
+    EXPECT_EQ(readBytes(savePath()), kGood.toBytes());
+    EXPECT_EQ(SaveSystem::takeNotices().size(), 1u);
+}
+
+namespace {
+
+const std::vector<SaveDeath> kDeaths = {
+    {0, 40, 12, 3, 1, 0, 2, 0},
+    {1, 80, 0, 9, 2, 1, 3, 1},
+    {2, 100, 250, 27, 3, 2, 9, 9},
+};
+
+struct LogDamage {
+    const char* name;
+    std::function<Bytes(const Bytes& good)> make; // from the three-record log
+    size_t backupRecords;                         // records in the good copy; 0: none
+    size_t kept;                                  // records the game goes on with
+};
+
+// A death record is 292 bytes; in it the member count is at 108, the member types at 247.
+constexpr size_t kRecord = 292;
+
+const LogDamage kLogDamage[] = {
+    {"Empty", [](const Bytes&) { return Bytes{}; }, 0, 0},
+    {"EmptyWithGoodCopy", [](const Bytes&) { return Bytes{}; }, 3, 3},
+    {"CutInLastRecord", [](const Bytes& g) { return cut(g, 3 * kRecord - 1); }, 0, 2},
+    {"CutInFirstRecord", [](const Bytes& g) { return cut(g, 100); }, 0, 0},
+    {"TornAppend", [](const Bytes& g) { return joined(g, cut(SaveDeath{}.toBytes(), 120)); }, 0, 3},
+    {"TrailingByte", [](const Bytes& g) { return joined(g, Bytes{0x00}); }, 0, 3},
+    {"SecondRecordOfAnotherClassName", [](const Bytes& g) { return patched(g, kRecord + 99, {'X'}); }, 0, 1},
+    {"ThirdRecordASaveFile", [](const Bytes& g) { return joined(cut(g, 2 * kRecord), SaveFile{}.toBytes()); }, 0, 2},
+    {"WrongMemberTypeInSecond", [](const Bytes& g) { return patched(g, kRecord + 247, {11}); }, 0, 1},
+    {"HugeLengthInFirst", [](const Bytes& g) { return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}); }, 0, 0},
+    {"HugeMemberCountInThird", [](const Bytes& g) { return patched(g, 2 * kRecord + 108, {0xFF, 0xFF, 0xFF, 0x7F}); }, 0, 2},
+    {"Garbage", [](const Bytes&) { return garbage(876, 3); }, 0, 0},
+    {"GarbageWithGoodCopy", [](const Bytes&) { return garbage(876, 3); }, 2, 2},
+    {"IntactStartLongerThanCopy", [](const Bytes& g) { return joined(g, Bytes{0x05}); }, 2, 3},
+};
+
+class LogDamageTest : public SaveFolder, public ::testing::WithParamInterface<LogDamage> {};
+
+} // namespace
+
+TEST_P(LogDamageTest, KeepsTheIntactRecordsAndTheDamagedFile) {
+    const LogDamage& c = GetParam();
+    const Bytes damaged = c.make(SaveDeath::logBytes(kDeaths));
+    if (c.backupRecords) {
+        writeBytes(logPath() + ".bak",
+                   SaveDeath::logBytes({kDeaths.begin(), kDeaths.begin() + c.backupRecords}));
+    }
+    writeBytes(logPath(), damaged);
+    const std::vector<SaveDeath> kept(kDeaths.begin(), kDeaths.begin() + c.kept);
+
+    const auto logs = SaveSystem::LoadLogs();
+    if (c.kept == 0) {
+        EXPECT_EQ(logs, std::nullopt);
+        EXPECT_FALSE(fileExists(logPath()));
+    } else {
+        EXPECT_EQ(logs, kept);
+        EXPECT_EQ(readBytes(logPath()), SaveDeath::logBytes(kept));
+    }
+    EXPECT_EQ(readBytes(logPath() + ".damaged-1"), damaged);
+    const auto notices = SaveSystem::takeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].key, c.kept ? SaveSystem::kNoticeLogRepaired : SaveSystem::kNoticeLogReset);
+    EXPECT_EQ(notices[0].file, logPath());
+
+    EXPECT_EQ(SaveSystem::LoadLogs(), logs);
+    EXPECT_TRUE(SaveSystem::takeNotices().empty());
+
+    // The next death numbers on from what was kept.
+    ASSERT_TRUE(SaveSystem::gerarLog(5, 1, 2, 0, 0, 0, 0));
+    const auto after = SaveSystem::LoadLogs();
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->size(), c.kept + 1);
+    EXPECT_EQ(after->back().numeroTentativa, static_cast<int32_t>(c.kept));
+    EXPECT_TRUE(SaveSystem::takeNotices().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LogDamageTest, ::testing::ValuesIn(kLogDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDamageFolderTest, ADamagedLogLeavesTheSaveAloneAndTheSaveTheLog) {
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+    ASSERT_TRUE(SaveSystem::gerarLog(3, 40, 12, 1, 0, 2, 0));
+    writeBytes(logPath(), garbage(20, 9));
+    EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+    EXPECT_TRUE(SaveSystem::takeNotices().empty());
+    EXPECT_EQ(SaveSystem::LoadLogs(), (std::vector<SaveDeath>{{0, 40, 12, 3, 1, 0, 2, 0}}));
+    EXPECT_EQ(SaveSystem::takeNotices().size(), 1u);
+}

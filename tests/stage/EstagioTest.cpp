@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ExemploEstagio.h"
+#include "engine/ContentError.h"
+#include "stage/ValidadorEstagio.h"
+
+TEST(Estagio, ReadsEveryFieldByItsName) {
+    const Estagio e = exemploEstagio();
+    EXPECT_EQ(e.nivel, "T");
+    EXPECT_EQ(e.nomeEs, "Prueba");
+    EXPECT_EQ(e.largura, 21);
+    EXPECT_EQ(e.altura, 15);
+    EXPECT_EQ(e.qntdChavesChao, 3);
+    EXPECT_EQ(e.quantidadeOvosSpherid, 1);
+    EXPECT_EQ(e.quantidadeTeia, 2);
+    EXPECT_TRUE(e.temCofre);
+    EXPECT_TRUE(e.bossSeguinte.empty());
+    EXPECT_EQ(e.spritesChao[5], "Chao 5");
+    EXPECT_TRUE(e.spritesChao[6].empty() && e.spritesChao[7].empty());
+    EXPECT_EQ(e.spritesParede[15], "Parede 15");
+    EXPECT_EQ(e.armadilhas[1], "Templates/Teia");
+
+    auto j = exemploEstagioJson();
+    j["antesDoBoss"] = true;
+    j["bossSeguinte"] = "LabirintoBoss/Cobra";
+    EXPECT_EQ(Estagio::fromJson(j, "f").bossSeguinte, "LabirintoBoss/Cobra");
+    j["bossSeguinte"] = nullptr;
+    EXPECT_TRUE(Estagio::fromJson(j, "f").bossSeguinte.empty());
+}
+
+TEST(Estagio, MissingOrMistypedFieldsNameTheFileAndField) {
+    struct Caso {
+        const char* nome;
+        std::function<void(nlohmann::json&)> mudar;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"missing", [](nlohmann::json& j) { j.erase("largura"); }, "field 'largura': expected a whole number"},
+        {"text as int", [](nlohmann::json& j) { j["quantidadeScaly"] = "2"; }, "field 'quantidadeScaly'"},
+        {"fraction", [](nlohmann::json& j) { j["altura"] = 7.5; }, "field 'altura'"},
+        {"too big", [](nlohmann::json& j) { j["quantidadeTeia"] = 5000000000LL; }, "fits in 32 bits"},
+        {"side zero", [](nlohmann::json& j) { j["largura"] = 0; }, "field 'largura': expected a whole number from 1"},
+        {"side huge", [](nlohmann::json& j) { j["altura"] = 100000; }, "got 100000"},
+        {"bool as int", [](nlohmann::json& j) { j["temBau"] = 1; }, "field 'temBau': expected true or false"},
+        {"name number", [](nlohmann::json& j) { j["nivel"] = 3; }, "field 'nivel': expected a text"},
+        {"boss number", [](nlohmann::json& j) { j["bossSeguinte"] = 3; }, "field 'bossSeguinte'"},
+        {"too many slots", [](nlohmann::json& j) { j["spritesChao"].push_back("a"), j["spritesChao"].push_back("b"), j["spritesChao"].push_back("c"); },
+         "field 'spritesChao': expected an array of at most 8"},
+        {"slot number", [](nlohmann::json& j) { j["armadilhas"][2] = 7; }, "slot 2"},
+        {"not array", [](nlohmann::json& j) { j["spritesParede"] = "Parede"; }, "field 'spritesParede'"},
+        {"not object", [](nlohmann::json& j) { j = nlohmann::json::array(); }, "expected a JSON object"},
+    };
+    for (const auto& c : casos) {
+        auto j = exemploEstagioJson();
+        c.mudar(j);
+        try {
+            Estagio::fromJson(j, "content/Estagios/Estagio 3.json");
+            ADD_FAILURE() << c.nome << ": accepted";
+        } catch (const engine::ContentError& e) {
+            const std::string m = e.what();
+            EXPECT_EQ(m.rfind("content/Estagios/Estagio 3.json: ", 0), 0u) << m;
+            EXPECT_NE(m.find(c.esperado), std::string::npos) << c.nome << " -> " << m;
+        }
+    }
+}
+
+TEST(ValidarEstagio, SoundRecordPasses) {
+    EXPECT_TRUE(validarEstagio(exemploEstagio(), "Estagio T").empty());
+    // Even sides are widened: 6 becomes 7, the smallest maze.
+    Estagio e = exemploEstagio();
+    e.largura = 6;
+    e.altura = 7;
+    e.qntdChavesChao = 1;
+    e.qntdChavesInimigos = 0;
+    e.quantidadeScaly = 1;
+    e.quantidadeBalzur = e.quantidadeGolem = e.quantidadeSlime = e.quantidadeSpherid = e.quantidadeOvosSpherid = 0;
+    e.quantidadeEspinho = 1;
+    e.quantidadeTeia = 0;
+    EXPECT_TRUE(validarEstagio(e, "Estagio T").empty());
+}
+
+TEST(ValidarEstagio, EachBrokenRuleGetsOneLineNamingStageAndRule) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Estagio&)> mudar;
+        const char* regra;
+        const char* detalhe;
+    };
+    const Caso casos[] = {
+        {"too small", [](Estagio& e) { e.largura = 5; }, "size", "gives a 5 x 15 maze"},
+        {"too large", [](Estagio& e) { e.altura = 202; }, "size", "203"},
+        {"negative", [](Estagio& e) { e.quantidadeSlime = -1; }, "counts", "quantidadeSlime is -1"},
+        {"keys on monsters", [](Estagio& e) { e.qntdChavesInimigos = 7; }, "keys on monsters", "only 6"},
+        {"no monster for the door",
+         [](Estagio& e) {
+             e.qntdChavesInimigos = 0;
+             e.quantidadeScaly = e.quantidadeBalzur = e.quantidadeGolem = e.quantidadeSlime = 0;
+             e.quantidadeSpherid = e.quantidadeOvosSpherid = 0;
+         },
+         "door", "no monster kind"},
+        {"golem rows", [](Estagio& e) { e.altura = 9, e.largura = 41, e.quantidadeGolem = 5; }, "golems",
+         "5 distinct rows, but only 4 rows"},
+        {"golem columns", [](Estagio& e) { e.largura = 9, e.altura = 41, e.quantidadeGolem = 5; }, "golems",
+         "5 distinct columns, but only 4 columns"},
+        {"golem headroom", [](Estagio& e) { e.quantidadeGolem = 5; }, "golems", "at most 4"},
+        {"a key in every block", [](Estagio& e) { e.qntdChavesChao = 35; }, "floor keys", "35 blocks of 3 x 3"},
+        {"more keys than blocks", [](Estagio& e) { e.qntdChavesChao = 36; }, "floor keys", "fewer than that"},
+        {"key headroom", [](Estagio& e) { e.qntdChavesChao = 18; }, "floor keys", "at most 17"},
+        {"crowded", [](Estagio& e) { e.quantidadeScaly = 45; }, "free cells", "at most 49"},
+        {"boss never used", [](Estagio& e) { e.bossSeguinte = "LabirintoBoss/Cobra"; }, "boss", "antesDoBoss is false"},
+        {"floor sprite", [](Estagio& e) { e.spritesChao[3].clear(); }, "sprites", "spritesChao"},
+        {"wall sprite", [](Estagio& e) { e.spritesParede[15].clear(); }, "sprites", "spritesParede"},
+        {"spike template", [](Estagio& e) { e.armadilhas[0].clear(); }, "templates", "spikes"},
+        {"chest template", [](Estagio& e) { e.bauFase.clear(); }, "templates", "bauFase"},
+        {"vault template", [](Estagio& e) { e.cofre.clear(); }, "templates", "cofre"},
+    };
+    for (const auto& c : casos) {
+        Estagio e = exemploEstagio();
+        c.mudar(e);
+        const auto linhas = validarEstagio(e, "Estagio 4");
+        ASSERT_EQ(linhas.size(), 1u) << c.nome << ": " << (linhas.empty() ? "" : linhas[0] + " / ...");
+        const std::string prefixo = std::string("Estagio 4: ") + c.regra + ": ";
+        EXPECT_EQ(linhas[0].rfind(prefixo, 0), 0u) << c.nome << " -> " << linhas[0];
+        EXPECT_NE(linhas[0].find(c.detalhe), std::string::npos) << c.nome << " -> " << linhas[0];
+    }
+}
+
+TEST(ValidarEstagio, HugeCountsDoNotOverflow) {
+    Estagio e = exemploEstagio();
+    e.quantidadeScaly = e.quantidadeBalzur = e.quantidadeSlime = 2147483647;
+    const auto linhas = validarEstagio(e, "E");
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_NE(linhas.back().find("free cells"), std::string::npos);
+}
