@@ -1,7 +1,6 @@
 #include "app/Game.h"
-#include "app/CenaEstagio.h"
 #include "app/DumpEstagio.h"
-#include "app/ShowcaseScene.h"
+#include "app/RegistroCenas.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
 #include "progress/DadosPartida.h"
@@ -18,7 +17,6 @@
 namespace app {
 
 namespace {
-constexpr int kShowcaseScene = 0;
 // Headless without a length would run forever; ten seconds of game is plenty to look.
 constexpr int kDefaultHeadlessFrames = 600;
 } // namespace
@@ -35,12 +33,7 @@ std::filesystem::path Game::findContent() {
     return LABIRINTO_SOURCE_CONTENT;
 }
 
-void Game::registerScenes() {
-    auto& scenes = engine::Engine::current().scenes();
-    scenes.add(kShowcaseScene, "Scenes/Showcase", buildShowcaseScene);
-    scenes.add(1, "Scenes/Labirinto", construirCenaEstagio);
-    scenes.setFallbacks({10, 1, kShowcaseScene});
-}
+void Game::registerScenes() { registrarCenas(engine::Engine::current().scenes()); }
 
 int Game::run() {
     engine::EngineConfig cfg;
@@ -79,7 +72,7 @@ int Game::loop() {
     registerScenes();
     StateDump::addContributor(despejarEstagio);
     if (options_.stage) DadosPartida::Instance().estagioAtual = *options_.stage;
-    eng.scenes().load(options_.scene.value_or(kShowcaseScene));
+    eng.scenes().load(options_.scene.value_or(kCenaInicial));
     eng.scenes().apply(eng.scene());
 
     std::optional<long> limit;

@@ -480,19 +480,3 @@ void Labirinto::atualizarPosicaoParede(Celula posicao, GameObject* parede) {
             return;
         }
 }
-
-// --- Pickups ---
-
-void Labirinto::receberMoedas(int quantidade) {
-    moedas += quantidade;
-    if (hud) hud->valorMoedas(moedas);
-}
-
-void Labirinto::receberChave() {
-    chavesColetadas += 1;
-    if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-}
-
-void Labirinto::curarPlayer() {}
-
-void Labirinto::powerUpPlayer() {}

@@ -99,12 +99,25 @@ public:
     void destruirParedeFalsa(Celula posicao);
     void atualizarPosicaoParede(Celula posicao, engine::GameObject* parede);
 
-    // Pickups.
-    virtual void receberMoedas(int quantidade);
+    // Combat, pickups, traps and loot.
+    void atacarPersonagem(int idAtacante, Celula posicao, int dano);
+    void gerarMiss(Celula posicao);
+    void receberMoedas(int quantidade);
+    void curarPlayer();
     virtual void receberChave();
-    virtual void curarPlayer();
     virtual void powerUpPlayer();
+    void receberLoot(int quantidadeMoedas, bool cura, bool chave);
+    void receberLootBoss(int quantidadeMoedas, bool cura);
+    void ativarArmadilha(int x, int y);
+    void pararPlayer();
     virtual void abrirCaixaDialogo() {}
+
+    // Effects shown on the board (scene-supplied templates).
+    const engine::Template* efeitoCura = nullptr;
+    const engine::Template* efeitoMoeda = nullptr;
+    const engine::Template* efeitoChave = nullptr;
+    const engine::Template* efeitoPowerUp = nullptr;
+    const engine::Template* efeitoMiss = nullptr;
 
     // The stage's look, taken from its definition.
     const std::array<engine::SpriteRef, 8>& spritesDoChao() const { return spritesChao; }

@@ -16,4 +16,8 @@ public:
     std::vector<const engine::Template*> monstros;
 
     void adicionarMonstro(const engine::Template* monstro) { monstros.push_back(monstro); }
+    // A blow on the door: with every key it lets the hero through, without them it
+    // lets a monster out.
+    void baterNaPorta(Celula posicaoAtacante, bool chave, bool playerAtacou);
+    void abrir();
 };

@@ -9,3 +9,5 @@ void Enemy::atualizarInfo(Labirinto* controlador, int indice, std::shared_ptr<Gr
 }
 
 void Enemy::ativarChave() { temChave = true; }
+
+void Enemy::perderVida(int, Celula, bool) {}

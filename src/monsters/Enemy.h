@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "stage/Celula.h"
 #include "stage/Grade.h"
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ public:
 
     virtual void atualizarInfo(Labirinto* controlador, int indice, std::shared_ptr<Grade> grade, bool comLoot);
     virtual void ativarChave();
+    // A blow landed on this character's cell.
+    virtual void perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlayer);
 
     // The class name, as the state dump reports it.
     virtual const char* tipo() const { return "Enemy"; }
