@@ -22,7 +22,6 @@
 #include "progress/SaveSystem.h"
 
 namespace fs = std::filesystem;
-using namespace progress;
 using Bytes = std::vector<uint8_t>;
 
 namespace {

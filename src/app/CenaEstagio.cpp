@@ -1,4 +1,5 @@
 #include "app/CenaEstagio.h"
+#include "app/Robo.h"
 #include "board/Labirinto.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
@@ -6,6 +7,7 @@
 #include "ui/Hud.h"
 #include "ui/HudFase.h"
 #include "ui/HudLayout.h"
+#include "ui/PainelAnima.h"
 
 namespace app {
 
@@ -27,12 +29,20 @@ void construirCenaEstagio(engine::Scene& scene) {
     lab.chave = t("Templates/Chave");
     lab.porta = t("Templates/Porta");
     lab.powerUp = t("Templates/PowerUp");
+    lab.efeitoCura = t("Templates/EfeitoCura");
+    lab.efeitoMoeda = t("Templates/EfeitoMoeda");
+    lab.efeitoChave = t("Templates/EfeitoChave");
+    lab.efeitoPowerUp = t("Templates/EfeitoPowerUp");
+    lab.efeitoMiss = t("Templates/EfeitoMiss");
 
     Hud& hud = construirHud(scene);
     lab.hud = &hud;
     lab.hudFase = &construirHudFase(scene);
 
+    lab.painelAnima = construirPainelAnima(scene, lab).self();
+
     engine::GameObject& heroi = scene.instantiate(*t("Templates/Player"), {coordenadaMundo(1), coordenadaMundo(1)});
+    if (Robo::ativo) scene.createObject("Robo").addComponent<Robo>();
     engine::GameObject& camera = scene.createObject("Main Camera", &heroi);
     camera.addComponent<engine::Camera>().background = engine::Color::hex(0x0b0a12);
 }

@@ -27,8 +27,8 @@ bool parseSeconds(const std::string& s, double& out) {
 
 std::string usage() {
     return "usage: labirinto [--headless] [--frames N | --seconds S] [--seed N] [--scene N] [--stage K]\n"
-           "                 [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE.json]\n"
-           "                 [--check-content] [--help] [--version]\n"
+           "                 [--size WxH] [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE.json]\n"
+           "                 [--record FILE] [--replay FILE] [--bot] [--check-content] [--print-save] [--help] [--version]\n"
            "\n"
            "  --headless          run without a window (no sound); draws offscreen for --screenshot\n"
            "  --frames N          stop after N steps of 1/60 s\n"
@@ -36,10 +36,15 @@ std::string usage() {
            "  --seed N            seed the random source (same seed, same game)\n"
            "  --scene N           start in scene number N\n"
            "  --stage K           start a run at stage K\n"
+           "  --size WxH          window size, or the offscreen picture's size headless\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --content DIR       lay DIR over the shipped content (players' own records)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
            "  --dump-state FILE   write the game state as JSON at exit\n"
+           "  --record FILE       write the seed and every step's input to FILE\n"
+           "  --replay FILE       play a recording back exactly (headless or in a window)\n"
+           "  --bot               let the autoplayer steer the hero; prints one line at exit\n"
+           "  --print-save        print the save file and the death log of the data folder as JSON\n"
            "  --check-content     check every authored record, one line per fault; exit 1 on any\n"
            "  --help, --version\n";
 }
@@ -61,6 +66,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--bot") o.bot = true;
+        else if (a == "--print-save") o.printSave = true;
         else if (a == "--frames") {
             int n;
             if (!value(v)) return std::nullopt;
@@ -94,10 +101,30 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--dump-state") {
             if (!value(o.dumpState)) return std::nullopt;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) ||
+                w < 160 || h < 90 || w > 8192 || h > 8192)
+                return error = "--size needs WIDTHxHEIGHT between 160x90 and 8192x8192, not '" + v + "'", std::nullopt;
+            o.size = std::make_pair(w, h);
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.record.empty() && !o.replay.empty()) {
+        error = "--record and --replay cannot be used together";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && (o.seed || o.scene || o.stage)) {
+        error = "--replay takes its seed, scene and stage from the recording";
+        return std::nullopt;
     }
     if (o.frames && o.seconds) {
         error = "--frames and --seconds cannot be used together";

@@ -1,14 +1,19 @@
 #include "app/Game.h"
 #include "app/DumpEstagio.h"
+#include "app/Gravacao.h"
+#include "app/PrintSave.h"
+#include "app/Robo.h"
 #include "app/RegistroCenas.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
 #include "progress/DadosPartida.h"
+#include "ui/AvisosSave.h"
 #include "app/StateDump.h"
 #include "engine/AtomicFile.h"
 #include "engine/ContentError.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -36,12 +41,34 @@ std::filesystem::path Game::findContent() {
 void Game::registerScenes() { registrarCenas(engine::Engine::current().scenes()); }
 
 int Game::run() {
+    std::unique_ptr<Reprodutor> reprodutor;
+    if (!options_.replay.empty()) {
+        try {
+            reprodutor = std::make_unique<Reprodutor>(options_.replay);
+        } catch (const std::exception& e) {
+            std::cerr << "labirinto: " << e.what() << "\n";
+            return 1;
+        }
+        // The recording says where the session began.
+        options_.seed = reprodutor->cabecalho().seed;
+        options_.scene = reprodutor->cabecalho().scene;
+        options_.stage = reprodutor->cabecalho().stage;
+    }
     engine::EngineConfig cfg;
     cfg.headless = options_.headless;
+    if (options_.size) {
+        cfg.width = options_.size->first;
+        cfg.height = options_.size->second;
+    }
+    if (reprodutor && cfg.headless) {
+        cfg.width = reprodutor->cabecalho().width;
+        cfg.height = reprodutor->cabecalho().height;
+    }
     cfg.content = findContent();
     cfg.overlay = options_.content;
     cfg.dataDir = engine::DataFolder::choose(options_.dataDir);
     cfg.seed = options_.seed;
+    if (options_.printSave) return imprimirSave(cfg.dataDir, std::cout, std::cerr);
     if (options_.checkContent) cfg.headless = true;
     if (!options_.content.empty() && !std::filesystem::is_directory(options_.content)) {
         std::cerr << "labirinto: content folder " << options_.content << " does not exist\n";
@@ -57,7 +84,7 @@ int Game::run() {
             if (faltas.empty()) std::cout << "content: all records are sound\n";
             return faltas.empty() ? 0 : 1;
         }
-        return loop();
+        return loop(reprodutor.get());
     } catch (const engine::ContentError& e) {
         std::cerr << "labirinto: bad content: " << e.what() << "\n";
     } catch (const std::exception& e) {
@@ -66,19 +93,41 @@ int Game::run() {
     return 1;
 }
 
-int Game::loop() {
+int Game::loop(Reprodutor* reprodutor) {
     auto& eng = engine::Engine::current();
     registrarTipos(eng.templates());
     registerScenes();
+    Robo::ativo = options_.bot;
+    // A repaired save or log is told on the first screen that can show it.
+    eng.scenes().onLoaded = [] { mostrarAvisosPendentes(); };
     StateDump::addContributor(despejarEstagio);
     if (options_.stage) DadosPartida::Instance().estagioAtual = *options_.stage;
-    eng.scenes().load(options_.scene.value_or(kCenaInicial));
+    // The bot plays stages; without a scene it starts a run at the first one.
+    eng.scenes().load(options_.scene.value_or(options_.bot ? 1 : kCenaInicial));
     eng.scenes().apply(eng.scene());
 
     std::optional<long> limit;
     if (options_.frames) limit = *options_.frames;
     if (options_.seconds) limit = std::lround(*options_.seconds / engine::Clock::kFixedStep);
+    if (reprodutor && (!limit || *limit > long(reprodutor->passos()))) limit = long(reprodutor->passos());
     if (!limit && eng.headless()) limit = kDefaultHeadlessFrames;
+
+    std::unique_ptr<Gravador> gravador;
+    if (!options_.record.empty()) {
+        CabecalhoGravacao c;
+        c.seed = engine::Random::shared().seedValue();
+        c.scene = options_.scene.value_or(kCenaInicial);
+        c.stage = options_.stage;
+        eng.outputSize(c.width, c.height);
+        gravador = std::make_unique<Gravador>(options_.record, c);
+        eng.beforeStep = [g = gravador.get()](engine::InputState& in) { g->gravar(in); };
+    } else if (reprodutor) {
+        eng.beforeStep = [reprodutor, &eng](engine::InputState& in) {
+            int w, h;
+            eng.outputSize(w, h);
+            reprodutor->aplicar(in, w, h);
+        };
+    }
 
     if (eng.headless()) {
         for (long i = 0; i < *limit && !eng.quitRequested(); ++i) eng.step();
@@ -88,6 +137,9 @@ int Game::loop() {
     }
 
     int code = 0;
+    eng.beforeStep = nullptr;
+    if (options_.bot) std::cout << Robo::resumo() << "\n";
+    if (gravador) gravador->fechar();
     if (!options_.screenshot.empty()) {
         std::string error;
         if (!eng.screenshot(options_.screenshot, &error)) {

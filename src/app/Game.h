@@ -4,6 +4,8 @@
 
 namespace app {
 
+class Reprodutor;
+
 // The program around the engine: finds the content, opens the data folder,
 // registers the scenes, runs the loop and writes what was asked for at exit.
 class Game {
@@ -16,7 +18,7 @@ public:
     static void registerScenes();
 
 private:
-    int loop();
+    int loop(Reprodutor* reprodutor);
     Options options_;
 };
 

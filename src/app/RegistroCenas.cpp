@@ -1,17 +1,29 @@
 #include "app/RegistroCenas.h"
 #include "app/CenaEstagio.h"
+#include "app/CenaTelas.h"
 #include "app/ShowcaseScene.h"
 #include "engine/SceneManager.h"
+#include "ui/Cenas.h"
 
 namespace app {
 
+static_assert(kCenaInicial == cenas::kSplash, "the game opens on the splash");
+
 void registrarCenas(engine::SceneManager& scenes) {
+    scenes.add(cenas::kSplash, "Scenes/Splash", construirCenaSplash);
+    scenes.add(cenas::kEstagio, "Scenes/Labirinto", construirCenaEstagio);
+    scenes.add(cenas::kGameOver, "Scenes/GameOver", construirCenaGameOver);
+    scenes.add(cenas::kLoading, cenas::kCaminhoLoading, construirCenaLoading);
+    scenes.add(cenas::kHistoria, "Scenes/Historia", construirCenaHistoria);
+    scenes.add(cenas::kSelecaoFases, "Scenes/SelecaoFases", construirCenaSelecaoFases);
+    scenes.add(cenas::kMenu, "Scenes/Menu", construirCenaMenu);
+    scenes.add(cenas::kCreditosFinais, "Scenes/CreditosFinais", construirCenaCreditosFinais);
+    scenes.add(cenas::kCreditos, "Scenes/Creditos", construirCenaCreditos);
+    scenes.add(cenas::kRegistroMortes, "Scenes/RegistroMortes", construirCenaRegistroMortes);
     scenes.add(kCenaVitrine, "Scenes/Showcase", buildShowcaseScene);
-    scenes.add(1, "Scenes/Labirinto", construirCenaEstagio);
-    // Until the splash exists the game opens on the showcase.
-    scenes.add(kCenaInicial, "Scenes/Splash", buildShowcaseScene);
-    // A number the game does not have goes to the main menu, else to the stage.
-    scenes.setFallbacks({10, 1, kCenaInicial});
+    // The tutorial (3), the boss stage (5) and the shop (6) are not here yet: a number
+    // the game does not have goes to the main menu, else to the stage.
+    scenes.setFallbacks({cenas::kMenu, cenas::kEstagio, kCenaInicial});
 }
 
 } // namespace app

@@ -1,17 +1,22 @@
 #include "app/Tipos.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
+#include "engine/AudioSource.h"
+#include "engine/ContentError.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateLibrary.h"
 #include "monsters/Balzur.h"
 #include "monsters/Bau.h"
+#include "monsters/BauBoss.h"
 #include "monsters/Cofre.h"
+#include "monsters/EfeitoSubindo.h"
 #include "monsters/Golem.h"
+#include "monsters/NumeroDano.h"
 #include "monsters/Ovo.h"
 #include "monsters/Scaly.h"
 #include "monsters/Slime.h"
 #include "monsters/Spherid.h"
-#include "player/Player.h"
+#include "player/TiposHeroi.h"
 
 namespace app {
 
@@ -20,6 +25,14 @@ template <class T>
 engine::TemplateLibrary::KindBuilder com() {
     return [](engine::GameObject& o, const nlohmann::json&, const std::string&) { o.addComponent<T>(); };
 }
+// Monsters, chests and the vault: a sound source and the kind's own tunables.
+template <class T>
+engine::TemplateLibrary::KindBuilder inimigo() {
+    return [](engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+        o.addComponent<engine::AudioSource>();
+        o.addComponent<T>().configurar(registro, arquivo);
+    };
+}
 } // namespace
 
 void registrarTipos(engine::TemplateLibrary& t) {
@@ -27,17 +40,33 @@ void registrarTipos(engine::TemplateLibrary& t) {
     auto nada = [](engine::GameObject&, const nlohmann::json&, const std::string&) {};
     t.registerKind("Tile", nada);
     t.registerKind("Item", nada);
-    t.registerKind("Porta", com<Porta>());
+    t.registerKind("Porta", [&t](engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+        auto& porta = o.addComponent<Porta>();
+        const auto& v = registro.contains("values") ? registro["values"] : nlohmann::json::object();
+        if (v.contains("efeitoDanoPorta")) {
+            if (!v["efeitoDanoPorta"].is_string())
+                throw engine::ContentError(arquivo, "field 'values.efeitoDanoPorta': expected a template path");
+            porta.efeitoDanoPorta = &t.get(v["efeitoDanoPorta"].get<std::string>());
+        }
+    });
     t.registerKind("ParedeFalsa", com<ParedeFalsa>());
-    t.registerKind("Player", com<Player>());
-    t.registerKind("Scaly", com<Scaly>());
-    t.registerKind("Balzur", com<Balzur>());
-    t.registerKind("Golem", com<Golem>());
-    t.registerKind("Slime", com<Slime>());
-    t.registerKind("Spherid", com<Spherid>());
-    t.registerKind("Ovo", com<Ovo>());
-    t.registerKind("Bau", com<Bau>());
-    t.registerKind("Cofre", com<Cofre>());
+    t.registerKind("Player", montarPlayer);
+    t.registerKind("Efeito", montarEfeito);
+    t.registerKind("Armadilha", montarArmadilha);
+    t.registerKind("Scaly", inimigo<Scaly>());
+    t.registerKind("Balzur", inimigo<Balzur>());
+    t.registerKind("Golem", inimigo<Golem>());
+    t.registerKind("Slime", inimigo<Slime>());
+    t.registerKind("Spherid", inimigo<Spherid>());
+    t.registerKind("Ovo", inimigo<Ovo>());
+    t.registerKind("Bau", inimigo<Bau>());
+    t.registerKind("BauBoss", inimigo<BauBoss>());
+    t.registerKind("Cofre", inimigo<Cofre>());
+    // The smoke puff and the key crystal are plain pictures with an animation.
+    t.registerKind("NumeroDano", NumeroDano::construir);
+    t.registerKind("EfeitoSubindo", EfeitoSubindo::construir);
+    t.registerKind("Fumaca", nada);
+    t.registerKind("CristalChave", nada);
 }
 
 } // namespace app

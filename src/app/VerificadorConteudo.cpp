@@ -4,8 +4,12 @@
 #include "engine/SpriteRef.h"
 #include "engine/Synth.h"
 #include "engine/Tracker.h"
+#include "online/CatalogoConquistas.h"
+#include "online/GPGSIds.h"
+#include "progress/AtributosNivel.h"
 #include "stage/Estagio.h"
 #include "stage/ValidadorEstagio.h"
+#include <map>
 
 namespace app {
 
@@ -38,9 +42,16 @@ std::vector<std::string> verificarConteudo() {
         else if (ref.frame >= e->sprite->frames)
             faltas.push_back(onde + ": sprite '" + nome + "' has only " + std::to_string(e->sprite->frames) + " frames");
     };
+    // Each template is built once; a record that names a faulty one is not told again.
+    std::map<std::string, bool> verificados;
     auto templateExiste = [&](const std::string& path, const std::string& onde) {
         if (path.empty()) return;
-        if (auto problema = templates.check(path); !problema.empty()) faltas.push_back(onde + ": " + problema);
+        auto it = verificados.find(path);
+        if (it == verificados.end()) {
+            auto problema = templates.check(path);
+            it = verificados.emplace(path, problema.empty()).first;
+            if (!problema.empty()) faltas.push_back(path == onde ? problema : onde + ": " + problema);
+        }
     };
 
     for (const auto& path : assets.list("Templates")) templateExiste(path, path);
@@ -81,6 +92,9 @@ std::vector<std::string> verificarConteudo() {
             faltas.push_back(ex.what());
         }
     }
+    carrega<AtributosNivel>(assets, "Atributos/Nivel de Atributos", faltas);
+    carrega<GPGSIds>(assets, "online/GPGSIds", faltas);
+    carrega<CatalogoConquistas>(assets, "online/Conquistas", faltas);
     for (const auto& path : assets.list("sounds")) carrega<engine::SoundEffect>(assets, path, faltas);
     for (const auto& path : assets.list("music")) carrega<engine::MusicTrack>(assets, path, faltas);
     return faltas;

@@ -470,7 +470,8 @@ void Labirinto::destruirParedeFalsa(Celula posicao) {
     auto it = std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao);
     if (it == posicaoParedesFalsas.end()) return;
     auto& ref = paredesFalsasLabirinto[size_t(it - posicaoParedesFalsas.begin())];
-    (void)ref;  // the wall's own breaking comes with its behaviour
+    if (ref)
+        if (auto* p = ref->getComponent<ParedeFalsa>()) p->atingir();
 }
 
 void Labirinto::atualizarPosicaoParede(Celula posicao, GameObject* parede) {

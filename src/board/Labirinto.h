@@ -111,6 +111,24 @@ public:
     void ativarArmadilha(int x, int y);
     void pararPlayer();
     virtual void abrirCaixaDialogo() {}
+    // The hero has finished dying and left the board: what follows is the stage's call.
+    virtual void morteDoPlayer();
+    // Tutorial floor cells whose lesson has already opened.
+    std::vector<Celula> pisosTutorialAtivados;
+
+    // Leaving the stage, the vault and the revive.
+    void salvarInformacoes();
+    virtual void passarEstagio();
+    void salvarMoedas();
+    void abrirTelaAnima();
+    void usarAnima();
+    // The revive panel's other choice: the run ends.
+    void recusarAnima();
+    // Game over: the stage's coins into the run data, the death into the log.
+    void encerrarCorrida();
+    engine::Ref<engine::GameObject> painelAnima;
+    // Takes a destroyed false wall out of its registry (both lists at the wall's index).
+    void removerParedeFalsa(Celula posicao, engine::GameObject* parede);
 
     // Effects shown on the board (scene-supplied templates).
     const engine::Template* efeitoCura = nullptr;
@@ -137,6 +155,11 @@ protected:
     std::optional<Celula> sortearCelulaLivre(bool exigeSemItem = false);
     bool celulaLivre(int x, int y, bool exigeSemItem) const;
     bool existeCelulaLivre(bool exigeSemItem) const;
+    // The loot payments, spread over a few tenths of a second.
+    engine::Routine pagarLoot(int quantidadeMoedas, bool cura, bool chave);
+    engine::Routine pagarLootBoss(int quantidadeMoedas, bool cura);
+    // Shows an effect template at a cell's centre (nothing when the slot is empty).
+    void mostrarEfeito(const engine::Template* efeito, Celula celula);
 
 private:
     int quantidadeGolem = 0, quantidadeScaly = 0, quantidadeBalzur = 0, quantidadeSlime = 0,

@@ -1,29 +1,169 @@
 // The referee's side of the board: blows, pickups, traps and loot.
 #include "board/Labirinto.h"
+#include "board/Porta.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "monsters/Enemy.h"
+#include "online/GooglePlayServices.h"
+#include "player/Player.h"
 #include "ui/Hud.h"
+#include <algorithm>
 
-void Labirinto::atacarPersonagem(int, Celula, int) {}
+namespace {
 
-void Labirinto::gerarMiss(Celula) {}
+engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
+
+Player* heroiDe(const Labirinto& lab) { return lab.player ? lab.player->getComponent<Player>() : nullptr; }
+
+} // namespace
+
+void Labirinto::mostrarEfeito(const engine::Template* efeito, Celula celula) {
+    if (efeito) instantiate(*efeito, centro(celula), rotacao);
+}
+
+// --- Blows ---
+
+void Labirinto::atacarPersonagem(int idAtacante, Celula posicao, int dano) {
+    // -1: acid or a blast, no character behind it; the hero's cell stands in.
+    const bool porPersonagem = idAtacante != -1;
+    const int quem = porPersonagem ? idAtacante : 0;
+    const Celula posicaoAtacante = quem >= 0 && size_t(quem) < posicaoPersonagens.size()
+                                       ? posicaoPersonagens[size_t(quem)]
+                                       : kCelulaRetirada;
+
+    const int alvo = checarQualPersonagem(posicao);
+    if (alvo == -1) {
+        if (porPersonagem) gerarMiss(posicao);
+        return;
+    }
+    const engine::Ref<engine::GameObject>& objeto = personagensLabirinto[size_t(alvo)];
+    if (!objeto) return;
+    if (alvo >= 2) {
+        if (auto* e = objeto->getComponent<Enemy>()) e->perderVida(dano, posicaoAtacante, porPersonagem);
+    } else if (alvo == 1) {
+        if (auto* p = objeto->getComponent<Porta>())
+            p->baterNaPorta(posicaoAtacante, chavesColetadas == quantidadeChave, porPersonagem);
+    } else if (auto* heroi = objeto->getComponent<Player>()) {
+        heroi->perderVida(dano, posicaoAtacante);
+    }
+}
+
+void Labirinto::gerarMiss(Celula posicao) { mostrarEfeito(efeitoMiss, posicao); }
+
+// --- Pickups ---
 
 void Labirinto::receberMoedas(int quantidade) {
     moedas += quantidade;
     if (hud) hud->valorMoedas(moedas);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoMoeda, posicaoPersonagens[0]);
+    // The coin achievements count every payment, also one of 0 coins.
+    GooglePlayServices::coletarMoeda(quantidade);
 }
 
-void Labirinto::curarPlayer() {}
+void Labirinto::curarPlayer() {
+    if (Player* heroi = heroiDe(*this)) heroi->receberVida(1);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoCura, posicaoPersonagens[0]);
+}
 
 void Labirinto::receberChave() {
     chavesColetadas += 1;
+    if (chavesColetadas == quantidadeChave && portaEstagio)
+        if (auto* p = portaEstagio->getComponent<Porta>()) p->abrir();
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
+    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoChave, posicaoPersonagens[0]);
 }
 
-void Labirinto::powerUpPlayer() {}
+void Labirinto::powerUpPlayer() {
+    if (Player* heroi = heroiDe(*this)) {
+        heroi->nivelAdrenalina = 100;
+        heroi->ajustarNivelAdrenalina(true);
+        heroi->ativarAura();
+    }
+    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoPowerUp, posicaoPersonagens[0]);
+}
 
-void Labirinto::receberLoot(int, bool, bool) {}
+// --- Loot ---
 
-void Labirinto::receberLootBoss(int, bool) {}
+void Labirinto::receberLoot(int quantidadeMoedas, bool cura, bool chave) {
+    startRoutine(pagarLoot(quantidadeMoedas, cura, chave));
+}
 
-void Labirinto::ativarArmadilha(int, int) {}
+engine::Routine Labirinto::pagarLoot(int quantidadeMoedas, bool cura, bool chave) {
+    co_await engine::wait(0.1f);
+    if (quantidadeMoedas >= 1) {
+        receberMoedas(quantidadeMoedas);
+        co_await engine::wait(0.25f);
+    }
+    if (cura) {
+        curarPlayer();
+        co_await engine::wait(0.25f);
+    }
+    if (chave) receberChave();
+}
 
-void Labirinto::pararPlayer() {}
+void Labirinto::receberLootBoss(int quantidadeMoedas, bool cura) {
+    startRoutine(pagarLootBoss(quantidadeMoedas, cura));
+}
+
+engine::Routine Labirinto::pagarLootBoss(int quantidadeMoedas, bool cura) {
+    const int parcela = quantidadeMoedas / 6;
+    const int resto = quantidadeMoedas % 6;
+    for (int i = 0; i < 6; ++i) {
+        receberMoedas(parcela);
+        co_await engine::wait(0.2f);
+    }
+    // The remainder is paid with or without the heal, so no coin of the chest is lost.
+    if (cura || resto != 0) receberMoedas(resto);
+    if (cura) {
+        co_await engine::wait(0.2f);
+        curarPlayer();
+    }
+}
+
+// --- Traps ---
+
+void Labirinto::ativarArmadilha(int x, int y) {
+    if (!labirinto || !labirinto->dentro(x, y)) return;
+    const int32_t codigo = (*labirinto)(x, y);
+    if (codigo != PISO_TUTORIAL) {
+        const size_t i = size_t(x) * size_t(std::max(tamanhoY, 0)) + size_t(y);
+        if (i < pisosLabirinto.size())
+            if (engine::GameObject* piso = pisosLabirinto[i].get()) {
+                if (auto* a = piso->getComponent<engine::Animator>()) a->setTrigger("Ativar");
+                if (auto* s = piso->getComponent<engine::AudioSource>()) s->play();
+            }
+    }
+    const Celula aqui{float(x), float(y)};
+    Player* heroi = heroiDe(*this);
+    switch (codigo) {
+    case ESPINHO:
+        // The trap's own cell as the attacker's: the hero keeps his facing.
+        if (heroi) heroi->perderVida(1, aqui);
+        break;
+    case TEIA:
+        if (heroi) heroi->ficarPreso();
+        break;
+    case PAREDE_FALSA:
+        (*labirinto)(x, y) = PAREDE;
+        criarParedeFalsa(x, y);
+        break;
+    case PISO_TUTORIAL:
+        if (std::find(pisosTutorialAtivados.begin(), pisosTutorialAtivados.end(), aqui) == pisosTutorialAtivados.end()) {
+            pisosTutorialAtivados.push_back(aqui);
+            abrirCaixaDialogo();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Labirinto::pararPlayer() {
+    Player* heroi = heroiDe(*this);
+    if (!heroi || posicaoPersonagens.empty()) return;
+    heroi->transform().setPosition(centro(posicaoPersonagens[0]));
+    if (heroi->animacao) heroi->animacao->setBool("Correndo", false);
+    heroi->velocidadeAtual = 0;
+    heroi->esperandoAndar = true;
+}
+

@@ -56,6 +56,7 @@ bool SceneManager::apply(Scene& scene) {
     scene.clear();
     current_ = *target;
     it->second.build(scene);
+    if (onLoaded) onLoaded();
     return true;
 }
 

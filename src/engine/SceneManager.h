@@ -36,6 +36,8 @@ public:
     // to scene 1, else to the first scene, so a bad setting never strands the player.
     int resolve(int number) const;
     void setFallbacks(std::vector<int> order) { fallbacks_ = std::move(order); }
+    // Runs after every scene has been built (notices that must reach the new screen).
+    std::function<void()> onLoaded;
 
     bool pending() const { return pending_.has_value() || async_ != nullptr; }
     // Called by the engine after each step: performs a requested load.

@@ -1,7 +1,9 @@
 #include "monsters/Golem.h"
 #include "engine/Animator.h"
+#include "engine/GameObject.h"
 
 void Golem::animacaoAcordar() {
-    acordado = true;
-    if (auto* a = gameObject().getComponent<engine::Animator>()) a->setTrigger("Acordar");
+    acordando = true;
+    if (!animacao) animacao = gameObject().ref<engine::Animator>();
+    if (auto* a = animacao.get()) a->setTrigger("Acordou");
 }

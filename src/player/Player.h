@@ -1,19 +1,111 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Template.h"
 #include "stage/Celula.h"
+#include "stage/Direcoes.h"
 #include "stage/Grade.h"
+#include <array>
 #include <memory>
+#include <string>
 
 class Hud;
+class Labirinto;
+namespace engine {
+class Animator;
+class AudioSource;
+class SpriteRenderer;
+} // namespace engine
 
-// The hero. He stands on his cell while the stage is being built.
+// The hero: walks from cell centre to cell centre in the queued direction, turns
+// a step into a character into a blow, and carries hearts and adrenaline.
 class Player : public engine::Behaviour {
 public:
+    engine::Animator* animacao = nullptr;
+    engine::SpriteRenderer* sRenderer = nullptr;
+    engine::Ref<Labirinto> model;
+    Hud* hud = nullptr;
+    engine::AudioSource* audioS = nullptr;
+    engine::Ref<engine::GameObject> auraAtaque;
+    engine::Animator* animacaoAura = nullptr;
+
+    bool vivo = true;
+    int hpAtual = 0;
+    float velocidadeAtual = 0;
+    float nivelAdrenalina = 0;
+    int barraAdrenalina = 0;
     Celula posicaoAtual;
+    engine::Vec2 destino;
+    Direcoes direcaoAtual = CIMA;
+    Direcoes proximaDirecao = CIMA;
     std::shared_ptr<Grade> labirinto;
     bool esperandoAndar = true;
-    Hud* hud = nullptr;
+    bool presoArmadilha = false;
+    bool esperandoAtacar = false;
+    bool sofrendoAtaque = false;
+
+    // Authored with the hero's template.
+    std::array<std::string, 4> spriteDirecoes;
+    const engine::Template* danoRecebido = nullptr;
+    std::array<const engine::Template*, 2> efeitosIdle{};
+    std::string ganharNivel;
 
     void awake() override;
-    void receberHud(Hud* h) { hud = h; }
+    void start() override;
+    void update() override;
+
+    // Input's only way in: queue a direction.
+    void mudarDirecao(Direcoes direcaoRecebida);
+    bool quadroAdjacenteDisponivel(Direcoes direcaoRecebida) const;
+    bool checarMonstroQuadradoAdjacente(Direcoes direcaoRecebida) const;
+    void checarQuadradoAtual();
+    void ajustarPosicaoAtacar(Direcoes direcaoNova);
+    void atacar();
+    void resetarAtacar();
+    void liberarMovimento();
+    void receberHud(Hud* novoHud);
+    void atualizarHud();
+    void movimentar();
+
+    // Combat, health and adrenaline.
+    void ataqueFeito();
+    void perderVida(int dano, Celula posicaoAtacante);
+    void receberVida(int quantidadeRecebida);
+    void ajustarNivelAdrenalina(bool sobe);
+    void removerAdreinalina(float quantidade);
+    void modificarBarraAdrenalina();
+    void ativarAura();
+    void desativarAura();
+    bool auraAtiva() const;
+    void powerUp();
+    void removerFlinch();
+    void ficarPreso();
+    void morrer();
+    void abrirGameOver();
+    void criarBalao();
+    void tocarSom(const std::string& efeitoSom);
+    void salvarInformacoes();
+
+    // The bar a level gives: 3 from 99, 2 from 58, 1 from 25, else 0.
+    static int barraDoNivel(float nivel);
+
+    // The hit flash tint.
+    static constexpr engine::Color kCorDano{255, 44, 0, 255};
+
+private:
+    int hpBase = 0;
+    float velocidadeBase = 0;
+    int ataqueBase = 0;
+    float aumentoAdrenalina = 0;
+    float adrenalinaMaxima = 0;
+    int barraAdrenalinaAtual = 0;
+    Celula posicaoChecagem;
+
+    Labirinto* tabuleiro() const { return model.get(); }
+    void encarar(Direcoes d);
+    void centralizar();
+    void pararAura();
+    engine::Routine piscarDano();
+    void lerTeclado();
 };

@@ -1,6 +1,26 @@
 #include "progress/DadosPartida.h"
 #include "engine/Engine.h"
+#include "online/GooglePlayServices.h"
+#include "progress/SaveSystem.h"
+#include <algorithm>
 #include <string>
+
+namespace {
+
+// The save files live in the engine's data folder; taken at every operation so a
+// new engine (a test, a tool) never writes into an old one's folder.
+void usarPastaDoMotor() {
+    if (!engine::Engine::exists()) return;
+    const auto& pasta = engine::Engine::current().dataFolder();
+    if (!pasta.empty()) SaveSystem::setDataFolder(pasta.string());
+}
+
+SaveFile lerSave() {
+    usarPastaDoMotor();
+    return SaveSystem::LoadSave();
+}
+
+} // namespace
 
 std::unique_ptr<DadosPartida>& DadosPartida::slot() {
     static std::unique_ptr<DadosPartida> instance;
@@ -13,10 +33,38 @@ DadosPartida& DadosPartida::Instance() {
     return *s;
 }
 
-void DadosPartida::zerarDados() { slot() = std::make_unique<DadosPartida>(); }
+void DadosPartida::zerarDados() {
+    // Built before the old one goes, so a failed build leaves the old run in place.
+    auto nova = std::make_unique<DadosPartida>();
+    slot() = std::move(nova);
+}
+
+DadosPartida::DadosPartida() {
+    abrirSaveFile();
+    abrirArquivoAtributos();
+    leuEstagio = false;
+    moedas = 0;
+    estagioAtual = 1;
+    calcularAtributos();
+    ataquePlayer = 1;
+    velocidadePlayer = 3.0f;
+    hpAtual = hpPlayer;
+    adrenalinaPlayer = 0.0f;
+    calcularCofre();
+    quantidadeAnima = arquivoSave.quantidadeRevive;
+}
+
+void DadosPartida::calcularAtributos() {
+    const AtributosNivel& t = niveisAtributo;
+    hpPlayer = t.lerFortitude(arquivoSave.nivelVidaMaxima);
+    adrenalinaMaxima = t.lerPotencia(arquivoSave.nivelAdrenalinaMaxima);
+    aumentoAdrenalina = t.lerCeleridade(arquivoSave.nivelGanhoAdrenalina);
+    chancesSegundoDrop = static_cast<float>(t.lerSegundaTentativaDrop(arquivoSave.nivelSorte));
+}
+
+void DadosPartida::calcularCofre() { maximoNoCofre = niveisAtributo.lerMaximoMoedaCofre(arquivoSave.nivelCofre); }
 
 const Estagio& DadosPartida::lerEstagioNormal() {
-    // The flag is shared by the three lookups; a cache of another kind is no answer.
     if (!leuEstagio || !estagioNormalAtual) {
         auto& assets = engine::Engine::current().assets();
         estagioNormalAtual = assets.load<Estagio>("Estagios/Estagio " + std::to_string(estagioAtual));
@@ -41,7 +89,110 @@ const EstagioTutorial& DadosPartida::lerEstagioTutorial() {
     return *estagioTutorial;
 }
 
+void DadosPartida::abrirSaveFile() { arquivoSave = lerSave(); }
+
+void DadosPartida::abrirArquivoAtributos() {
+    niveisAtributo = *engine::Engine::current().assets().shared<AtributosNivel>("Atributos/Nivel de Atributos");
+}
+
 void DadosPartida::passarDeFase() {
     leuEstagio = false;
     estagioAtual += 1;
+}
+
+void DadosPartida::resetarDados() {
+    usarPastaDoMotor();
+    SaveSystem::SaveGame();
+    abrirSaveFile();
+}
+
+bool DadosPartida::usarAnima() {
+    // Without a revive the count would go negative on disk and the hero would rise for free.
+    if (quantidadeAnima <= 0) return false;
+    GooglePlayServices::usarAnima();
+    calcularAtributos();
+    adrenalinaPlayer = 0.0f;
+    hpAtual = hpPlayer;
+    quantidadeAnima -= 1;
+    salvarQuantidadeAnima(quantidadeAnima);
+    morteRegistrada_ = false;
+    return true;
+}
+
+void DadosPartida::salvarQuantidadeAnima(int32_t quantidadeRevive) {
+    SaveSystem::SalvarRevives(quantidadeRevive, lerSave());
+    abrirSaveFile();
+}
+
+void DadosPartida::salvarMoedasCofre(int32_t quantidadeMoedas) {
+    const SaveFile atual = lerSave();
+    arquivoSave = atual;
+    const int64_t banco = atual.moedas;
+    const int64_t teto = maximoNoCofre;
+    const int64_t trazidas = std::max<int64_t>(quantidadeMoedas, 0);
+    if (banco > teto) {
+        // Over the ceiling already (a lower table, an edited save): nothing goes in.
+        moedas = static_cast<int32_t>(trazidas);
+        return;
+    }
+    const int64_t soma = banco + trazidas;
+    int64_t guardadas;
+    if (soma > teto) {
+        moedas = static_cast<int32_t>(soma - teto);
+        guardadas = teto;
+    } else {
+        moedas = 0;
+        guardadas = soma;
+    }
+    SaveSystem::SalvarMoedas(static_cast<int32_t>(guardadas), atual);
+    abrirSaveFile();
+}
+
+void DadosPartida::salvarMoedas(int32_t quantidadeMoedas) {
+    SaveSystem::SalvarMoedas(quantidadeMoedas, lerSave());
+    abrirSaveFile();
+}
+
+void DadosPartida::salvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina, int32_t nivelGanhoAdrenalina,
+                                   int32_t nivelSorte, int32_t quantidadeRevive) {
+    SaveSystem::SalvarAtributos(nivelVidaMaxima, nivelAdrenalina, nivelGanhoAdrenalina, nivelSorte, quantidadeRevive,
+                                lerSave());
+    abrirSaveFile();
+}
+
+void DadosPartida::expandirCofre() {
+    const SaveFile atual = lerSave();
+    arquivoSave = atual;
+    if (bossAtual && atual.nivelCofre < bossAtual->atualicaoCofre) {
+        SaveSystem::SalvarCofre(bossAtual->atualicaoCofre, atual);
+        abrirSaveFile();
+    }
+    calcularCofre();
+}
+
+void DadosPartida::salvarWarp() {
+    // No boss handed over: no fragment to store.
+    if (!bossAtual) return;
+    SaveSystem::SalvarWarp(bossAtual->warp, lerSave());
+    abrirSaveFile();
+}
+
+bool DadosPartida::atributosMinimos() const {
+    // A negative level (an edited save) reads as level 0, so it counts as unraised.
+    return arquivoSave.nivelVidaMaxima <= 1 && arquivoSave.nivelAdrenalinaMaxima <= 0 &&
+           arquivoSave.nivelGanhoAdrenalina <= 0 && arquivoSave.nivelSorte <= 0;
+}
+
+std::optional<std::vector<SaveDeath>> DadosPartida::lerLogMorte() const {
+    usarPastaDoMotor();
+    return SaveSystem::LoadLogs();
+}
+
+bool DadosPartida::registrarMorte() {
+    if (morteRegistrada_) return false;
+    abrirSaveFile();
+    const SaveFile& s = arquivoSave;
+    morteRegistrada_ = SaveSystem::gerarLog(estagioAtual, s.moedas, std::max(moedas, 0), s.nivelVidaMaxima,
+                                            s.nivelAdrenalinaMaxima, s.nivelGanhoAdrenalina, s.nivelSorte);
+    return morteRegistrada_;
 }

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-namespace progress {
-
 std::string primitiveTypeName(uint8_t code) {
     switch (code) {
     case 1: return "Boolean";
@@ -89,5 +87,3 @@ void checkLayout(const RecordObject& object, std::string_view className,
         }
     }
 }
-
-} // namespace progress

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-namespace progress {
-
 // Value kinds a member can carry inline in a record stream (the format's own codes).
 enum class PrimitiveType : uint8_t {
     Boolean = 1, Byte = 2, Char = 3, Decimal = 5, Double = 6, Int16 = 7, Int32 = 8,
@@ -70,5 +68,3 @@ public:
 // Throws RecordStreamError unless `object` is of `className` with exactly these members.
 void checkLayout(const RecordObject& object, std::string_view className,
                  std::span<const MemberLayout> layout);
-
-} // namespace progress

@@ -4,8 +4,6 @@
 #include <map>
 #include <vector>
 
-namespace progress {
-
 void RecordStreamReader::fail(size_t at, const std::string& what) const {
     throw RecordStreamError("byte " + std::to_string(at) + ": " + what);
 }
@@ -182,5 +180,3 @@ RecordObject RecordStreamReader::readStream() {
     }
     return object;
 }
-
-} // namespace progress

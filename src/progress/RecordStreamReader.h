@@ -6,8 +6,6 @@
 
 #include "progress/RecordStream.h"
 
-namespace progress {
-
 // Reads record streams one after another from a byte buffer. Every length, count,
 // record type and member type is checked against the bytes left before it is used;
 // anything else throws RecordStreamError naming the byte offset and the fault.
@@ -34,5 +32,3 @@ private:
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
 };
-
-} // namespace progress

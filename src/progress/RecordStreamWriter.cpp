@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace progress {
-
 namespace {
 constexpr int32_t kRootId = 1;
 constexpr int32_t kLibraryId = 2;
@@ -52,5 +50,3 @@ void RecordStreamWriter::writeStream(const RecordObject& object) {
     for (const auto& m : object.members) little(m.bits, primitiveSize(static_cast<uint8_t>(m.type)));
     byte(static_cast<uint8_t>(RecordType::MessageEnd));
 }
-
-} // namespace progress

@@ -5,8 +5,6 @@
 
 #include "progress/RecordStream.h"
 
-namespace progress {
-
 // Lays out record streams byte for byte; each stream is self-contained and
 // restarts its ids (root object 1, its library 2).
 class RecordStreamWriter {
@@ -25,5 +23,3 @@ private:
 
     std::vector<uint8_t> bytes_;
 };
-
-} // namespace progress

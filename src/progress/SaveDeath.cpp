@@ -5,8 +5,6 @@
 #include "progress/RecordStreamReader.h"
 #include "progress/RecordStreamWriter.h"
 
-namespace progress {
-
 namespace {
 constexpr std::array<MemberLayout, 8> kLayout{{
     {"numeroTentativa", PrimitiveType::Int32},
@@ -85,5 +83,3 @@ nlohmann::json SaveDeath::toJson() const {
         {"nivelSorte", nivelSorte},
     };
 }
-
-} // namespace progress

@@ -8,8 +8,6 @@
 
 #include "progress/RecordStream.h"
 
-namespace progress {
-
 // One logged death: which attempt it was, the coins banked and lost, the stage and
 // the attribute levels at the time.
 struct SaveDeath {
@@ -39,5 +37,3 @@ struct SaveDeath {
 
     nlohmann::json toJson() const;
 };
-
-} // namespace progress

@@ -5,8 +5,6 @@
 #include "progress/RecordStreamReader.h"
 #include "progress/RecordStreamWriter.h"
 
-namespace progress {
-
 namespace {
 constexpr std::array<MemberLayout, 10> kLayout{{
     {"nivelVidaMaxima", PrimitiveType::Int32},
@@ -86,5 +84,3 @@ nlohmann::json SaveFile::toJson() const {
         {"fragmentoBoss3", fragmentoBoss3},
     };
 }
-
-} // namespace progress

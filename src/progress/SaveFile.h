@@ -9,8 +9,6 @@
 
 #include "progress/RecordStream.h"
 
-namespace progress {
-
 // The saved progress: attribute levels, revives, banked coins, vault level and the
 // boss fragments. A new record is all zero.
 struct SaveFile {
@@ -41,5 +39,3 @@ struct SaveFile {
 
     nlohmann::json toJson() const;
 };
-
-} // namespace progress

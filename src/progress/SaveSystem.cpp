@@ -14,8 +14,6 @@
 
 #include "engine/ContentError.h"
 
-namespace progress {
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -355,5 +353,3 @@ nlohmann::json SaveSystem::exportJson() {
     }
     return out;
 }
-
-} // namespace progress

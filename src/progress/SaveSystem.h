@@ -10,8 +10,6 @@
 #include "progress/SaveDeath.h"
 #include "progress/SaveFile.h"
 
-namespace progress {
-
 // Something the player should be told about the save files, queued until the UI
 // takes it. `key` is a stable key for the UI's own text table; `text()` is an
 // English line for logs.
@@ -92,5 +90,3 @@ public:
 private:
     static bool writeSave(const SaveFile& save);
 };
-
-} // namespace progress

@@ -1,4 +1,25 @@
 #pragma once
 #include "engine/Behaviour.h"
 #include <string>
-class HudFase : public engine::Behaviour { public: void atualizarTextos(const std::string&, const std::string&) {} };
+
+namespace engine {
+class Label;
+}
+
+// The stage title card: number and name for the first three seconds of a stage.
+class HudFase : public engine::Behaviour {
+public:
+    static constexpr float kDuracao = 3.0f;
+
+    engine::Label* nomeFase = nullptr;
+    engine::Label* numeroFase = nullptr;
+    // The card's picture; it steps aside while the game is paused so the pause
+    // panel is never covered.
+    engine::GameObject* cartao = nullptr;
+
+    void start() override;
+    void update() override;
+
+    void atualizarTextos(const std::string& numero, const std::string& nome);
+    void desativar();
+};

@@ -1,6 +1,18 @@
 #pragma once
+#include "engine/Scene.h"
 #include "ui/Hud.h"
 #include "ui/HudFase.h"
-#include "engine/Scene.h"
-inline Hud& construirHud(engine::Scene& s) { return s.createObject("Hud").addComponent<Hud>(); }
-inline HudFase& construirHudFase(engine::Scene& s) { return s.createObject("HudFase").addComponent<HudFase>(); }
+
+class MenuPausa;
+
+// Builds the stage overlay on the 1920 x 1080 canvas and wires the Hud's fields:
+// hearts and adrenaline top-left, coins, key gauge and pause button top-right,
+// the stage name top-centre with the boss hearts under it, and the pause panel.
+// Throws engine::ContentError when an animation record is missing or bad.
+Hud& construirHud(engine::Scene& scene);
+
+// The title card, big in the middle of the screen.
+HudFase& construirHudFase(engine::Scene& scene);
+
+// The template of one boss heart (a small picture, closed until it opens).
+const engine::Template& modeloCoracaoBoss();

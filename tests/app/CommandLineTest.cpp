@@ -19,6 +19,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o->content, "mods");
     EXPECT_EQ(o->screenshot, "s.png");
     EXPECT_EQ(o->dumpState, "s.json");
+    auto sz = parseCommandLine({"--size", "720x1280", "--record", "r.rec"}, err);
+    ASSERT_TRUE(sz) << err;
+    EXPECT_EQ(sz->size, std::make_pair(720, 1280));
+    EXPECT_EQ(sz->record, "r.rec");
     auto s = parseCommandLine({"--seconds", "2.5"}, err);
     ASSERT_TRUE(s);
     EXPECT_DOUBLE_EQ(*s->seconds, 2.5);
@@ -42,6 +46,10 @@ TEST(CommandLine, RefusesBadInputNamingIt) {
         {{"--frames", "5", "--seconds", "1"}, "together"},
         {{"--data-dir"}, "--data-dir"},
         {{"headless"}, "headless"},
+        {{"--size", "100x100"}, "--size"},
+        {{"--size", "1280"}, "--size"},
+        {{"--record", "a", "--replay", "b"}, "together"},
+        {{"--replay", "a", "--seed", "3"}, "recording"},
     };
     for (const auto& c : cases) {
         std::string err;

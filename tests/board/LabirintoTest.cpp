@@ -326,8 +326,8 @@ TEST(Labirinto, SlimeChildAndDoorReleasePlacement) {
     EXPECT_EQ(l.criarMonstroEspecial({2, 5}, {3, 5}, {}), nullptr);
     EXPECT_EQ(l.posicaoPersonagens.size(), n);
     auto* porta = l.personagensLabirinto[1]->getComponent<Porta>();
-    ASSERT_FALSE(porta->monstros.empty());
-    EXPECT_TRUE(l.criarMonstroEspecial({2, 5}, {3, 5}, porta->monstros));
+    ASSERT_FALSE(porta->listaInimigos.empty());
+    EXPECT_TRUE(l.criarMonstroEspecial({2, 5}, {3, 5}, porta->listaInimigos));
     EXPECT_EQ(l.posicaoPersonagens.size(), n + 1);
 }
 

@@ -6,7 +6,6 @@
 
 #include "progress/SaveTestFolder.h"
 
-using namespace progress;
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "progress/SaveDeath.h"
 #include "progress/SaveFile.h"
 
-using namespace progress;
 using Bytes = std::vector<uint8_t>;
 
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/ContentError.h"
 #include "progress/SaveTestFolder.h"
 
-using namespace progress;
 
 namespace {
 // Every member set and distinct, so a lost or swapped member shows.

@@ -33,8 +33,8 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "labirinto-save-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        progress::SaveSystem::setDataFolder(folder);
-        progress::SaveSystem::takeNotices();
+        SaveSystem::setDataFolder(folder);
+        SaveSystem::takeNotices();
     }
     void TearDown() override {
         std::error_code ec;

@@ -1,0 +1,76 @@
+#include "app/Tipos.h"
+#include "board/Labirinto.h"
+#include "engine/Engine.h"
+#include "player/Player.h"
+#include "progress/DadosPartida.h"
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace {
+
+// A headless engine over the shipped content, with one stage controller and hero.
+struct Mesa {
+    std::unique_ptr<engine::Engine> eng;
+    Labirinto* lab = nullptr;
+    explicit Mesa(int estagio) {
+        engine::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.content = LABIRINTO_SOURCE_CONTENT;
+        cfg.loadArt = false;
+        cfg.seed = 1;
+        eng = std::make_unique<engine::Engine>(cfg);
+        app::registrarTipos(eng->templates());
+        DadosPartida::zerarDados();
+        DadosPartida::Instance().estagioAtual = estagio;
+    }
+    void novoControlador() {
+        eng->scene().clear();
+        auto& t = eng->templates();
+        auto& s = eng->scene();
+        lab = &s.createObject("Labirinto").addComponent<Labirinto>();
+        lab->chao = &t.get("Templates/Chao");
+        lab->scaly = &t.get("Templates/Scaly");
+        lab->balzur = &t.get("Templates/Balzur");
+        lab->golem = &t.get("Templates/Golem");
+        lab->slime = &t.get("Templates/Slime");
+        lab->spherid = &t.get("Templates/Spherid");
+        lab->ovoSpherid = &t.get("Templates/OvoSpherid");
+        lab->moeda = &t.get("Templates/Moeda");
+        lab->chave = &t.get("Templates/Chave");
+        lab->porta = &t.get("Templates/Porta");
+        s.instantiate(t.get("Templates/Player"), {1.275f, 1.275f});
+        eng->step();  // start steps: the hero is entry 0
+    }
+};
+
+} // namespace
+
+// Generate and build a whole stage: grid, tiles, door, monsters, items.
+static void BM_BuildStage(benchmark::State& state) {
+    Mesa m(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.novoControlador();
+        state.ResumeTiming();
+        m.lab->comecarGerarEstagio();
+    }
+    state.SetLabel(std::to_string(m.lab->tamanhoX) + "x" + std::to_string(m.lab->tamanhoY));
+}
+BENCHMARK(BM_BuildStage)->Arg(3)->Arg(26)->Unit(benchmark::kMicrosecond);
+
+// Board queries on a registry of 200 entries, the worst case a crowded stage reaches.
+static void BM_RegistryQueries(benchmark::State& state) {
+    Mesa m(1);
+    m.novoControlador();
+    auto& l = *m.lab;
+    for (int i = 0; i < 200; ++i) l.posicaoPersonagens.push_back({float(i % 37), float(i / 37)});
+    l.personagensLabirinto.resize(l.posicaoPersonagens.size());
+    float k = 0;
+    for (auto _ : state) {
+        k = k > 30 ? 0 : k + 1;
+        benchmark::DoNotOptimize(l.checarQualPersonagem({k, 4}));
+        benchmark::DoNotOptimize(l.checarExisteMonstro({k, 5}));
+        benchmark::DoNotOptimize(l.checarPosicaoPlayer({k, 1}));
+    }
+}
+BENCHMARK(BM_RegistryQueries);

@@ -1,0 +1,130 @@
+#include "app/Gravacao.h"
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace app {
+
+using engine::InputState;
+using engine::Touch;
+using nlohmann::json;
+
+namespace {
+constexpr int kVersao = 1;
+constexpr uint32_t kTeclasValidas = (1u << static_cast<uint32_t>(engine::Key::Count)) - 1;
+constexpr size_t kToquesMaximos = 10;
+} // namespace
+
+Gravador::Gravador(const std::filesystem::path& file, const CabecalhoGravacao& c) : out_(file), file_(file) {
+    if (!out_) throw std::runtime_error("cannot write recording " + file.string());
+    json h{{"labirinto", "recording"}, {"version", kVersao}, {"seed", c.seed}, {"scene", c.scene},
+           {"width", c.width},         {"height", c.height}};
+    if (c.stage) h["stage"] = *c.stage;
+    out_ << h.dump() << "\n";
+}
+
+std::string Gravador::linha(const InputState& in) {
+    json j = json::object();
+    if (in.keysPressed) j["k"] = in.keysPressed;
+    if (in.keysHeld) j["h"] = in.keysHeld;
+    if (in.mouseDown) j["md"] = 1;
+    if (in.mouseUp) j["mu"] = 1;
+    if (in.mouseHeld) j["mh"] = 1;
+    if (in.mouseDown || in.mouseUp || in.mouseHeld) j["m"] = {in.mouse.x, in.mouse.y};
+    if (in.focusLost) j["f"] = 1;
+    if (!in.touches.empty()) {
+        json t = json::array();
+        for (const auto& x : in.touches) t.push_back({x.id, static_cast<int>(x.phase), x.position.x, x.position.y});
+        j["t"] = std::move(t);
+    }
+    return j.dump();
+}
+
+void Gravador::gravar(const InputState& in) { out_ << linha(in) << "\n"; }
+
+void Gravador::fechar() {
+    out_.flush();
+    if (!out_) throw std::runtime_error("cannot write recording " + file_.string());
+    out_.close();
+}
+
+InputState Reprodutor::ler(const std::string& linha, const std::string& onde) {
+    auto j = json::parse(linha, nullptr, false);
+    auto falha = [&](const std::string& o_que) { return std::runtime_error(onde + ": " + o_que); };
+    if (j.is_discarded() || !j.is_object()) throw falha("not a JSON object");
+    InputState in;
+    auto inteiro = [&](const char* k, uint32_t limite) -> uint32_t {
+        if (!j.contains(k)) return 0;
+        if (!j[k].is_number_unsigned() || j[k].get<uint64_t>() > limite) throw falha(std::string("bad '") + k + "'");
+        return j[k].get<uint32_t>();
+    };
+    in.keysPressed = inteiro("k", kTeclasValidas);
+    in.keysHeld = inteiro("h", kTeclasValidas);
+    in.mouseDown = inteiro("md", 1);
+    in.mouseUp = inteiro("mu", 1);
+    in.mouseHeld = inteiro("mh", 1);
+    in.focusLost = inteiro("f", 1);
+    auto ponto = [&](const json& a, size_t i) {
+        if (!a[i].is_number()) throw falha("bad position");
+        float v = a[i].get<float>();
+        if (!(v > -1e6f && v < 1e6f)) throw falha("bad position");
+        return v;
+    };
+    if (j.contains("m")) {
+        const auto& m = j["m"];
+        if (!m.is_array() || m.size() != 2) throw falha("bad 'm'");
+        in.mouse = {ponto(m, 0), ponto(m, 1)};
+    }
+    if (j.contains("t")) {
+        const auto& t = j["t"];
+        if (!t.is_array() || t.size() > kToquesMaximos) throw falha("bad 't'");
+        for (const auto& x : t) {
+            if (!x.is_array() || x.size() != 4 || !x[0].is_number_integer() || !x[1].is_number_integer() ||
+                x[1].get<int>() < 0 || x[1].get<int>() > static_cast<int>(Touch::Phase::Canceled))
+                throw falha("bad touch");
+            in.touches.push_back({x[0].get<int64_t>(), static_cast<Touch::Phase>(x[1].get<int>()), {ponto(x, 2), ponto(x, 3)}});
+        }
+    }
+    return in;
+}
+
+Reprodutor::Reprodutor(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read recording " + file.string());
+    std::string linha;
+    if (!std::getline(in, linha)) throw std::runtime_error(file.string() + ": empty recording");
+    auto h = json::parse(linha, nullptr, false);
+    if (h.is_discarded() || !h.is_object() || h.value("labirinto", "") != "recording")
+        throw std::runtime_error(file.string() + ": not a labirinto recording");
+    if (!h.contains("version") || h["version"] != kVersao)
+        throw std::runtime_error(file.string() + ": recording version not supported");
+    auto campo = [&](const char* k) -> int64_t {
+        if (!h.contains(k) || !h[k].is_number_integer()) throw std::runtime_error(file.string() + ": header field '" + k + "' missing");
+        return h[k].get<int64_t>();
+    };
+    if (!h.contains("seed") || !h["seed"].is_number_unsigned()) throw std::runtime_error(file.string() + ": header field 'seed' missing");
+    cabecalho_.seed = h["seed"].get<uint64_t>();
+    cabecalho_.scene = int(campo("scene"));
+    cabecalho_.width = int(campo("width"));
+    cabecalho_.height = int(campo("height"));
+    if (cabecalho_.width < 16 || cabecalho_.height < 16 || cabecalho_.width > 16384 || cabecalho_.height > 16384)
+        throw std::runtime_error(file.string() + ": bad picture size");
+    if (h.contains("stage")) cabecalho_.stage = int(campo("stage"));
+    size_t n = 1;
+    while (std::getline(in, linha)) {
+        ++n;
+        passos_.push_back(ler(linha, file.string() + " line " + std::to_string(n)));
+    }
+}
+
+void Reprodutor::aplicar(InputState& input, int width, int height) {
+    if (terminou()) return;
+    InputState s = passos_[proximo_++];
+    if (width != cabecalho_.width || height != cabecalho_.height) {
+        const float kx = float(width) / float(cabecalho_.width), ky = float(height) / float(cabecalho_.height);
+        s.mouse = {s.mouse.x * kx, s.mouse.y * ky};
+        for (auto& t : s.touches) t.position = {t.position.x * kx, t.position.y * ky};
+    }
+    input = s;
+}
+
+} // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/Input.h"
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What a recording starts from: the seed and where the session began.
+struct CabecalhoGravacao {
+    uint64_t seed = 0;
+    int scene = 0;
+    std::optional<int> stage;
+    int width = 1280, height = 720;  // output size the pointer positions refer to
+};
+
+// --record: the header, then one line of JSON per step with that step's input.
+class Gravador {
+public:
+    // Throws std::runtime_error when the file cannot be written.
+    Gravador(const std::filesystem::path& file, const CabecalhoGravacao& cabecalho);
+    void gravar(const engine::InputState& input);
+    void fechar();
+
+    static std::string linha(const engine::InputState& input);
+
+private:
+    std::ofstream out_;
+    std::filesystem::path file_;
+};
+
+// --replay: reads a recording whole, then hands its steps back one by one.
+class Reprodutor {
+public:
+    // Throws std::runtime_error with the file, the line and what is wrong.
+    explicit Reprodutor(const std::filesystem::path& file);
+    const CabecalhoGravacao& cabecalho() const { return cabecalho_; }
+    size_t passos() const { return passos_.size(); }
+    bool terminou() const { return proximo_ >= passos_.size(); }
+    // The next step's input, with pointer positions scaled to the current output size.
+    void aplicar(engine::InputState& input, int width, int height);
+
+    static engine::InputState ler(const std::string& linha, const std::string& onde);
+
+private:
+    CabecalhoGravacao cabecalho_;
+    std::vector<engine::InputState> passos_;
+    size_t proximo_ = 0;
+};
+
+} // namespace app

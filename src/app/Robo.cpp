@@ -1,0 +1,149 @@
+#include "app/Robo.h"
+#include "board/Labirinto.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Ui.h"
+#include "monsters/Enemy.h"
+#include "player/Player.h"
+#include "progress/DadosPartida.h"
+#include "stage/Grade.h"
+#include <algorithm>
+#include <deque>
+#include <sstream>
+
+namespace app {
+
+bool Robo::ativo = false;
+int Robo::mortes = 0;
+
+namespace {
+bool contem(const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); }
+bool armadilha(int codigo) { return codigo == ESPINHO || codigo == TEIA || codigo == PAREDE_FALSA; }
+} // namespace
+
+std::optional<Direcoes> Robo::primeiroPasso(const Grade& g, Celula de, const std::vector<Celula>& alvos,
+                                            const std::vector<Celula>& bloqueadas, bool evitarArmadilhas) {
+    if (alvos.empty()) return std::nullopt;
+    const int w = g.tamanhoX(), h = g.tamanhoY();
+    auto idx = [&](Celula c) { return int(c.x) * h + int(c.y); };
+    std::vector<int> primeiro(size_t(w * h), -1);
+    std::vector<bool> visto(size_t(w * h), false);
+    std::deque<Celula> fila{de};
+    if (!g.dentro(int(de.x), int(de.y))) return std::nullopt;
+    visto[size_t(idx(de))] = true;
+    while (!fila.empty()) {
+        Celula c = fila.front();
+        fila.pop_front();
+        for (Direcoes d : kTodasDirecoes) {
+            Celula n = c + passoDirecao(d);
+            int x = int(n.x), y = int(n.y);
+            if (!g.dentro(x, y) || visto[size_t(idx(n))]) continue;
+            const int primeiroPassoAqui = c == de ? int(d) : primeiro[size_t(idx(c))];
+            // A target cell may be a character's (a blow) or the door.
+            if (contem(alvos, n)) return static_cast<Direcoes>(primeiroPassoAqui);
+            if (g(x, y) == PAREDE || g(x, y) == PORTA || contem(bloqueadas, n)) continue;
+            if (evitarArmadilhas && armadilha(g(x, y))) continue;
+            visto[size_t(idx(n))] = true;
+            primeiro[size_t(idx(n))] = primeiroPassoAqui;
+            fila.push_back(n);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Celula> Robo::alvos(Labirinto& lab) const {
+    std::vector<Celula> a;
+    // With every key the door is the only goal.
+    if (lab.quantidadeChave > 0 && lab.chavesColetadas >= lab.quantidadeChave) return {lab.posicaoPorta};
+    for (size_t i = 0; i < lab.posicaoItens.size(); ++i) a.push_back(lab.posicaoItens[i]);
+    for (size_t i = 2; i < lab.posicaoPersonagens.size(); ++i) {
+        const auto& ref = lab.personagensLabirinto[i];
+        if (!ref || lab.posicaoPersonagens[i] == kCelulaRetirada) continue;
+        auto* e = ref->getComponent<Enemy>();
+        if (!e) continue;
+        const std::string tipo = e->tipo();
+        // Keys ride on monsters; chests and the vault pay.
+        if (e->temChave || tipo == "Bau" || tipo == "Cofre") a.push_back(lab.posicaoPersonagens[i]);
+    }
+    if (a.empty() && lab.quantidadeChave == 0) a.push_back(lab.posicaoPorta);
+    return a;
+}
+
+void Robo::decidir(Labirinto& lab, Player& heroi) {
+    const Grade& g = *lab.labirinto;
+    const Celula aqui = lab.posicaoPersonagens[0];
+
+    // Something next to the hero that can fight back: strike it first.
+    for (Direcoes d : kTodasDirecoes) {
+        Celula n = aqui + passoDirecao(d);
+        int i = lab.checarQualPersonagem(n);
+        if (i < 2) continue;
+        const auto& ref = lab.personagensLabirinto[size_t(i)];
+        if (!ref) continue;
+        auto* e = ref->getComponent<Enemy>();
+        if (e && std::string(e->tipo()) != "Ovo") {
+            heroi.mudarDirecao(d);
+            return;
+        }
+    }
+
+    std::vector<Celula> bloqueadas;
+    for (size_t i = 1; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
+    auto objetivos = alvos(lab);
+    std::optional<Direcoes> passo = primeiroPasso(g, aqui, objetivos, bloqueadas, true);
+    if (!passo) passo = primeiroPasso(g, aqui, objetivos, bloqueadas, false);
+    if (!passo) {
+        // Nothing reachable without a fight: go for the nearest monster.
+        std::vector<Celula> monstros;
+        for (size_t i = 2; i < lab.posicaoPersonagens.size(); ++i)
+            if (lab.personagensLabirinto[i] && lab.posicaoPersonagens[i] != kCelulaRetirada)
+                monstros.push_back(lab.posicaoPersonagens[i]);
+        passo = primeiroPasso(g, aqui, monstros, {}, false);
+    }
+    if (passo) heroi.mudarDirecao(*passo);
+    else heroi.mudarDirecao(static_cast<Direcoes>(engine::Random::shared().range(0, 4)));
+}
+
+void Robo::update() {
+    auto& scene = this->scene();
+    // The revive panel: a player would take the revive.
+    if (auto* painel = scene.findByName("botaoReviver")) {
+        if (auto* b = painel->getComponent<engine::Button>(); b && b->onClick) {
+            b->onClick();
+            return;
+        }
+    }
+    auto* lab = scene.findObjectOfType<Labirinto>();
+    auto* heroi = scene.findObjectOfType<Player>();
+    if (!lab || !heroi) return;
+    if (vivoAntes_ && !heroi->vivo) ++mortes;
+    vivoAntes_ = heroi->vivo;
+    if (!lab->construido || !heroi->vivo || heroi->esperandoAndar || lab->posicaoPersonagens.empty()) return;
+
+    const Celula aqui = lab->posicaoPersonagens[0];
+    if (aqui == ultimaCelula_) parado_ += time().deltaTime();
+    else parado_ = 0;
+    ultimaCelula_ = aqui;
+    if (parado_ > 2.0f) {
+        // Stuck behind something it cannot plan round: shake loose.
+        heroi->mudarDirecao(static_cast<Direcoes>(engine::Random::shared().range(0, 4)));
+        parado_ = 1.0f;
+        return;
+    }
+    decidir(*lab, *heroi);
+}
+
+std::string Robo::resumo() {
+    auto& dados = DadosPartida::Instance();
+    int moedas = dados.moedas, coracoes = dados.hpAtual;
+    if (engine::Engine::exists()) {
+        auto& scene = engine::Engine::current().scene();
+        if (auto* lab = scene.findObjectOfType<Labirinto>()) moedas = lab->moedas;
+        if (auto* heroi = scene.findObjectOfType<Player>()) coracoes = heroi->hpAtual;
+    }
+    std::ostringstream o;
+    o << "bot: stage=" << dados.estagioAtual << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes;
+    return o.str();
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "stage/Celula.h"
+#include "stage/Direcoes.h"
+#include "stage/Grade.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+class Labirinto;
+class Player;
+
+namespace app {
+
+// --bot: an autoplayer that steers the hero the way a player does, only by
+// queueing directions. It plans breadth-first over the grid to keys, coins,
+// chests and the vault, fights what blocks or hunts it, steps round traps where
+// it can, and walks into the door once it is open.
+class Robo : public engine::Behaviour {
+public:
+    void update() override;
+
+    // Set by --bot: every stage scene then gets one.
+    static bool ativo;
+    // Counted across stages for the closing line.
+    static int mortes;
+    static std::string resumo();
+
+    // The first step from `de` towards any cell of `alvos` over open cells; cells
+    // in `evitar` are left out. Empty when none can be reached.
+    static std::optional<Direcoes> primeiroPasso(const Grade& grade, Celula de, const std::vector<Celula>& alvos,
+                                                 const std::vector<Celula>& bloqueadas, bool evitarArmadilhas);
+
+private:
+    void decidir(Labirinto& lab, Player& heroi);
+    std::vector<Celula> alvos(Labirinto& lab) const;
+    bool vivoAntes_ = true;
+    Celula ultimaCelula_{-9, -9};
+    float parado_ = 0;
+};
+
+} // namespace app

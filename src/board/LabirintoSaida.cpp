@@ -1,0 +1,85 @@
+// How a normal stage ends: through the door, by a revive, or into game over;
+// and the vault's banking.
+#include "board/Labirinto.h"
+#include "engine/Engine.h"
+#include "player/Player.h"
+#include "progress/DadosPartida.h"
+#include "ui/Hud.h"
+#include <algorithm>
+
+void Labirinto::salvarInformacoes() {
+    if (player)
+        if (auto* heroi = player->getComponent<Player>()) heroi->salvarInformacoes();
+    DadosPartida::Instance().moedas = moedas;
+}
+
+void Labirinto::passarEstagio() {
+    auto& eng = engine::Engine::current();
+    if (eng.clock().timeScale == 0) eng.clock().timeScale = 1;
+    auto& dados = DadosPartida::Instance();
+    dados.passarDeFase();
+    if (proximoBoss) {
+        if (!proximoEstagio.empty()) {
+            dados.bossAtual = eng.assets().load<EstagioBoss>(proximoEstagio);
+            dados.leuEstagio = true;
+        }
+        eng.settings().setInt("CenaCarregada", 5);
+        eng.scenes().load("Scenes/Loading");
+        return;
+    }
+    eng.scenes().reload();
+}
+
+void Labirinto::salvarMoedas() {
+    auto& dados = DadosPartida::Instance();
+    dados.salvarMoedasCofre(moedas);
+    moedas = dados.moedas;
+    if (hud) hud->valorMoedas(moedas);
+}
+
+void Labirinto::abrirTelaAnima() {
+    if (painelAnima) painelAnima->setActive(true);
+}
+
+void Labirinto::usarAnima() {
+    DadosPartida::Instance().usarAnima();
+    engine::Engine::current().scenes().reload();
+}
+
+void Labirinto::morteDoPlayer() {
+    if (DadosPartida::Instance().quantidadeAnima <= 0) encerrarCorrida();
+    else abrirTelaAnima();
+}
+
+void Labirinto::recusarAnima() {
+    if (painelAnima) painelAnima->setActive(false);
+    encerrarCorrida();
+}
+
+void Labirinto::encerrarCorrida() {
+    Player* heroi = player ? player->getComponent<Player>() : nullptr;
+    if (heroi) {
+        heroi->abrirGameOver();
+    } else {
+        DadosPartida::Instance().moedas = moedas;
+        engine::Engine::current().scenes().load(2);
+    }
+    // A run that ends in death goes into the death log, with the coins it lost.
+    DadosPartida::Instance().registrarMorte();
+}
+
+void Labirinto::removerParedeFalsa(Celula posicao, engine::GameObject* parede) {
+    // Both lists at one index, so they never fall out of step.
+    auto obj = std::find_if(paredesFalsasLabirinto.begin(), paredesFalsasLabirinto.end(),
+                            [&](const engine::Ref<engine::GameObject>& r) { return parede && r.raw() == parede; });
+    size_t i;
+    if (obj != paredesFalsasLabirinto.end()) {
+        i = size_t(obj - paredesFalsasLabirinto.begin());
+    } else {
+        auto cel = std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao);
+        if (cel == posicaoParedesFalsas.end()) return;
+        i = size_t(cel - posicaoParedesFalsas.begin());
+    }
+    posicaoParedesFalsas.erase(posicaoParedesFalsas.begin() + std::ptrdiff_t(i));
+    paredesFalsasLabirinto.erase(paredesFalsasLabirinto.begin() + std::ptrdiff_t(i));
+}

@@ -1,0 +1,45 @@
+#include "bosses/VictoryCard.h"
+#include "bosses/ObjetoVictoryCard.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "progress/DadosPartida.h"
+#include "ui/Cenas.h"
+#include "online/GooglePlayServices.h"
+#include "ui/Transicao.h"
+#include <algorithm>
+
+float VictoryCard::espera(int32_t k) const {
+    if (tempoPorFases.empty()) return 0;
+    size_t i = size_t(std::clamp<int32_t>(k, 0, int32_t(tempoPorFases.size()) - 1));
+    return std::max(0.0f, tempoPorFases[i]);
+}
+
+void VictoryCard::start() {
+    faseAtual = -1;
+    engine::Engine::current().services().setKeepAwake(true);
+    invokeRealtime("avancarFases", espera(0), [this] { avancarFases(); });
+    if (!cenaInicial) {
+        DadosPartida::Instance().salvarWarp();
+        const auto& boss = DadosPartida::Instance().bossAtual;
+        if (boss && DadosPartida::Instance().arquivoSave.nivelCofre < boss->atualicaoCofre) DadosPartida::Instance().expandirCofre();
+    }
+}
+
+void VictoryCard::avancarFases() {
+    faseAtual += 1;
+    const bool fim = terminou();
+    if (fim) {
+        if (cenaInicial) {
+            telas::irDireto(cenas::kMenu);
+        } else {
+            GooglePlayServices::matarBoss(bossAtual);
+            if (model) model->fecharCartao(*this);
+        }
+    }
+    for (auto& peca : objetos) {
+        if (!peca) continue;
+        if (peca->faseAtivar == faseAtual) peca->gameObject().setActive(true);
+        else if (peca->faseDesativar == faseAtual) peca->gameObject().setActive(false);
+    }
+    if (!fim) invokeRealtime("avancarFases", espera(faseAtual), [this] { avancarFases(); });
+}

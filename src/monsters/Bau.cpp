@@ -1,0 +1,51 @@
+#include "monsters/Bau.h"
+#include "board/Labirinto.h"
+#include "engine/ContentError.h"
+#include "engine/Random.h"
+
+void Bau::lerValores(const nlohmann::json& v, const std::string& arquivo) {
+    lerValoresComuns(v, arquivo);
+    chancesDroparMoeda = lerReal(v, "chancesDroparMoeda", arquivo, 0, 100);
+    chancesDroparCura = lerReal(v, "chancesDroparCura", arquivo, 0, 100);
+    minimoMoedas = lerInteiro(v, "minimoMoedas", arquivo, 0, 100000, 3);
+    maximoMoedas = lerInteiro(v, "maximoMoedas", arquivo, 1, 100001, 10);
+    if (maximoMoedas <= minimoMoedas)
+        throw engine::ContentError(arquivo, "field 'values.maximoMoedas': expected more than minimoMoedas (" +
+                                                std::to_string(minimoMoedas) + ")");
+    somAbrir = lerTexto(v, "somAbrir", arquivo);
+}
+
+void Bau::perderVida(int, Celula, bool) { destruir(); }
+
+void Bau::destruir() {
+    // Opened once: a second hit in the same frame must not pay again.
+    if (aberto_) return;
+    aberto_ = true;
+    gerarLootBau();
+    retirarDoTabuleiro();
+    if (!somAbrir.empty()) tocarSom(somAbrir);
+    criarFumaca();
+    destroy(gameObject());
+}
+
+Enemy::Loot Bau::sortearLootBau(float chancesDroparMoeda, float chancesDroparCura, int minimoMoedas,
+                                int maximoMoedas, const std::function<int(int, int)>& range) {
+    Loot l;
+    const float r = float(range(0, 100));
+    if (chancesDroparMoeda > r) {
+        l.moedas = range(minimoMoedas, maximoMoedas);
+    } else if (chancesDroparMoeda + chancesDroparCura > r) {
+        l.cura = true;
+    } else {
+        l.moedas = range(minimoMoedas, maximoMoedas);
+        l.cura = true;
+    }
+    return l;
+}
+
+void Bau::gerarLootBau() {
+    if (!model) return;
+    const Loot l = sortearLootBau(chancesDroparMoeda, chancesDroparCura, minimoMoedas, maximoMoedas,
+                                  [](int a, int b) { return engine::Random::shared().range(a, b); });
+    model->receberLoot(l.moedas, l.cura, temChave);
+}

@@ -1,0 +1,8 @@
+#include "monsters/BauBoss.h"
+#include "board/Labirinto.h"
+#include "engine/Random.h"
+
+void BauBoss::gerarLootBau() {
+    if (!model) return;
+    model->receberLootBoss(engine::Random::shared().range(minimoMoedas, maximoMoedas), true);
+}

@@ -1,0 +1,23 @@
+#include "player/Mouse.h"
+#include "engine/Engine.h"
+#include "player/Arrasto.h"
+#include "player/Player.h"
+
+void Mouse::start() { player = gameObject().getComponent<Player>(); }
+
+void Mouse::update() {
+    auto& eng = engine::Engine::current();
+    const engine::InputState& in = eng.input();
+    if (in.mouseDown) {
+        arrastando_ = !in.pointerOnUi;
+        firstPressPos = in.mouse;
+    }
+    if (!in.mouseUp) return;
+    const bool valido = arrastando_ && !in.pointerOnUi && eng.clock().timeScale != 0;
+    arrastando_ = false;
+    if (!valido) return;
+    secondPressPos = in.mouse;
+    currentSwipe = normalizado(secondPressPos - firstPressPos);
+    if (auto d = direcaoDoArrasto(firstPressPos, secondPressPos, kLimite))
+        if (player) player->mudarDirecao(*d);
+}

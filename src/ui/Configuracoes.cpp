@@ -1,0 +1,82 @@
+#include "ui/Configuracoes.h"
+#include "engine/Engine.h"
+#include "ui/Cenas.h"
+#include "online/GooglePlayServices.h"
+#include "ui/Preferencias.h"
+#include "ui/Transicao.h"
+#include "ui/Typewriter.h"
+
+void Configuracoes::start() {
+    iniciou_ = true;
+    ajustarBotaoLogin();
+    ajustarBotaoSom();
+    resetarBotoes();
+    selecionarIdioma(pref::idiomaPainel());
+}
+
+void Configuracoes::ajustarBotaoLogin() {
+    const bool logado = GooglePlayServices::isLogado();
+    if (botaoGpgs) botaoGpgs->aplicar(statusBotoes[logado ? 1 : 0]);
+    if (textoBotaoLogin) textoBotaoLogin->text = logado ? "Logout" : "Login";
+}
+
+void Configuracoes::ajustarBotaoSom() {
+    // Only 0 and 1 are stored; anything else counts as sound on.
+    const int v = pref::volumePainel() != 0 ? 1 : 0;
+    engine::Engine::current().audio().setVolume(float(v));
+    if (botaoSom) {
+        botaoSom->sprite = statusBotaoSom[size_t(v)].name;
+        botaoSom->frame = statusBotaoSom[size_t(v)].frame;
+    }
+}
+
+void Configuracoes::resetarBotoes() {
+    for (auto& b : botoesIdiomas)
+        if (b) b->aplicar(statusBotoes[0]);
+}
+
+void Configuracoes::selecionarIdioma(int32_t idioma) {
+    if (idioma >= 0 && idioma < int32_t(botoesIdiomas.size()) && botoesIdiomas[size_t(idioma)])
+        botoesIdiomas[size_t(idioma)]->aplicar(statusBotoes[1]);
+}
+
+void Configuracoes::mudarIdioma(int32_t idioma) {
+    resetarBotoes();
+    selecionarIdioma(idioma);
+    pref::definir(pref::kIdioma, idioma);
+    Typewriter::mudarIdiomaDeTodos(scene());
+}
+
+void Configuracoes::botaoLogar() {
+    if (GooglePlayServices::isLogado()) GooglePlayServices::deslogar();
+    else GooglePlayServices::logar();
+    ajustarBotaoLogin();
+}
+
+void Configuracoes::botaoLigarSom() {
+    pref::definir(pref::kVolume, pref::volumePainel() == 0 ? 1 : 0);
+    ajustarBotaoSom();
+}
+
+void Configuracoes::botaoResetar() {
+    resetarBotoes();
+    const int idioma = pref::idiomaPainel();
+    selecionarIdioma(idioma);
+    mudarIdioma(idioma);
+    ajustarBotaoSom();
+}
+
+void Configuracoes::botaoFecharConfig() { gameObject().setActive(false); }
+
+void Configuracoes::botaoProfecia() { telas::irViaLoading(cenas::kHistoria); }
+void Configuracoes::botaoAbrirTutorial() { telas::irViaLoading(cenas::kTutorial); }
+void Configuracoes::botaoCreditos() { telas::irViaLoading(cenas::kCreditos); }
+
+void Configuracoes::mostrar() {
+    const bool jaIniciado = iniciou_;
+    gameObject().setActive(true);
+    if (jaIniciado) {
+        ajustarBotaoLogin();
+        botaoResetar();
+    }
+}

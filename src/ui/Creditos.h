@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include <string>
+
+struct RedesSociais;
+
+// The credits: back to the menu and the maker's pages on three networks.
+class Creditos : public engine::Behaviour {
+public:
+    void botaoVoltar();
+    void botaoTwitter();
+    void botaoFacebook();
+    void botaoInstagram();
+
+private:
+    static void abrir(std::string RedesSociais::*campo);
+};

@@ -1,0 +1,32 @@
+#include "ui/GameOver.h"
+#include "engine/Scene.h"
+#include "progress/DadosPartida.h"
+#include "ui/Cenas.h"
+#include "online/GooglePlayServices.h"
+#include "ui/Preferencias.h"
+#include "ui/Transicao.h"
+#include <string>
+
+std::string GameOver::nomeDoEstagioFinal() {
+    const auto& dados = DadosPartida::Instance();
+    const int e = dados.estagioAtual;
+    if (e == 9 || e == 18 || e == 27) return dados.bossAtual ? dados.bossAtual->nivel : "";
+    return dados.estagioNormalAtual ? dados.estagioNormalAtual->nivel : "";
+}
+
+void GameOver::start() {
+    DadosPartida::Instance().abrirSaveFile();
+    const auto& save = DadosPartida::Instance().arquivoSave;
+    const auto& dados = DadosPartida::Instance();
+    if (moedas) moedas->text = "x " + std::to_string(dados.moedas);
+    if (moedasTotais) moedasTotais->text = std::to_string(save.moedas) + "/" + std::to_string(dados.maximoNoCofre);
+    if (anima) anima->text = "x " + std::to_string(dados.quantidadeAnima);
+    if (estagio) estagio->text = nomeDoEstagioFinal();
+    GooglePlayServices::morrer();
+    DadosPartida::zerarDados();
+    if (pref::tutorial2() == 0 && msgTutorial) scene().instantiate(*msgTutorial, {0, 0});
+}
+
+void GameOver::voltarMenu() { telas::irViaLoading(cenas::kMenu); }
+void GameOver::jogarNovamente() { telas::irViaLoading(cenas::kSelecaoFases); }
+void GameOver::abrirLoja() { telas::irViaLoading(cenas::kLoja); }

@@ -1,0 +1,131 @@
+#include "ui/Hud.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "progress/DadosPartida.h"
+#include "ui/MenuPausa.h"
+#include <algorithm>
+
+namespace {
+
+void mostrar(engine::Component* c, bool visivel) {
+    if (c) c->gameObject().setActive(visivel);
+}
+
+void aplicarVisual(engine::GameObject* o, const engine::SpriteRef& visual) {
+    if (!o) return;
+    if (auto* img = o->getComponent<engine::Image>()) {
+        img->sprite = visual.name;
+        img->frame = visual.frame;
+    }
+}
+
+} // namespace
+
+int32_t Hud::unidadesEnergia(float adrenalina) {
+    if (adrenalina >= 99) return 3;
+    if (adrenalina >= 58) return 2;
+    if (adrenalina >= 25) return 1;
+    return 0;
+}
+
+void Hud::modificarCoracoes(int32_t quantidadeVida) {
+    const int32_t maximo = DadosPartida::Instance().hpPlayer;
+    const int n = std::min<int>(kCoracoes, int(coracoes.size()));
+    for (int i = 0; i < n; ++i) {
+        engine::Image* slot = coracoes[size_t(i)];
+        if (!slot) continue;
+        if (auto* anim = slot->gameObject().getComponent<engine::Animator>()) anim->setBool("Ativo", i < quantidadeVida);
+        mostrar(slot, i < maximo);
+    }
+}
+
+void Hud::checarMaximoAdrenalina() {
+    const DadosPartida& dados = DadosPartida::Instance();
+    mostrar(anima, dados.quantidadeAnima > 0);
+    energiaMaxima = unidadesEnergia(dados.adrenalinaMaxima);
+}
+
+void Hud::modificarBarraAdrenalina(int32_t quantidadeAdrenalina) {
+    if (energiaMaxima == 0) checarMaximoAdrenalina();
+    for (engine::Animator* contorno : contornoAdrenalina)
+        if (contorno) contorno->setInteger("NivelAdrenalina", quantidadeAdrenalina);
+    const int n = std::min<int>(kSegmentosAdrenalina, int(barraAdrenalina.size()));
+    for (int i = 0; i < n; ++i) {
+        engine::Image* segmento = barraAdrenalina[size_t(i)];
+        if (i / 2 < energiaMaxima) {
+            mostrar(segmento, true);
+            if (size_t(i) < animacaoBarraAdrenalina.size())
+                mostrar(animacaoBarraAdrenalina[size_t(i)], i < 2 * quantidadeAdrenalina);
+        } else {
+            mostrar(segmento, false);
+        }
+    }
+}
+
+void Hud::defirnirStatusCentroEnergia(bool movimento) { mostrar(centroEnergia, movimento); }
+
+void Hud::valorMoedas(int32_t moedas) {
+    if (textMoedas) textMoedas->text = "x" + std::to_string(moedas);
+}
+
+void Hud::coletarChave(float chavesColetadas, float totalChaves) {
+    // A stage without keys never calls this; with t = 0 the float maths gives
+    // "all" or "none" without trapping, which is fine for a gauge.
+    const float cheio = chavesColetadas / totalChaves * 8.0f;
+    for (size_t i = 0; i < pedacosChaves.size(); ++i)
+        if (pedacosChaves[i]) pedacosChaves[i]->setActive(cheio > float(i));
+    if (chavesColetadas == totalChaves) {
+        if (cristalChave) cristalChave->setActive(true);
+        for (engine::GameObject* pedaco : pedacosChaves)
+            if (pedaco)
+                if (auto* anim = pedaco->getComponent<engine::Animator>()) anim->setTrigger("Ativar");
+    }
+}
+
+void Hud::atualizarNomeFase(const std::string& nome) {
+    if (nomeFase) nomeFase->text = nome;
+}
+
+void Hud::btnPausa() {
+    if (desativarPausa) return;
+    if (painelPausa) {
+        if (auto* menu = painelPausa->getComponent<MenuPausa>()) menu->mostrar();
+        else painelPausa->setActive(true);
+    }
+    engine::Engine::current().clock().timeScale = 0;
+}
+
+engine::Vec2 Hud::posicaoCoracaoBoss(int32_t i, int32_t q) {
+    if (q < 9) return {float(40 * i - 20 * q + 20), 512};
+    const int32_t h = q / 2, f = q / 4;
+    if (i < h) return {float(30 - 40 * f + 40 * i), 540};
+    return {float(40 * (i - h - f) + 10), 494};
+}
+
+void Hud::criarCoracoesBoss(int32_t quantidade) {
+    if (coracaoBoss) {
+        for (int32_t i = 0; i < quantidade; ++i) {
+            engine::GameObject& coracao = instantiate(*coracaoBoss, {0, 0}, 0, &gameObject());
+            auto* rect = coracao.getComponent<engine::UiRect>();
+            if (!rect) rect = &coracao.addComponent<engine::UiRect>();
+            rect->position = posicaoCoracaoBoss(i, quantidade);
+            listaCoracoesBoss.push_back(&coracao);
+        }
+    }
+    startRoutine(abrirCoracoesBoss());
+}
+
+engine::Routine Hud::abrirCoracoesBoss() {
+    co_await engine::wait(3.0f);
+    // By index: the list may grow while this runs, and every heart in it opens.
+    for (size_t i = 0; i < listaCoracoesBoss.size(); ++i) {
+        aplicarVisual(listaCoracoesBoss[i], statusOlhoBoss[1]);
+        co_await engine::wait(listaCoracoesBoss.size() > 10 ? 0.1f : 0.2f);
+    }
+}
+
+void Hud::modificarVidaBoss(int32_t vidaBoss) {
+    for (size_t i = 0; i < listaCoracoesBoss.size(); ++i)
+        if (int64_t(i) >= vidaBoss) aplicarVisual(listaCoracoesBoss[i], statusOlhoBoss[0]);
+}

@@ -1,0 +1,288 @@
+#include "ui/HudLayout.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Ui.h"
+#include "ui/HudImagemAnimada.h"
+#include "ui/MenuPausa.h"
+#include <cstring>
+#include <string>
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// One art pixel of a 16-pixel icon is 6 canvas units at 1080 lines.
+constexpr float kPixel = 6;
+constexpr float kIcone = 16 * kPixel;
+constexpr float kBorda = 2 * kPixel;
+// The HUD's own origin sits below the canvas centre so that the boss hearts'
+// rows (y 494 to 540 in its coordinates) fall just under the stage name.
+constexpr Vec2 kOrigemHud{0, -160};
+
+const Color kTinta = Color::hex(0x140f1c);
+const Color kPedra0 = Color::hex(0x262a36, 230);
+const Color kPedra1 = Color::hex(0x3b4150);
+const Color kCreme = Color::hex(0xfff3c4);
+const Color kOuro = Color::hex(0xffc93c);
+const Color kSombra = Color::hex(0x140f1c, 200);
+
+// Texts of the overlay in the stored language ("Idioma": 0 pt, 1 en, 2 es).
+const char* textoHud(const char* chave) {
+    struct Texto {
+        const char* chave;
+        const char* idiomas[3];
+    };
+    static const Texto textos[] = {
+        {"estagio", {"ESTÁGIO", "STAGE", "ETAPA"}},
+        {"pausa", {"Pausa", "Paused", "Pausa"}},
+        {"continuar", {"Continuar", "Continue", "Continuar"}},
+        {"menu", {"Menu", "Menu", "Menú"}},
+    };
+    int idioma = engine::Engine::exists() ? engine::Engine::current().settings().getInt("Idioma", 0) : 0;
+    if (idioma < 0 || idioma > 2) idioma = 1;
+    for (const auto& t : textos)
+        if (std::strcmp(t.chave, chave) == 0) return t.idiomas[idioma];
+    return chave;
+}
+
+// An object with a rect placed by its canvas centre, whatever its parent.
+GameObject& ui(engine::Scene& s, const std::string& nome, GameObject* pai, Vec2 centroCanvas, Vec2 tamanho) {
+    GameObject& o = s.createObject(nome, pai);
+    Vec2 origem;
+    if (pai)
+        if (auto* r = pai->getComponent<engine::UiRect>()) origem = r->canvasCentre();
+    o.addComponent<engine::UiRect>(centroCanvas - origem, tamanho);
+    return o;
+}
+
+engine::Image& painel(GameObject& o, Color fundo) {
+    auto& img = o.addComponent<engine::Image>();
+    img.color = fundo;
+    img.borderColor = kTinta;
+    img.borderWidth = kBorda;
+    return img;
+}
+
+engine::Image& figura(GameObject& o, const std::string& sprite, int frame, bool proporcao = true) {
+    auto& img = o.addComponent<engine::Image>();
+    img.sprite = sprite;
+    img.frame = frame;
+    img.preserveAspect = proporcao;
+    return img;
+}
+
+// A picture run by an animation controller (see HudImagemAnimada).
+engine::Animator& animar(GameObject& o, const std::string& controlador) {
+    auto& eng = engine::Engine::current();
+    auto ctl = eng.assets().shared<engine::AnimationController>(controlador);
+    auto* img = o.getComponent<engine::Image>();
+    auto& r = o.addComponent<engine::SpriteRenderer>(img ? img->sprite : std::string(), img ? img->frame : 0);
+    r.visible = false;  // the canvas draws it, not the world
+    auto& anim = o.addComponent<engine::Animator>(ctl);
+    o.addComponent<HudImagemAnimada>();
+    return anim;
+}
+
+engine::Label& texto(GameObject& o, const std::string& t, float tamanho, Color cor,
+                     engine::Label::Align alinhamento = engine::Label::Align::Center,
+                     engine::Label::Font fonte = engine::Label::Font::Body) {
+    auto& l = o.addComponent<engine::Label>(t, tamanho);
+    l.color = cor;
+    l.shadow = kSombra;
+    l.align = alinhamento;
+    l.font = fonte;
+    l.wrap = false;
+    return l;
+}
+
+engine::Button& botaoComTexto(engine::Scene& s, const std::string& nome, GameObject* pai, Vec2 centro, Vec2 tamanho,
+                              const char* rotulo) {
+    GameObject& o = ui(s, nome, pai, centro, tamanho);
+    painel(o, kPedra1);
+    auto& b = o.addComponent<engine::Button>();
+    GameObject& l = ui(s, nome + " Texto", &o, centro, tamanho);
+    texto(l, textoHud(rotulo), 60, kCreme, engine::Label::Align::Center, engine::Label::Font::Title);
+    return b;
+}
+
+// --- the pieces of the HUD, in canvas coordinates ---
+
+void construirVidaEAdrenalina(engine::Scene& s, GameObject& raiz, Hud& hud) {
+    // Panel 720 x 192 in the top-left corner, 30 from the edges.
+    GameObject& p = ui(s, "PainelVida", &raiz, {-570, 414}, {720, 192});
+    painel(p, kPedra0);
+
+    constexpr float yCoracoes = 455, xPrimeiro = -858;
+    for (int i = 0; i < Hud::kCoracoes; ++i) {
+        GameObject& c = ui(s, "Coracao " + std::to_string(i), &p, {xPrimeiro + 90.0f * float(i), yCoracoes}, {kIcone, kIcone});
+        hud.coracoes.push_back(&figura(c, "hud_heart", 2));
+        animar(c, "animations/hud_coracao");
+    }
+    GameObject& anima = ui(s, "Anima", &p, {-390, yCoracoes}, {kIcone, kIcone});
+    hud.anima = &figura(anima, "hud_revive", 0);
+    anima.setActive(false);
+
+    constexpr float yBarra = 367, xBarra = xPrimeiro + 96 * 2.5f;
+    constexpr float larguraBarra = 96 * Hud::kSegmentosAdrenalina;
+    auto contorno = [&](const char* nome, float y) {
+        GameObject& o = ui(s, nome, &p, {xBarra, y}, {larguraBarra, kBorda});
+        figura(o, "hud_adrenaline_rail", 0, false);
+        hud.contornoAdrenalina.push_back(&animar(o, "animations/hud_contorno_adrenalina"));
+    };
+    contorno("ContornoAdrenalina 0", yBarra + 30);
+    for (int i = 0; i < Hud::kSegmentosAdrenalina; ++i) {
+        const Vec2 centro{xPrimeiro + 96.0f * float(i), yBarra};
+        // A darkened socket under every segment: units not yet bought still show
+        // as room on the bar.
+        GameObject& encaixe = ui(s, "EncaixeAdrenalina " + std::to_string(i), &p, centro, {kIcone, kIcone / 2});
+        figura(encaixe, "hud_adrenaline", 0).color = Color::hex(0x707070);
+        GameObject& seg = ui(s, "Segmento " + std::to_string(i), &p, centro, {kIcone, kIcone / 2});
+        hud.barraAdrenalina.push_back(&figura(seg, "hud_adrenaline", 0));
+        seg.setActive(false);
+        GameObject& brilho = ui(s, "Brilho " + std::to_string(i), &seg, centro, {kIcone, kIcone / 2});
+        hud.animacaoBarraAdrenalina.push_back(&figura(brilho, "hud_adrenaline_fill", 0));
+        // A little later along the bar each, so the glint runs left to right.
+        animar(brilho, "animations/hud_barra_adrenalina").advance(0.05f * float(i));
+        brilho.setActive(false);
+    }
+    contorno("ContornoAdrenalina 1", yBarra - 30);
+
+    GameObject& centro = ui(s, "CentroEnergia", &p, {-270, yBarra}, {64, 64});
+    hud.centroEnergia = &figura(centro, "hud_energy", 0);
+    animar(centro, "animations/hud_energia");
+    centro.setActive(false);
+}
+
+void construirNomeFase(engine::Scene& s, GameObject& raiz, Hud& hud) {
+    GameObject& p = ui(s, "PainelNome", &raiz, {0, 455}, {340, 110});
+    painel(p, kPedra0);
+    GameObject& legenda = ui(s, "Legenda", &p, {0, 486}, {300, 34});
+    texto(legenda, textoHud("estagio"), 34, kCreme);
+    GameObject& nome = ui(s, "NomeFase", &p, {0, 436}, {300, 64});
+    hud.nomeFase = &texto(nome, "", 60, kOuro, engine::Label::Align::Center, engine::Label::Font::Title);
+}
+
+void construirMoedasEChaves(engine::Scene& s, GameObject& raiz, Hud& hud) {
+    GameObject& moedas = ui(s, "PainelMoedas", &raiz, {664, 455}, {288, 110});
+    painel(moedas, kPedra0);
+    GameObject& icone = ui(s, "IconeMoeda", &moedas, {584, 455}, {kIcone, kIcone});
+    figura(icone, "hud_coin", 0);
+    GameObject& valor = ui(s, "TextoMoedas", &moedas, {718, 455}, {160, 90});
+    hud.textMoedas = &texto(valor, "x0", 64, kCreme, engine::Label::Align::Left, engine::Label::Font::Title);
+
+    // Eight key pieces in two rows of four over their empty slots, then the crystal.
+    GameObject& chaves = ui(s, "PainelChaves", &raiz, {725, 333}, {410, 110});
+    painel(chaves, kPedra0);
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 c{576.0f + 64.0f * float(i % 4), i < 4 ? 353.0f : 313.0f};
+        GameObject& fundo = ui(s, "EncaixeChave " + std::to_string(i), &chaves, c, {64, 64});
+        figura(fundo, "hud_key_piece", 0);
+        GameObject& pedaco = ui(s, "PedacoChave " + std::to_string(i), &chaves, c, {64, 64});
+        figura(pedaco, "hud_key_glow", 0);
+        animar(pedaco, "animations/hud_chave");
+        pedaco.setActive(false);
+        hud.pedacosChaves.push_back(&pedaco);
+    }
+    GameObject& encaixe = ui(s, "EncaixeCristal", &chaves, {864, 333}, {kIcone, kIcone});
+    figura(encaixe, "hud_crystal", 0);
+    GameObject& cristal = ui(s, "CristalChave", &chaves, {864, 333}, {kIcone, kIcone});
+    figura(cristal, "hud_crystal", 1);
+    cristal.setActive(false);
+    hud.cristalChave = &cristal;
+}
+
+void construirBotaoPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
+    GameObject& o = ui(s, "BotaoPausa", &raiz, {882, 455}, {kIcone, kIcone});
+    figura(o, "hud_pause", 0);
+    auto& b = o.addComponent<engine::Button>();
+    // Space and Escape reach it through the hero; arrows and Tab leave it alone.
+    b.navigable = false;
+    b.onClick = [&hud] { hud.btnPausa(); };
+}
+
+void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
+    GameObject& fundo = ui(s, "PainelPausa", &raiz, {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    fundo.addComponent<engine::Image>().color = Color::hex(0x0b0a12, 170);
+    auto& menu = fundo.addComponent<MenuPausa>();
+    menu.statusSom = {engine::SpriteRef::parse("ui_sound:0"), engine::SpriteRef::parse("ui_sound:1")};
+    hud.painelPausa = &fundo;
+
+    GameObject& caixa = ui(s, "CaixaPausa", &fundo, {0, 20}, {720, 560});
+    painel(caixa, Color::hex(0x262a36));
+    GameObject& titulo = ui(s, "TituloPausa", &caixa, {0, 225}, {640, 100});
+    texto(titulo, textoHud("pausa"), 96, kOuro, engine::Label::Align::Center, engine::Label::Font::Title);
+
+    GameObject& iconeCofre = ui(s, "IconeCofre", &caixa, {-250, 110}, {kIcone, kIcone});
+    figura(iconeCofre, "hud_coin", 0);
+    GameObject& cofre = ui(s, "MoedasCofre", &caixa, {-80, 110}, {230, 80});
+    menu.moedasCofre = &texto(cofre, "0/0", 56, kCreme, engine::Label::Align::Left);
+    GameObject& iconeAnima = ui(s, "IconeAnima", &caixa, {120, 110}, {kIcone, kIcone});
+    figura(iconeAnima, "hud_revive", 0);
+    GameObject& anima = ui(s, "QuantidadeAnima", &caixa, {230, 110}, {110, 80});
+    menu.quantidadeAnima = &texto(anima, "0", 56, kCreme, engine::Label::Align::Left);
+
+    auto& continuar = botaoComTexto(s, "BotaoContinuar", &caixa, {0, -10}, {560, 110}, "continuar");
+    continuar.onClick = [&menu] { menu.botaoContinuar(); };
+    menu.botaoInicial = &continuar;
+
+    GameObject& som = ui(s, "BotaoSom", &caixa, {-215, -140}, {130, 110});
+    painel(som, kPedra1);
+    auto& botaoSom = som.addComponent<engine::Button>();
+    botaoSom.onClick = [&menu] { menu.btnAlterarSom(); };
+    GameObject& iconeSom = ui(s, "IconeSom", &som, {-215, -140}, {kIcone, kIcone});
+    menu.botaoSom = &figura(iconeSom, "ui_sound", 1);
+
+    auto& voltar = botaoComTexto(s, "BotaoMenu", &caixa, {75, -140}, {410, 110}, "menu");
+    voltar.onClick = [&menu] { menu.botaoRetornarMenu(); };
+
+    fundo.setActive(false);
+}
+
+} // namespace
+
+const engine::Template& modeloCoracaoBoss() {
+    static const engine::Template modelo{"CoracaoBoss", [](GameObject& o) {
+        // 9-pixel art at four units a pixel: 36 wide on a 40-unit pitch.
+        o.addComponent<engine::UiRect>(Vec2{0, 0}, Vec2{36, 36});
+        auto& img = o.addComponent<engine::Image>();
+        img.sprite = "hud_boss_heart";
+        img.frame = 0;
+    }};
+    return modelo;
+}
+
+Hud& construirHud(engine::Scene& scene) {
+    GameObject& raiz = scene.createObject("Hud");
+    raiz.addComponent<engine::UiRect>(kOrigemHud, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    Hud& hud = raiz.addComponent<Hud>();
+    hud.coracaoBoss = &modeloCoracaoBoss();
+    hud.statusOlhoBoss = {engine::SpriteRef::parse("hud_boss_heart:0"), engine::SpriteRef::parse("hud_boss_heart:1")};
+
+    construirVidaEAdrenalina(scene, raiz, hud);
+    construirNomeFase(scene, raiz, hud);
+    construirMoedasEChaves(scene, raiz, hud);
+    construirBotaoPausa(scene, raiz, hud);
+    // Last, so it draws over everything else of the HUD.
+    construirPainelPausa(scene, raiz, hud);
+    return hud;
+}
+
+HudFase& construirHudFase(engine::Scene& scene) {
+    GameObject& raiz = scene.createObject("HudFase");
+    raiz.addComponent<engine::UiRect>(Vec2{0, 0}, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    HudFase& fase = raiz.addComponent<HudFase>();
+
+    GameObject& cartao = ui(scene, "CartaoFase", &raiz, {0, 80}, {1000, 380});
+    painel(cartao, Color::hex(0x262a36, 240));
+    fase.cartao = &cartao;
+    GameObject& legenda = ui(scene, "LegendaFase", &cartao, {0, 215}, {900, 60});
+    texto(legenda, textoHud("estagio"), 52, kCreme);
+    GameObject& numero = ui(scene, "NumeroFase", &cartao, {0, 115}, {900, 160});
+    fase.numeroFase = &texto(numero, "", 150, kOuro, engine::Label::Align::Center, engine::Label::Font::Title);
+    GameObject& nome = ui(scene, "NomeFase", &cartao, {0, -25}, {900, 100});
+    fase.nomeFase = &texto(nome, "", 76, Color::white(), engine::Label::Align::Center, engine::Label::Font::Title);
+    return fase;
+}

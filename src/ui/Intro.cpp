@@ -1,0 +1,5 @@
+#include "ui/Intro.h"
+#include "ui/Cenas.h"
+#include "ui/Transicao.h"
+
+void Intro::pularCena() { telas::irDireto(cenas::kMenu); }

@@ -1,0 +1,79 @@
+#include "ui/PainelAnima.h"
+#include "board/Labirinto.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "progress/DadosPartida.h"
+#include <array>
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+struct TextosAnima {
+    const char* titulo;
+    const char* restantes;
+    const char* reviver;
+    const char* desistir;
+};
+
+const TextosAnima& textos() {
+    static const std::array<TextosAnima, 3> porIdioma{{
+        {"Você caiu!", "Animas restantes: ", "Reviver", "Desistir"},
+        {"You fell!", "Animas left: ", "Revive", "Give up"},
+        {"¡Has caído!", "Animas restantes: ", "Revivir", "Rendirse"},
+    }};
+    int idioma = engine::Engine::current().settings().getInt("Idioma", 0);
+    return porIdioma[size_t(idioma >= 0 && idioma <= 2 ? idioma : 1)];
+}
+
+GameObject& elemento(engine::Scene& s, const char* nome, engine::Vec2 pos, engine::Vec2 tam, GameObject* pai) {
+    GameObject& o = s.createObject(nome, pai);
+    o.addComponent<engine::UiRect>(pos, tam);
+    return o;
+}
+
+GameObject& botao(engine::Scene& s, const char* nome, const char* texto, engine::Vec2 pos, Color cor, GameObject* pai) {
+    GameObject& b = elemento(s, nome, pos, {440, 120}, pai);
+    auto& face = b.addComponent<engine::Image>();
+    face.color = cor;
+    face.borderColor = Color::hex(0x07060d);
+    face.borderWidth = 12;
+    auto& l = b.addComponent<engine::Label>(texto, 54);
+    l.shadow = Color::hex(0x07060d);
+    b.addComponent<engine::Button>();
+    return b;
+}
+
+} // namespace
+
+GameObject& construirPainelAnima(engine::Scene& s, Labirinto& lab) {
+    const TextosAnima& t = textos();
+    GameObject& fundo = elemento(s, "PainelAnima", {0, 0}, {1920, 1080}, nullptr);
+    fundo.addComponent<engine::Image>().color = Color::hex(0x07060d, 170);
+    GameObject& painel = elemento(s, "Caixa", {0, 0}, {1040, 560}, &fundo);
+    auto& img = painel.addComponent<engine::Image>();
+    img.color = Color::hex(0x1c1a2b);
+    img.borderColor = Color::hex(0x07060d);
+    img.borderWidth = 12;
+    GameObject& titulo = elemento(s, "Titulo", {0, 170}, {960, 120}, &painel);
+    auto& lt = titulo.addComponent<engine::Label>(t.titulo, 92);
+    lt.font = engine::Label::Font::Title;
+    lt.color = Color::hex(0xffe9a8);
+    lt.shadow = Color::hex(0x07060d);
+    GameObject& conta = elemento(s, "quantidadeAnima", {0, 40}, {960, 80}, &painel);
+    conta.addComponent<engine::Label>(std::string(t.restantes) + std::to_string(DadosPartida::Instance().quantidadeAnima), 50)
+        .color = Color::hex(0xd8d4f0);
+    GameObject& reviver = botao(s, "botaoReviver", t.reviver, {-250, -150}, Color::hex(0x3b6e4f), &painel);
+    GameObject& desistir = botao(s, "botaoDesistir", t.desistir, {250, -150}, Color::hex(0x6e3b3b), &painel);
+    auto ref = engine::refOf(&lab);
+    reviver.getComponent<engine::Button>()->onClick = [ref] {
+        if (ref) ref->usarAnima();
+    };
+    desistir.getComponent<engine::Button>()->onClick = [ref] {
+        if (ref) ref->recusarAnima();
+    };
+    fundo.setActive(false);
+    return fundo;
+}

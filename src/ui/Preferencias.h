@@ -1,0 +1,35 @@
+#pragma once
+
+// The stored settings the game keeps: every key, and each reader with the default
+// it uses when the key is missing. Readers differ on purpose (the splash must tell
+// "never set" from a value, the settings panel assumes English and sound on).
+namespace pref {
+
+inline constexpr const char* kIdioma = "Idioma";
+inline constexpr const char* kVolume = "Volume";
+inline constexpr const char* kCenaCarregada = "CenaCarregada";
+inline constexpr const char* kPassouTutorial = "PassouTutorial";
+inline constexpr const char* kTutorial2 = "Tutorial2";
+inline constexpr const char* kAbertura = "Abertura";
+
+constexpr int kNaoDefinido = -1;
+
+// "Idioma": 0 Portuguese, 1 English, 2 Spanish.
+int idiomaTextos();   // texts, typewriters, shop names (0)
+int idiomaPainel();   // settings panel (1)
+int idiomaSplash();   // splash (-1 = missing)
+
+// "Volume": 0 off, 1 on.
+int volumeSplash();       // -1 = missing, then the volume is left alone
+int volumePainel();       // settings panel (1)
+int volumePausa();        // pause panel when shown (1)
+int volumeBotaoPausa();   // pause panel sound button (0)
+
+int cenaCarregada();   // loading scene (1)
+int passouTutorial();  // main menu play (0)
+int tutorial2();       // shop button, shop, game over (0)
+
+void definir(const char* chave, int valor);
+void apagarTudo();
+
+} // namespace pref

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// The maker's pages opened by the credits buttons (content/online/redes.json).
+struct RedesSociais {
+    std::string twitter;
+    std::string facebook;
+    std::string instagram;
+
+    static constexpr const char* kCaminho = "online/redes";
+
+    // Each address must be an http or https web address.
+    static RedesSociais fromJson(const nlohmann::json& j, const std::string& file);
+};

@@ -1,0 +1,17 @@
+#include "ui/SplashScreen.h"
+#include "engine/Engine.h"
+#include "ui/Cenas.h"
+#include "online/GooglePlayServices.h"
+#include "ui/Preferencias.h"
+#include "ui/Textos.h"
+#include "ui/Transicao.h"
+
+void SplashScreen::start() {
+    auto& eng = engine::Engine::current();
+    if (int v = pref::volumeSplash(); v != pref::kNaoDefinido) eng.audio().setVolume(v != 0 ? 1.0f : 0.0f);
+    if (pref::idiomaSplash() == pref::kNaoDefinido) pref::definir(pref::kIdioma, telas::idiomaDoDispositivo());
+    GooglePlayServices::logar();
+    invokeRealtime("mudarTela", kEspera, [this] { mudarTela(); });
+}
+
+void SplashScreen::mudarTela() { telas::irDireto(cenas::kHistoria); }

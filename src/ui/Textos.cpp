@@ -1,0 +1,62 @@
+#include "ui/Textos.h"
+#include "engine/ContentError.h"
+#include "engine/Engine.h"
+#include "ui/Preferencias.h"
+
+TabelaTextos TabelaTextos::fromJson(const nlohmann::json& j, const std::string& file) {
+    if (!j.is_object()) throw engine::ContentError(file, "expected an object of keys, each with three texts");
+    TabelaTextos t;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (!v.is_array() || v.size() != 3)
+            throw engine::ContentError(file, "field '" + it.key() + "': expected three texts (pt, en, es)");
+        Traducoes tr;
+        for (size_t i = 0; i < 3; ++i) {
+            if (!v[i].is_string() || v[i].get_ref<const std::string&>().empty())
+                throw engine::ContentError(file, "field '" + it.key() + "': text " + std::to_string(i) +
+                                                     " must be a non-empty string");
+            tr[i] = v[i].get<std::string>();
+        }
+        t.textos.emplace(it.key(), std::move(tr));
+    }
+    return t;
+}
+
+namespace telas {
+
+TabelaTextos::Traducoes traducoes(const std::string& tabela, const std::string& chave) {
+    auto t = engine::Engine::current().assets().shared<TabelaTextos>("textos/" + tabela);
+    auto it = t->textos.find(chave);
+    if (it != t->textos.end()) return it->second;
+    const std::string falta = "[" + tabela + "." + chave + "]";
+    return {falta, falta, falta};
+}
+
+std::string texto(const std::string& tabela, const std::string& chave) {
+    auto tr = traducoes(tabela, chave);
+    int i = pref::idiomaTextos();
+    return tr[(i >= 0 && i < 3) ? size_t(i) : 0];
+}
+
+int idiomaDoCodigo(const std::string& codigo) {
+    if (codigo == "pt") return 0;
+    if (codigo == "es") return 2;
+    return 1;
+}
+
+int idiomaDoDispositivo() { return idiomaDoCodigo(engine::Engine::current().services().deviceLanguage()); }
+
+const std::string& nomePorIdioma(const std::string& pt, const std::string& en, const std::string& es, int idioma) {
+    if (idioma == 0) return pt;
+    if (idioma == 1) return en;
+    return es;
+}
+
+const std::string& textoDaLista(const std::vector<std::string>& lista, int idioma) {
+    static const std::string vazio;
+    if (lista.empty()) return vazio;
+    if (idioma < 0 || size_t(idioma) >= lista.size()) return lista.front();
+    return lista[size_t(idioma)];
+}
+
+} // namespace telas

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// Which track each part of the game plays, and the keepers that carry it.
+namespace trilhas {
+
+inline constexpr const char* kAbertura = "abertura";  // the opening fanfare, once
+inline constexpr const char* kHistoria = "story";
+inline constexpr const char* kMenu = "menu";
+inline constexpr const char* kCreditos = "credits";
+inline constexpr const char* kArena = "arena";
+
+// By stage group: 1-8 the dungeon, 10-17 the ruins, 19 onwards the cavern; the boss
+// stages 9, 18 and 27 the arena.
+std::string doEstagio(int estagio);
+
+// A keeper object (tagged "Music") with one looping track.
+void colocarMusica(engine::Scene& cena, const std::string& trilha);
+// A keeper with an opening track played once and a track that loops after it.
+void colocarMusicaDupla(engine::Scene& cena, const std::string& abertura, const std::string& repeticao);
+// The track of the current stage of the run.
+void colocarMusicaDoEstagio(engine::Scene& cena);
+
+} // namespace trilhas

@@ -1,0 +1,82 @@
+#include "app/Gravacao.h"
+#include "support/TempDir.h"
+#include <gtest/gtest.h>
+
+using app::Gravador;
+using app::Reprodutor;
+using engine::InputState;
+using engine::Key;
+using engine::Touch;
+
+namespace {
+bool iguais(const InputState& a, const InputState& b) {
+    if (a.keysPressed != b.keysPressed || a.keysHeld != b.keysHeld || a.mouseDown != b.mouseDown ||
+        a.mouseUp != b.mouseUp || a.mouseHeld != b.mouseHeld || a.focusLost != b.focusLost ||
+        a.touches.size() != b.touches.size())
+        return false;
+    if ((a.mouseDown || a.mouseUp || a.mouseHeld) && !(a.mouse == b.mouse)) return false;
+    for (size_t i = 0; i < a.touches.size(); ++i)
+        if (a.touches[i].id != b.touches[i].id || a.touches[i].phase != b.touches[i].phase ||
+            !(a.touches[i].position == b.touches[i].position))
+            return false;
+    return true;
+}
+} // namespace
+
+TEST(Gravacao, EveryKindOfInputSurvivesTheRoundTrip) {
+    std::vector<InputState> casos(5);
+    casos[1].press(Key::Left);
+    casos[2].keysHeld = InputState::bit(Key::Up);
+    casos[2].mouseDown = casos[2].mouseHeld = true;
+    casos[2].mouse = {100.5f, 20.25f};
+    casos[3].touches = {{3, Touch::Phase::Began, {10, 20}}, {9, Touch::Phase::Moved, {640, 360}}};
+    casos[4].focusLost = true;
+    casos[4].mouseUp = true;
+    casos[4].mouse = {1, 2};
+    for (const auto& c : casos) EXPECT_TRUE(iguais(Reprodutor::ler(Gravador::linha(c), "x"), c)) << Gravador::linha(c);
+}
+
+TEST(Gravacao, BadLinesAndHeadersAreRefusedNamingTheLine) {
+    for (const char* bad : {"", "[1]", "{\"k\": -1}", "{\"k\": 99999999}", "{\"m\": [1]}", "{\"m\": [1, \"a\"]}",
+                            "{\"t\": [[1, 9, 0, 0]]}", "{\"t\": [[1, 0, 0]]}", "{\"md\": 2}", "{\"m\": [1e30, 0]}"}) {
+        try {
+            Reprodutor::ler(bad, "rec line 7");
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("rec line 7"), std::string::npos);
+        }
+    }
+    testsupport::TempDir d;
+    for (const char* header : {"", "{}", "{\"labirinto\": \"recording\", \"version\": 2}",
+                               "{\"labirinto\": \"recording\", \"version\": 1, \"seed\": 1, \"scene\": 1, \"width\": 0, \"height\": 720}"}) {
+        d.write("r.rec", header);
+        EXPECT_THROW(Reprodutor(d.path / "r.rec"), std::runtime_error) << header;
+    }
+}
+
+TEST(Gravacao, RecordingPlaysBackStepByStepScaledToTheOutput) {
+    testsupport::TempDir d;
+    app::CabecalhoGravacao c;
+    c.seed = 99;
+    c.scene = 1;
+    c.stage = 4;
+    {
+        Gravador g(d.path / "r.rec", c);
+        InputState a;
+        a.touches = {{1, Touch::Phase::Began, {640, 360}}};
+        g.gravar(a);
+        g.gravar(InputState{});
+        g.fechar();
+    }
+    Reprodutor r(d.path / "r.rec");
+    EXPECT_EQ(r.cabecalho().seed, 99u);
+    EXPECT_EQ(r.cabecalho().stage, 4);
+    ASSERT_EQ(r.passos(), 2u);
+    InputState in;
+    r.aplicar(in, 2560, 1440);
+    ASSERT_EQ(in.touches.size(), 1u);
+    EXPECT_EQ(in.touches[0].position, (engine::Vec2{1280, 720}));
+    r.aplicar(in, 2560, 1440);
+    EXPECT_TRUE(in.touches.empty());
+    EXPECT_TRUE(r.terminou());
+}

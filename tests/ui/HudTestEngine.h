@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Engine.h"
+#include "progress/DadosPartida.h"
+#include "ui/HudLayout.h"
+#include "ui/MenuPausa.h"
+#include "support/TempDir.h"
+#include <memory>
+
+// A headless engine with a built HUD and fresh run data.
+struct HudNaCena {
+    testsupport::TempDir dados_;
+    std::unique_ptr<engine::Engine> eng;
+    Hud* hud = nullptr;
+
+    explicit HudNaCena(bool arte = false) {
+        engine::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.content = LABIRINTO_SOURCE_CONTENT;
+        cfg.loadArt = arte;
+        cfg.seed = 7;
+        cfg.dataDir = dados_.path;
+        eng = std::make_unique<engine::Engine>(cfg);
+        DadosPartida::zerarDados();
+        hud = &construirHud(eng->scene());
+        eng->step();
+    }
+    DadosPartida& dados() { return DadosPartida::Instance(); }
+    void passos(int n) {
+        for (int i = 0; i < n; ++i) eng->step();
+    }
+    // Steps until `segundos` of game time have gone by since this call.
+    void esperar(double segundos) {
+        const double fim = eng->clock().time() + segundos;
+        while (eng->clock().time() < fim) eng->step();
+    }
+};

@@ -1,0 +1,92 @@
+#include "TelasFixture.h"
+#include "progress/SaveSystem.h"
+#include "ui/Cenas.h"
+#include "ui/MenuLogs.h"
+#include "ui/RedesSociais.h"
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Logs : Telas {
+    MenuLogs* logs = nullptr;
+    void abrir() {
+        carregar(cenas::kRegistroMortes);
+        passos(1);
+        logs = cena().findObjectOfType<MenuLogs>();
+    }
+    std::string linha(size_t i) const { return logs->variaveis[i]->text; }
+};
+
+TEST(MenuLogs, PagesShowEachDeathAndWrapBothWays) {
+    Logs t;
+    for (int i = 0; i < 3; ++i) SaveSystem::gerarLog(4 + i, 10 * i, 5 + i, 1, 2, 3, i);
+    t.abrir();
+    EXPECT_EQ(t.linha(0), "Tentativa: 0");
+    const char* pagina1[8] = {"Tentativa: 1",        "Estágio: 5",          "Moedas no Cofre 10",
+                              "Moedas Perdidas: 6",  "Nível Fortitude: 1",  "Nível Potência: 2",
+                              "Nível Celeridade: 3", "Nível Fortuna: 1"};
+    ASSERT_TRUE(t.clicar("btnProximo"));
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(t.linha(i), pagina1[i]);
+    EXPECT_EQ(t.texto("Pagina"), "2 / 3");
+    t.clicar("btnProximo");
+    t.clicar("btnProximo");  // right from the last shows the first
+    EXPECT_EQ(t.logs->indexAtual, 0);
+    EXPECT_EQ(t.linha(0), "Tentativa: 0");
+    t.clicar("btnAnterior");  // left from the first shows the last
+    EXPECT_EQ(t.logs->indexAtual, 2);
+    EXPECT_EQ(t.linha(1), "Estágio: 6");
+    ASSERT_TRUE(t.clicar("btnVoltarMenu"));
+    EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cenas::kMenu);
+}
+
+// No log, and a log file with no record in it, both read "not dead yet" on every
+// line; the arrows then change nothing.
+TEST(MenuLogs, NoDeathsYet) {
+    for (bool arquivoVazio : {false, true}) {
+        Logs t;
+        if (arquivoVazio) std::ofstream(SaveSystem::logPath(), std::ios::binary).flush();
+        t.abrir();
+        for (const char* b : {"btnProximo", "btnAnterior", "btnAnterior"}) {
+            for (size_t i = 0; i < 8; ++i) EXPECT_EQ(t.linha(i), MenuLogs::kSemMortes);
+            t.clicar(b);
+        }
+        EXPECT_EQ(std::string(MenuLogs::kSemMortes), "Você ainda não morreu!");
+    }
+}
+
+TEST(Creditos, NetworkButtonsOpenTheConfiguredAddresses) {
+    for (int cena : {cenas::kCreditos, cenas::kCreditosFinais}) {
+        Telas t;
+        t.carregar(cena);
+        t.passos(1);
+        for (const char* b : {"botaoTwitter", "botaoFacebook", "botaoInstagram"}) ASSERT_TRUE(t.clicar(b));
+        auto redes = t.eng->assets().load<RedesSociais>(RedesSociais::kCaminho);
+        EXPECT_EQ(t.eng->services().openedUrls(),
+                  (std::vector<std::string>{redes.twitter, redes.facebook, redes.instagram}));
+        ASSERT_TRUE(t.clicar("botaoVoltar"));
+        EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cenas::kMenu);
+    }
+}
+
+TEST(Creditos, AddressesMustBeWebAddresses) {
+    const struct {
+        const char* json;
+        const char* falta;
+    } casos[] = {{R"({"facebook": "https://a", "instagram": "https://b"})", "field 'twitter'"},
+                 {R"({"twitter": "file:///etc/passwd", "facebook": "https://a", "instagram": "https://b"})", "field 'twitter'"},
+                 {R"({"twitter": "https://a", "facebook": 3, "instagram": "https://b"})", "field 'facebook'"},
+                 {R"({"twitter": "https://a", "facebook": "https://b", "instagram": "https://x y"})", "field 'instagram'"},
+                 {R"([1, 2])", "field 'twitter'"}};
+    for (const auto& c : casos) {
+        try {
+            RedesSociais::fromJson(nlohmann::json::parse(c.json), "online/redes.json");
+            ADD_FAILURE() << c.json;
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("online/redes.json"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(c.falta), std::string::npos) << e.what();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "TelasFixture.h"
+#include "engine/ContentError.h"
+#include "ui/Cenas.h"
+#include "ui/Preferencias.h"
+#include "ui/Textos.h"
+#include "ui/Typewriter.h"
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each reader of a stored setting with the default it uses when the key is missing.
+TEST(Preferencias, EveryReaderHasItsDefault) {
+    Telas t;
+    const struct {
+        const char* leitor;
+        std::function<int()> ler;
+        const char* chave;
+        int padrao;
+    } casos[] = {
+        {"texts", pref::idiomaTextos, "Idioma", 0},          {"settings panel", pref::idiomaPainel, "Idioma", 1},
+        {"splash", pref::idiomaSplash, "Idioma", -1},        {"splash", pref::volumeSplash, "Volume", -1},
+        {"settings panel", pref::volumePainel, "Volume", 1}, {"pause panel", pref::volumePausa, "Volume", 1},
+        {"pause button", pref::volumeBotaoPausa, "Volume", 0}, {"loading", pref::cenaCarregada, "CenaCarregada", 1},
+        {"play", pref::passouTutorial, "PassouTutorial", 0}, {"shop", pref::tutorial2, "Tutorial2", 0},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(c.ler(), c.padrao) << c.chave << " for the " << c.leitor;
+        t.settings().setInt(c.chave, 7);
+        EXPECT_EQ(c.ler(), 7) << c.chave << " for the " << c.leitor;
+        t.settings().deleteAll();
+    }
+}
+
+TEST(Preferencias, LanguageRule) {
+    for (auto [codigo, idioma] : std::vector<std::pair<std::string, int>>{
+             {"pt", 0}, {"es", 2}, {"en", 1}, {"de", 1}, {"fr", 1}, {"", 1}})
+        EXPECT_EQ(telas::idiomaDoCodigo(codigo), idioma) << codigo;
+    // Records with a field per language: anything but 0 and 1 is Spanish.
+    for (auto [i, nome] : std::vector<std::pair<int, std::string>>{{0, "P"}, {1, "E"}, {2, "S"}, {5, "S"}, {-1, "S"}})
+        EXPECT_EQ(telas::nomePorIdioma("P", "E", "S", i), nome) << i;
+    // Lists by index; an index the list lacks takes the first.
+    const std::vector<std::string> lista{"pt", "en", "es", ""};
+    for (auto [i, texto] : std::vector<std::pair<int, std::string>>{{0, "pt"}, {2, "es"}, {3, ""}, {4, "pt"}, {-1, "pt"}})
+        EXPECT_EQ(telas::textoDaLista(lista, i), texto) << i;
+    EXPECT_EQ(telas::textoDaLista({}, 1), "");
+}
+
+// Every table holds three texts per key, and no screen, in any language, shows a
+// key the catalogue lacks.
+TEST(Textos, EveryScreenFindsAllItsTextsInEveryLanguage) {
+    Telas t;
+    auto tabelas = t.eng->assets().list("textos");
+    EXPECT_GE(tabelas.size(), 8u);
+    for (const auto& p : tabelas) EXPECT_NO_THROW(t.eng->assets().load<TabelaTextos>(p)) << p;
+
+    t.settings().setInt("Tutorial2", 0);
+    for (int idioma = 0; idioma < 3; ++idioma) {
+        t.settings().setInt("Idioma", idioma);
+        for (int n : {cenas::kSplash, cenas::kGameOver, cenas::kHistoria, cenas::kSelecaoFases, cenas::kMenu,
+                      cenas::kCreditosFinais, cenas::kCreditos, cenas::kRegistroMortes}) {
+            t.carregar(n);
+            t.passos(2);
+            for (auto& o : t.cena().objects()) {
+                if (auto* tw = o->getComponent<Typewriter>())
+                    for (int k = 0; k < 3; ++k)
+                        EXPECT_FALSE(tw->textosIdiomas[size_t(k)].empty()) << "scene " << n << " " << o->name;
+                if (auto* l = o->getComponent<engine::Label>())
+                    EXPECT_EQ(l->text.find("[" ), std::string::npos) << "scene " << n << ": " << l->text;
+            }
+        }
+    }
+}
+
+TEST(Textos, DamagedTablesAreRefusedWithTheFileAndKey) {
+    const struct {
+        const char* json;
+        const char* falta;
+    } casos[] = {{R"({"a": ["x", "y"]})", "field 'a'"},
+                 {R"({"a": ["x", "y", 3]})", "field 'a'"},
+                 {R"({"a": ["x", "", "z"]})", "field 'a'"},
+                 {R"(["x", "y", "z"])", "expected an object"}};
+    for (const auto& c : casos) {
+        try {
+            TabelaTextos::fromJson(nlohmann::json::parse(c.json), "textos/menu.json");
+            ADD_FAILURE() << c.json;
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("textos/menu.json"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(c.falta), std::string::npos) << e.what();
+        }
+    }
+    Telas t;
+    EXPECT_EQ(telas::texto("menu", "naoExiste"), "[menu.naoExiste]") << "a missing key shows instead of a blank";
+}
+
+} // namespace
