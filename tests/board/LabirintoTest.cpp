@@ -8,78 +8,17 @@
 #include "monsters/Slime.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
-#include "support/TempDir.h"
+#include "support/EstagioTeste.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
 
 using testsupport::TempDir;
 
+using Estagio1 = testsupport::EstagioTeste;
+
 namespace {
-
-// A stage record with the shipped look; counts set per test.
-nlohmann::json registro(int largura, int altura) {
-    nlohmann::json j = nlohmann::json::parse(R"({
-      "nivel": "T", "nomePt": "Teste", "nomeEn": "Test", "nomeEs": "Prueba", "antesDoBoss": false,
-      "qntdChavesChao": 0, "qntdChavesInimigos": 0, "quantidadeScaly": 0, "quantidadeBalzur": 0,
-      "quantidadeGolem": 0, "quantidadeSlime": 0, "quantidadeSpherid": 0, "quantidadeOvosSpherid": 0,
-      "quantidadeEspinho": 0, "quantidadeTeia": 0, "temBau": false, "temCofre": false,
-      "armadilhas": ["Templates/Espinho", "Templates/Teia", "Templates/ArmadilhaParedeFalsa", "Templates/PisoTutorial"],
-      "bauFase": "Templates/Bau", "cofre": "Templates/Cofre" })");
-    j["largura"] = largura;
-    j["altura"] = altura;
-    for (int i = 0; i < 6; ++i) j["spritesChao"].push_back("floor_dungeon:" + std::to_string(i));
-    for (int i = 0; i < 16; ++i) j["spritesParede"].push_back("wall_dungeon:" + std::to_string(i));
-    return j;
-}
-
-// One engine with a stage built from a record laid over the shipped content.
-struct Estagio1 {
-    TempDir overlay, data;
-    std::unique_ptr<engine::Engine> eng;
-    Labirinto* lab = nullptr;
-    Player* heroi = nullptr;
-
-    explicit Estagio1(const nlohmann::json& rec, uint64_t seed = 7, int moedas = 0) {
-        overlay.write("Estagios/Estagio 1.json", rec.dump());
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.overlay = overlay.path;
-        cfg.dataDir = data.path;
-        cfg.loadArt = false;
-        cfg.seed = seed;
-        eng = std::make_unique<engine::Engine>(cfg);
-        app::registrarTipos(eng->templates());
-        DadosPartida::zerarDados();
-        DadosPartida::Instance().moedas = moedas;
-        auto& s = eng->scene();
-        auto t = [&](const char* p) { return &eng->templates().get(p); };
-        lab = &s.createObject("Labirinto").addComponent<Labirinto>();
-        lab->chao = t("Templates/Chao");
-        lab->golem = t("Templates/Golem");
-        lab->scaly = t("Templates/Scaly");
-        lab->balzur = t("Templates/Balzur");
-        lab->slime = t("Templates/Slime");
-        lab->spherid = t("Templates/Spherid");
-        lab->ovoSpherid = t("Templates/OvoSpherid");
-        lab->paredeFalsa = t("Templates/ParedeFalsa");
-        lab->moeda = t("Templates/Moeda");
-        lab->chave = t("Templates/Chave");
-        lab->porta = t("Templates/Porta");
-        lab->powerUp = t("Templates/PowerUp");
-        heroi = s.instantiate(*t("Templates/Player"), {coordenadaMundo(1), coordenadaMundo(1)}).getComponent<Player>();
-    }
-    void segundos(float s) {
-        for (int i = 0; i < int(s * 60); ++i) eng->step();
-    }
-    int contarTag(const std::string& tag) const {
-        int n = 0;
-        for (auto& r : lab->itensLabirinto) n += r && r->tag == tag;
-        return n;
-    }
-};
-
+nlohmann::json registro(int largura, int altura) { return testsupport::registroEstagio(largura, altura); }
 } // namespace
 
 TEST(Labirinto, BuildsThreeSecondsAfterStartWithHeroAndDoorFirst) {
@@ -335,9 +274,10 @@ TEST(Labirinto, SmallStagesBuildUnderManySeeds) {
     auto rec = registro(7, 7);
     rec["qntdChavesChao"] = 1;
     rec["quantidadeScaly"] = 1;
-    for (uint64_t seed = 1; seed <= 40; ++seed) {
-        Estagio1 e(rec, seed);
-        e.segundos(3.1f);
+    Estagio1 e(rec);
+    for (uint64_t seed = 1; seed <= 500; ++seed) {
+        e.reconstruir(seed);
         ASSERT_TRUE(e.lab->construido) << "seed " << seed;
+        ASSERT_EQ(e.lab->posicaoPersonagens.size(), 3u) << "hero, door and the scaly; seed " << seed;
     }
 }

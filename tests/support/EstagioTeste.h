@@ -1,0 +1,96 @@
+#pragma once
+// A normal stage built for real from a record laid over the shipped content: the
+// stage controller, with every template the stage scene gives it, and the hero.
+#include "app/Tipos.h"
+#include "board/Labirinto.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "player/Player.h"
+#include "progress/DadosPartida.h"
+#include "support/TempDir.h"
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace testsupport {
+
+// A stage record with the shipped look and nothing in it; tests set the counts.
+inline nlohmann::json registroEstagio(int largura, int altura) {
+    nlohmann::json j = nlohmann::json::parse(R"({
+      "nivel": "T", "nomePt": "Teste", "nomeEn": "Test", "nomeEs": "Prueba", "antesDoBoss": false,
+      "qntdChavesChao": 0, "qntdChavesInimigos": 0, "quantidadeScaly": 0, "quantidadeBalzur": 0,
+      "quantidadeGolem": 0, "quantidadeSlime": 0, "quantidadeSpherid": 0, "quantidadeOvosSpherid": 0,
+      "quantidadeEspinho": 0, "quantidadeTeia": 0, "temBau": false, "temCofre": false,
+      "armadilhas": ["Templates/Espinho", "Templates/Teia", "Templates/ArmadilhaParedeFalsa", "Templates/PisoTutorial"],
+      "bauFase": "Templates/Bau", "cofre": "Templates/Cofre" })");
+    j["largura"] = largura;
+    j["altura"] = altura;
+    for (int i = 0; i < 6; ++i) j["spritesChao"].push_back("floor_dungeon:" + std::to_string(i));
+    for (int i = 0; i < 16; ++i) j["spritesParede"].push_back("wall_dungeon:" + std::to_string(i));
+    return j;
+}
+
+struct EstagioTeste {
+    TempDir overlay, data;
+    std::unique_ptr<engine::Engine> eng;
+    Labirinto* lab = nullptr;
+    Player* heroi = nullptr;
+
+    // `numero` is the stage number the record is stored under and the run is at.
+    explicit EstagioTeste(const nlohmann::json& rec, uint64_t seed = 7, int moedas = 0, int numero = 1) {
+        overlay.write("Estagios/Estagio " + std::to_string(numero) + ".json", rec.dump());
+        engine::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.content = LABIRINTO_SOURCE_CONTENT;
+        cfg.overlay = overlay.path;
+        cfg.dataDir = data.path;
+        cfg.loadArt = false;
+        cfg.seed = seed;
+        eng = std::make_unique<engine::Engine>(cfg);
+        app::registrarTipos(eng->templates());
+        DadosPartida::zerarDados();
+        DadosPartida::Instance().moedas = moedas;
+        DadosPartida::Instance().estagioAtual = numero;
+        montar();
+    }
+    // A fresh stage scene: the controller and the hero, started but not yet built.
+    void montar() {
+        auto& s = eng->scene();
+        auto t = [&](const char* p) { return &eng->templates().get(p); };
+        lab = &s.createObject("Labirinto").addComponent<Labirinto>();
+        lab->chao = t("Templates/Chao");
+        lab->golem = t("Templates/Golem");
+        lab->scaly = t("Templates/Scaly");
+        lab->balzur = t("Templates/Balzur");
+        lab->slime = t("Templates/Slime");
+        lab->spherid = t("Templates/Spherid");
+        lab->ovoSpherid = t("Templates/OvoSpherid");
+        lab->paredeFalsa = t("Templates/ParedeFalsa");
+        lab->moeda = t("Templates/Moeda");
+        lab->chave = t("Templates/Chave");
+        lab->porta = t("Templates/Porta");
+        lab->powerUp = t("Templates/PowerUp");
+        lab->efeitoChave = t("Templates/EfeitoChave");
+        lab->efeitoMoeda = t("Templates/EfeitoMoeda");
+        heroi = s.instantiate(*t("Templates/Player"), {coordenadaMundo(1), coordenadaMundo(1)}).getComponent<Player>();
+    }
+    // The same record built again from another seed, without waiting for the title card.
+    void reconstruir(uint64_t seed) {
+        eng->scene().clear();
+        engine::Random::shared().seed(seed);
+        montar();
+        eng->step();
+        lab->cancelInvoke("comecarGerarEstagio");
+        lab->comecarGerarEstagio();
+    }
+    void segundos(float s) {
+        for (int i = 0; i < int(s * 60); ++i) eng->step();
+    }
+    int contarTag(const std::string& tag) const {
+        int n = 0;
+        for (auto& r : lab->itensLabirinto) n += r && r->tag == tag;
+        return n;
+    }
+};
+
+} // namespace testsupport
