@@ -1,5 +1,4 @@
 #include "app/CenaEstagio.h"
-#include "app/Robo.h"
 #include "board/Labirinto.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
@@ -42,7 +41,6 @@ void construirCenaEstagio(engine::Scene& scene) {
     lab.painelAnima = construirPainelAnima(scene, lab).self();
 
     engine::GameObject& heroi = scene.instantiate(*t("Templates/Player"), {coordenadaMundo(1), coordenadaMundo(1)});
-    if (Robo::ativo) scene.createObject("Robo").addComponent<Robo>();
     engine::GameObject& camera = scene.createObject("Main Camera", &heroi);
     camera.addComponent<engine::Camera>().background = engine::Color::hex(0x0b0a12);
 }

@@ -97,7 +97,11 @@ int Game::loop(Reprodutor* reprodutor) {
     auto& eng = engine::Engine::current();
     registrarTipos(eng.templates());
     registerScenes();
-    Robo::ativo = options_.bot;
+    if (options_.bot) {
+        engine::GameObject& robo = eng.scene().createObject("Robo");
+        robo.persistent = true;
+        robo.addComponent<Robo>();
+    }
     // A repaired save or log is told on the first screen that can show it.
     eng.scenes().onLoaded = [] { mostrarAvisosPendentes(); };
     StateDump::addContributor(despejarEstagio);

@@ -13,8 +13,8 @@
 
 namespace app {
 
-bool Robo::ativo = false;
 int Robo::mortes = 0;
+int Robo::estagioMaximo = 0;
 
 namespace {
 bool contem(const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); }
@@ -115,7 +115,22 @@ void Robo::update() {
     }
     auto* lab = scene.findObjectOfType<Labirinto>();
     auto* heroi = scene.findObjectOfType<Player>();
-    if (!lab || !heroi) return;
+    if (!lab || !heroi) {
+        // Game over or a menu: after a moment, a new run from the first stage.
+        foraDeEstagio_ += time().unscaledDeltaTime();
+        if (foraDeEstagio_ > 1.5f) {
+            foraDeEstagio_ = 0;
+            DadosPartida::zerarDados();
+            engine::Engine::current().scenes().load(1);
+        }
+        return;
+    }
+    foraDeEstagio_ = 0;
+    estagioMaximo = std::max(estagioMaximo, DadosPartida::Instance().estagioAtual);
+    if (heroi_.get() != heroi) {
+        heroi_ = engine::refOf(heroi);
+        vivoAntes_ = true;
+    }
     if (vivoAntes_ && !heroi->vivo) ++mortes;
     vivoAntes_ = heroi->vivo;
     if (!lab->construido || !heroi->vivo || heroi->esperandoAndar || lab->posicaoPersonagens.empty()) return;
@@ -142,7 +157,7 @@ std::string Robo::resumo() {
         if (auto* heroi = scene.findObjectOfType<Player>()) coracoes = heroi->hpAtual;
     }
     std::ostringstream o;
-    o << "bot: stage=" << dados.estagioAtual << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes;
+    o << "bot: stage=" << std::max(estagioMaximo, dados.estagioAtual) << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes;
     return o.str();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 #include "stage/Celula.h"
 #include "stage/Direcoes.h"
 #include "stage/Grade.h"
@@ -13,17 +14,17 @@ class Player;
 namespace app {
 
 // --bot: an autoplayer that steers the hero the way a player does, only by
-// queueing directions. It plans breadth-first over the grid to keys, coins,
+// queueing directions. It lives across scenes; off a stage (game over, a menu)
+// it starts a new run, as a player pressing play would. It plans breadth-first over the grid to keys, coins,
 // chests and the vault, fights what blocks or hunts it, steps round traps where
 // it can, and walks into the door once it is open.
 class Robo : public engine::Behaviour {
 public:
     void update() override;
 
-    // Set by --bot: every stage scene then gets one.
-    static bool ativo;
     // Counted across stages for the closing line.
     static int mortes;
+    static int estagioMaximo;
     static std::string resumo();
 
     // The first step from `de` towards any cell of `alvos` over open cells; cells
@@ -34,7 +35,9 @@ public:
 private:
     void decidir(Labirinto& lab, Player& heroi);
     std::vector<Celula> alvos(Labirinto& lab) const;
+    engine::Ref<Player> heroi_;
     bool vivoAntes_ = true;
+    float foraDeEstagio_ = 0;
     Celula ultimaCelula_{-9, -9};
     float parado_ = 0;
 };
