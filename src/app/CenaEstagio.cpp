@@ -7,6 +7,7 @@
 #include "ui/HudFase.h"
 #include "ui/HudLayout.h"
 #include "ui/PainelAnima.h"
+#include "ui/TrilhasMusica.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void construirCenaEstagio(engine::Scene& scene) {
     lab.hudFase = &construirHudFase(scene);
 
     lab.painelAnima = construirPainelAnima(scene, lab).self();
+    trilhas::colocarMusicaDoEstagio(scene);
 
     engine::GameObject& heroi = scene.instantiate(*t("Templates/Player"), {coordenadaMundo(1), coordenadaMundo(1)});
     engine::GameObject& camera = scene.createObject("Main Camera", &heroi);

@@ -106,9 +106,9 @@ void construirCenaMenu(Scene& cena) {
     // The title; held down for a few seconds it opens the boss shortcut.
     GameObject* logo = nullptr;
     if (telas::temSprite("ui_logo")) {
-        logo = &telas::imagem(cena, "Logo", {0, 345}, {1100, 300}, "ui_logo", 0, &raiz).gameObject();
+        logo = &telas::imagem(cena, "Logo", {0, 370}, {1100, 260}, "ui_logo", 0, &raiz).gameObject();
     } else {
-        auto& l = telas::rotulo(cena, "Logo", {0, 345}, {1300, 230}, "LABIRINTO", 190, &raiz);
+        auto& l = telas::rotulo(cena, "Logo", {0, 370}, {1300, 230}, "LABIRINTO", 190, &raiz);
         l.font = engine::Label::Font::Title;
         l.color = estilo::titulo();
         logo = &l.gameObject();
@@ -116,6 +116,7 @@ void construirCenaMenu(Scene& cena) {
     auto& atalho = logo->addComponent<ToqueLongo>();
     atalho.segundos = kSegurarAtalhoBoss;
     atalho.aoSegurar = telas::chamar(menu, &MenuInicial::btnBoss);
+    menu.atalhoBoss = engine::refOf(&atalho);
 
     const engine::Vec2 tam{660, estilo::kAlturaBotao};
     auto& jogar = telas::botaoTraduzido(cena, "btnJogar", {0, 0}, tam, "menu", "jogar",

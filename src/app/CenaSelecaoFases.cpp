@@ -2,8 +2,8 @@
 #include "engine/Engine.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
-#include "ui/Textos.h"
 #include "ui/TelaSelecaoFases.h"
+#include "ui/Textos.h"
 #include "ui/TrilhasMusica.h"
 
 namespace app {

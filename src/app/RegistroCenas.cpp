@@ -21,8 +21,11 @@ void registrarCenas(engine::SceneManager& scenes) {
     scenes.add(cenas::kCreditos, "Scenes/Creditos", construirCenaCreditos);
     scenes.add(cenas::kRegistroMortes, "Scenes/RegistroMortes", construirCenaRegistroMortes);
     scenes.add(kCenaVitrine, "Scenes/Showcase", buildShowcaseScene);
-    // The tutorial (3), the boss stage (5) and the shop (6) are not here yet: a number
-    // the game does not have goes to the main menu, else to the stage.
+    // Until the tutorial exists, a first-time player's "play" starts the first stage
+    // instead of bouncing back to the menu.
+    scenes.add(cenas::kTutorial, "Scenes/Tutorial", construirCenaEstagio);
+    // The boss stage (5) and the shop (6) are not here yet: a number the game does
+    // not have goes to the main menu, else to the stage.
     scenes.setFallbacks({cenas::kMenu, cenas::kEstagio, kCenaInicial});
 }
 

@@ -17,6 +17,7 @@
 #include "monsters/Slime.h"
 #include "monsters/Spherid.h"
 #include "player/TiposHeroi.h"
+#include "ui/CartaoHistoria.h"
 
 namespace app {
 
@@ -65,6 +66,7 @@ void registrarTipos(engine::TemplateLibrary& t) {
     // The smoke puff and the key crystal are plain pictures with an animation.
     t.registerKind("NumeroDano", NumeroDano::construir);
     t.registerKind("EfeitoSubindo", EfeitoSubindo::construir);
+    t.registerKind("VictoryCard", telas::montarCartaoDoModelo);
     t.registerKind("Fumaca", nada);
     t.registerKind("CristalChave", nada);
 }

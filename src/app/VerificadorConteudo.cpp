@@ -9,6 +9,7 @@
 #include "progress/AtributosNivel.h"
 #include "stage/Estagio.h"
 #include "stage/ValidadorEstagio.h"
+#include "ui/VerificadorTelas.h"
 #include <map>
 
 namespace app {
@@ -97,6 +98,7 @@ std::vector<std::string> verificarConteudo() {
     carrega<CatalogoConquistas>(assets, "online/Conquistas", faltas);
     for (const auto& path : assets.list("sounds")) carrega<engine::SoundEffect>(assets, path, faltas);
     for (const auto& path : assets.list("music")) carrega<engine::MusicTrack>(assets, path, faltas);
+    for (auto& f : verificarConteudoTelas()) faltas.push_back(f);
     return faltas;
 }
 

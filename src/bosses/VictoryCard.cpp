@@ -2,9 +2,9 @@
 #include "bosses/ObjetoVictoryCard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
 #include "ui/Cenas.h"
-#include "online/GooglePlayServices.h"
 #include "ui/Transicao.h"
 #include <algorithm>
 
@@ -19,9 +19,9 @@ void VictoryCard::start() {
     engine::Engine::current().services().setKeepAwake(true);
     invokeRealtime("avancarFases", espera(0), [this] { avancarFases(); });
     if (!cenaInicial) {
-        DadosPartida::Instance().salvarWarp();
-        const auto& boss = DadosPartida::Instance().bossAtual;
-        if (boss && DadosPartida::Instance().arquivoSave.nivelCofre < boss->atualicaoCofre) DadosPartida::Instance().expandirCofre();
+        auto& dados = DadosPartida::Instance();
+        dados.salvarWarp();
+        if (dados.bossAtual && dados.arquivoSave.nivelCofre < dados.bossAtual->atualicaoCofre) dados.expandirCofre();
     }
 }
 

@@ -147,7 +147,21 @@ CartaoHistoria CartaoHistoria::fromJson(const json& j, const std::string& file) 
 namespace telas {
 
 engine::GameObject& construirCartao(engine::Scene& cena, const CartaoHistoria& c) {
-    engine::GameObject& raiz = elemento(cena, "VictoryCard", {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    engine::GameObject& raiz = cena.createObject("VictoryCard");
+    montarCartao(raiz, c);
+    return raiz;
+}
+
+void montarCartaoDoModelo(engine::GameObject& raiz, const nlohmann::json& registro, const std::string& arquivo) {
+    static const nlohmann::json vazio = nlohmann::json::object();
+    const auto& v = registro.is_object() && registro.contains("values") ? registro["values"] : vazio;
+    montarCartao(raiz, CartaoHistoria::fromJson(v, arquivo));
+}
+
+void montarCartao(engine::GameObject& raiz, const CartaoHistoria& c) {
+    engine::Scene& cena = raiz.scene();
+    if (!raiz.getComponent<engine::UiRect>())
+        raiz.addComponent<engine::UiRect>(engine::Vec2{0, 0}, engine::Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
     auto& card = raiz.addComponent<VictoryCard>();
     card.cenaInicial = c.cenaInicial;
     card.bossAtual = c.bossAtual;
@@ -188,7 +202,6 @@ engine::GameObject& construirCartao(engine::Scene& cena, const CartaoHistoria& c
         card.objetos.push_back(engine::refOf(&peca));
         o.setActive(p.visivel);
     }
-    return raiz;
 }
 
 } // namespace telas

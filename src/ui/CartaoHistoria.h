@@ -47,5 +47,9 @@ namespace telas {
 
 // Builds the card as a scene object with a VictoryCard and one child per piece.
 engine::GameObject& construirCartao(engine::Scene& cena, const CartaoHistoria& cartao);
+// The same onto an object being made (a full-canvas rect, the card, its pieces).
+void montarCartao(engine::GameObject& raiz, const CartaoHistoria& cartao);
+// A template kind for cards authored as templates: the card's fields under "values".
+void montarCartaoDoModelo(engine::GameObject& raiz, const nlohmann::json& registro, const std::string& arquivo);
 
 } // namespace telas

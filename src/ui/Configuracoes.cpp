@@ -1,7 +1,7 @@
 #include "ui/Configuracoes.h"
 #include "engine/Engine.h"
-#include "ui/Cenas.h"
 #include "online/GooglePlayServices.h"
+#include "ui/Cenas.h"
 #include "ui/Preferencias.h"
 #include "ui/Transicao.h"
 #include "ui/Typewriter.h"

@@ -1,8 +1,8 @@
 #include "ui/GameOver.h"
 #include "engine/Scene.h"
+#include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
 #include "ui/Cenas.h"
-#include "online/GooglePlayServices.h"
 #include "ui/Preferencias.h"
 #include "ui/Transicao.h"
 #include <string>

@@ -1,6 +1,6 @@
+#include "ui/ListaMusicPlayer.h"
 #include "engine/Scene.h"
 #include "ui/FonteMusica.h"
-#include "ui/MusicPlayer.h"
 
 bool ListaMusicPlayer::tocaUmaDasDuas(FonteMusica* f) const {
     return f && !f->clip.empty() && (f->clip == musicas[0] || f->clip == musicas[1]);

@@ -1,13 +1,14 @@
 #include "ui/MenuInicial.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "online/GooglePlayServices.h"
+#include "progress/DadosPartida.h"
 #include "ui/Cenas.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Configuracoes.h"
-#include "progress/DadosPartida.h"
-#include "online/GooglePlayServices.h"
 #include "ui/Preferencias.h"
 #include "ui/Textos.h"
+#include "ui/ToqueLongo.h"
 #include "ui/Transicao.h"
 #include "ui/Typewriter.h"
 
@@ -54,6 +55,7 @@ void MenuInicial::update() {
     if (agora != painelAberto_) {
         painelAberto_ = agora;
         if (raizMenu) telas::bloquearBotoes(*raizMenu, agora);
+        if (atalhoBoss) atalhoBoss->enabled = !agora;
         engine::GameObject* alvo = nullptr;
         if (agora) alvo = (painelResetar && painelResetar->activeSelf()) ? painelResetar.get()
                                                                          : &configuracoes->gameObject();

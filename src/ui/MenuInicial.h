@@ -4,6 +4,7 @@
 #include <vector>
 
 class Configuracoes;
+class ToqueLongo;
 class Typewriter;
 
 // The main menu: play, the shop (once the shop introduction is done), the death log,
@@ -19,7 +20,8 @@ public:
     // the root of every control behind the panels.
     std::vector<engine::Ref<engine::GameObject>> coluna;
     engine::Ref<engine::GameObject> raizMenu;
-    float centroColuna = -60, passoColuna = 150;
+    engine::Ref<ToqueLongo> atalhoBoss;  // the held title that opens btnBoss
+    float centroColuna = -90, passoColuna = 140;
 
     void start() override;
     void update() override;

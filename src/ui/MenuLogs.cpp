@@ -1,6 +1,6 @@
 #include "ui/MenuLogs.h"
-#include "ui/Cenas.h"
 #include "progress/DadosPartida.h"
+#include "ui/Cenas.h"
 #include "ui/Transicao.h"
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "ui/SplashScreen.h"
 #include "engine/Engine.h"
-#include "ui/Cenas.h"
 #include "online/GooglePlayServices.h"
+#include "ui/Cenas.h"
 #include "ui/Preferencias.h"
 #include "ui/Textos.h"
 #include "ui/Transicao.h"

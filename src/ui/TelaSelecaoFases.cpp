@@ -1,8 +1,8 @@
 #include "ui/TelaSelecaoFases.h"
 #include "engine/GameObject.h"
+#include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
 #include "ui/Cenas.h"
-#include "online/GooglePlayServices.h"
 #include "ui/Transicao.h"
 
 void TelaSelecaoFases::start() {

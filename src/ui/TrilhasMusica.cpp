@@ -2,7 +2,7 @@
 #include "engine/Scene.h"
 #include "progress/DadosPartida.h"
 #include "ui/FonteMusica.h"
-#include "ui/MusicPlayer.h"
+#include "ui/ListaMusicPlayer.h"
 
 namespace trilhas {
 

@@ -62,11 +62,13 @@ TEST(Textos, EveryScreenFindsAllItsTextsInEveryLanguage) {
             t.carregar(n);
             t.passos(2);
             for (auto& o : t.cena().objects()) {
-                if (auto* tw = o->getComponent<Typewriter>())
+                if (auto* tw = o->getComponent<Typewriter>()) {
                     for (int k = 0; k < 3; ++k)
                         EXPECT_FALSE(tw->textosIdiomas[size_t(k)].empty()) << "scene " << n << " " << o->name;
-                if (auto* l = o->getComponent<engine::Label>())
-                    EXPECT_EQ(l->text.find("[" ), std::string::npos) << "scene " << n << ": " << l->text;
+                }
+                if (auto* l = o->getComponent<engine::Label>()) {
+                    EXPECT_EQ(l->text.find('['), std::string::npos) << "scene " << n << ": " << l->text;
+                }
             }
         }
     }

@@ -1,0 +1,112 @@
+#include "TelasFixture.h"
+#include "ui/Cenas.h"
+#include "ui/Configuracoes.h"
+#include "ui/Textos.h"
+#include "ui/Typewriter.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Painel : Telas {
+    Configuracoes* config = nullptr;
+    explicit Painel(std::function<void(engine::Settings&)> antes = {}) {
+        if (antes) antes(settings());
+        carregar(cenas::kMenu);
+        passos(1);
+        config = cena().findObjectOfType<Configuracoes>();
+    }
+    void abrir() {
+        clicar("btnConfiguracoes");
+        passos(1);
+    }
+    bool selecionado(int idioma) const {
+        return config->botoesIdiomas[size_t(idioma)]->aparencia.cor == config->statusBotoes[1].cor;
+    }
+    int somMostrado() const { return config->botaoSom->frame; }
+};
+
+TEST(Configuracoes, PanelStartReadsTheStoredSettings) {
+    const struct {
+        std::optional<int> idioma, volume;
+        int botao;
+        float som;
+    } casos[] = {{std::nullopt, std::nullopt, 1, 1.0f}, {2, 0, 2, 0.0f}, {0, 1, 0, 1.0f}};
+    for (const auto& c : casos) {
+        Painel p([&](engine::Settings& s) {
+            if (c.idioma) s.setInt("Idioma", *c.idioma);
+            if (c.volume) s.setInt("Volume", *c.volume);
+        });
+        p.eng->audio().setVolume(0.5f);
+        p.abrir();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p.selecionado(i), i == c.botao) << i;
+        EXPECT_EQ(p.eng->audio().volume(), c.som);
+        EXPECT_EQ(p.somMostrado(), int(c.som));
+        EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
+    }
+}
+
+TEST(Configuracoes, SoundButtonTogglesAndTheFirstPressTurnsSoundOff) {
+    Painel p;
+    p.abrir();
+    ASSERT_TRUE(p.clicar("btnSom"));
+    EXPECT_EQ(p.settings().getInt("Volume", -9), 0);
+    EXPECT_EQ(p.eng->audio().volume(), 0.0f);
+    EXPECT_EQ(p.somMostrado(), 0);
+    ASSERT_TRUE(p.clicar("btnSom"));
+    EXPECT_EQ(p.settings().getInt("Volume", -9), 1);
+    EXPECT_EQ(p.eng->audio().volume(), 1.0f);
+    EXPECT_EQ(p.somMostrado(), 1);
+}
+
+// A language button stores the language and every text on screen follows at once,
+// finished ones as whole texts, one still writing from where it was.
+TEST(Configuracoes, LanguageButtonsSwitchEveryTextAtOnce) {
+    Painel p([](engine::Settings& s) { s.setInt("Idioma", 0); });
+    // A text still being written, tagged like every dialogue text.
+    auto& o = p.cena().createObject("Dialogo");
+    o.tag = "Texto";
+    o.addComponent<engine::Label>();
+    auto& tw = o.addComponent<Typewriter>();
+    tw.textosIdiomas = {"abcdefgh", "ABCDEFGH", "01234567", ""};
+    tw.tempoDelay = 1.0f;
+    p.abrir();
+    EXPECT_EQ(o.getComponent<engine::Label>()->text, "a");
+
+    ASSERT_TRUE(p.clicar("btnIdioma2"));
+    EXPECT_EQ(p.settings().getInt("Idioma", -9), 2);
+    EXPECT_TRUE(p.selecionado(2));
+    EXPECT_FALSE(p.selecionado(0));
+    EXPECT_EQ(p.texto("Titulo"), telas::traducoes("configuracoes", "titulo")[2]);
+    EXPECT_EQ(p.texto("btnJogar"), telas::traducoes("menu", "jogar")[2]) << "the menu behind follows too";
+    p.segundos(1.0f);
+    EXPECT_EQ(o.getComponent<engine::Label>()->text, "01") << "goes on writing, in the new language";
+    p.clicar("btnFecharConfig");
+    p.passos(1);
+    p.clicar("btnResetar");
+    p.passos(1);
+    EXPECT_EQ(p.texto("btnSim"), telas::traducoes("menu", "resetSim")[2]) << "and the reset panel when it opens";
+}
+
+// A sign-in finishes later: the label reads "Login" right after the press and
+// changes on the next press or the next time the panel is shown.
+TEST(Configuracoes, LoginLabelFollowsTheSignInWhenItIsNextShown) {
+    Painel p;
+    p.abrir();
+    ASSERT_TRUE(p.clicar("btnLogin"));
+    EXPECT_EQ(p.online->autenticacoes, 1);
+    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
+    p.online->concluir(true);
+    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
+    p.clicar("btnFecharConfig");
+    p.passos(1);
+    p.abrir();
+    EXPECT_EQ(p.config->textoBotaoLogin->text, "Logout");
+    EXPECT_EQ(p.config->botaoGpgs->aparencia.cor, p.config->statusBotoes[1].cor);
+
+    ASSERT_TRUE(p.clicar("btnLogin"));  // signed in: signs out
+    EXPECT_EQ(p.online->saidas, 1);
+    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
+    EXPECT_EQ(p.config->botaoGpgs->aparencia.cor, p.config->statusBotoes[0].cor);
+}
+
+} // namespace
