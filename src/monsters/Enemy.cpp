@@ -158,6 +158,11 @@ float Enemy::lerReal(const nlohmann::json& v, const char* campo, const std::stri
     return realEntre(campoObrigatorio(v, campo, arquivo), campo, arquivo, minimo, maximo);
 }
 
+const engine::Template* Enemy::lerModelo(const nlohmann::json& v, const char* campo, const std::string& arquivo,
+                                         const char* tipoExigido) {
+    return templateOpcional(v, campo, arquivo, tipoExigido);
+}
+
 std::string Enemy::lerTexto(const nlohmann::json& v, const char* campo, const std::string& arquivo) {
     const nlohmann::json* j = campoOpcional(v, campo);
     if (!j) return {};

@@ -114,6 +114,11 @@ public:
     // The class name, as the state dump reports it.
     virtual const char* tipo() const { return "Enemy"; }
 
+    // A template path among a record's "values" (nullptr when the field is absent),
+    // optionally of one kind. Throws ContentError naming the file and the field.
+    static const engine::Template* lerModelo(const nlohmann::json& valores, const char* campo,
+                                             const std::string& arquivo, const char* tipoExigido = nullptr);
+
 protected:
     // The values every kind may carry: the smoke, damage-number and crystal
     // templates, the boss mark and the starting direction.

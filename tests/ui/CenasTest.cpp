@@ -1,3 +1,4 @@
+#include "board/Labirinto.h"
 #include "TelasFixture.h"
 #include "engine/Scene.h"
 #include "ui/Cenas.h"
@@ -38,7 +39,8 @@ TEST(Cenas, EachNumberBuildsItsScreenAndUnknownNumbersGoToTheMenu) {
         {cenas::kCreditosFinais, 11, [](engine::Scene& s) { return s.findObjectOfType<Creditos>() != nullptr; }},
         {cenas::kCreditos, 12, [](engine::Scene& s) { return s.findObjectOfType<Creditos>() != nullptr; }},
         {cenas::kRegistroMortes, 13, [](engine::Scene& s) { return s.findObjectOfType<MenuLogs>() != nullptr; }},
-        {cenas::kTutorial, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
+        // Until the tutorial exists its number starts the first stage.
+        {cenas::kTutorial, 3, [](engine::Scene& s) { return s.findObjectOfType<Labirinto>() != nullptr; }},
         {cenas::kBoss, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
         {cenas::kLoja, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
         {77, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
