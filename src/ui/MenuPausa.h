@@ -23,6 +23,8 @@ public:
     // Shows the panel and refreshes it: sound picture, a quieter game behind the
     // panel, banked coins against the vault ceiling, revives.
     void mostrar();
+    // Escape (a gamepad's Start) closes the panel again, as it opened it.
+    void update() override;
 
     void botaoContinuar();
     void btnAlterarSom();

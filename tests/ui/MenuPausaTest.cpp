@@ -37,6 +37,18 @@ TEST(MenuPausa, ContinueRestoresTimeAndFullVolume) {
     EXPECT_FALSE(p.hud->painelPausa->activeSelf());
 }
 
+TEST(MenuPausa, SpaceOnTheFocusedContinueOrEscapeResumes) {
+    for (engine::Key tecla : {engine::Key::Space, engine::Key::Escape}) {
+        Pausa p;
+        p.hud->btnPausa();
+        p.passos(2);
+        p.eng->input().press(tecla);
+        p.passos(1);
+        EXPECT_EQ(p.eng->clock().timeScale, 1.0f);
+        EXPECT_FALSE(p.hud->painelPausa->activeSelf());
+    }
+}
+
 TEST(MenuPausa, SoundToggleStepsTheGlobalVolume) {
     Pausa p;
     p.settings().setInt("Volume", 1);
