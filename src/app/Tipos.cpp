@@ -8,13 +8,17 @@
 #include "monsters/Balzur.h"
 #include "monsters/Bau.h"
 #include "monsters/BauBoss.h"
+#include "monsters/Bomba.h"
 #include "monsters/Cofre.h"
 #include "monsters/EfeitoSubindo.h"
+#include "monsters/Explosao.h"
 #include "monsters/Golem.h"
 #include "monsters/NumeroDano.h"
 #include "monsters/Ovo.h"
+#include "monsters/RastroAcido.h"
 #include "monsters/Scaly.h"
 #include "monsters/Slime.h"
+#include "monsters/SpawnMob.h"
 #include "monsters/Spherid.h"
 #include "player/TiposHeroi.h"
 #include "ui/CartaoHistoria.h"
@@ -58,11 +62,15 @@ void registrarTipos(engine::TemplateLibrary& t) {
     t.registerKind("Balzur", inimigo<Balzur>());
     t.registerKind("Golem", inimigo<Golem>());
     t.registerKind("Slime", inimigo<Slime>());
+    t.registerKind("RastroAcido", RastroAcido::construir);
     t.registerKind("Spherid", inimigo<Spherid>());
     t.registerKind("Ovo", inimigo<Ovo>());
     t.registerKind("Bau", inimigo<Bau>());
     t.registerKind("BauBoss", inimigo<BauBoss>());
     t.registerKind("Cofre", inimigo<Cofre>());
+    t.registerKind("Bomba", Bomba::construir);
+    t.registerKind("Explosao", Explosao::construir);
+    t.registerKind("SpawnMob", SpawnMob::construir);
     // The smoke puff and the key crystal are plain pictures with an animation.
     t.registerKind("NumeroDano", NumeroDano::construir);
     t.registerKind("EfeitoSubindo", EfeitoSubindo::construir);

@@ -444,6 +444,22 @@ void Enemy::pararDeAtacar() {
 
 void Enemy::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlayer) {
     if (retirado_) return;
+    receberGolpe(dano, posicaoAtacante, ataquePorPlayer);
+    if (vidaAtual > 0) {
+        startRoutine(mudarCor());
+        return;
+    }
+    retirarDoTabuleiro();
+    if (auto* a = animacao.get()) {
+        a->setBool("Morto", true);
+        a->setTrigger("Atacado");
+    } else {
+        // Without a death animation nobody would ever call the removal.
+        destruir();
+    }
+}
+
+void Enemy::receberGolpe(int dano, Celula posicaoAtacante, bool ataquePorPlayer) {
     const bool estavaAtacando = atacando;
     vidaAtual -= dano;
     if (!estavaAtacando && ataquePorPlayer) invoke("atacar", 0.25f, [this] { atacar(); });
@@ -465,19 +481,6 @@ void Enemy::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlayer) {
         if (auto* a = animacao.get()) a->setInteger("Direcao", direcaoAtual);
     } else {
         startRoutine(sofrerFlinch());
-    }
-
-    if (vidaAtual > 0) {
-        startRoutine(mudarCor());
-        return;
-    }
-    retirarDoTabuleiro();
-    if (auto* a = animacao.get()) {
-        a->setBool("Morto", true);
-        a->setTrigger("Atacado");
-    } else {
-        // Without a death animation nobody would ever call the removal.
-        destruir();
     }
 }
 

@@ -156,6 +156,10 @@ protected:
     Celula celulaDestino() const;
     void criarFumaca();
     void retirarDoTabuleiro();
+    // What every hit does before the health is judged: the counter-attack, the
+    // snap to the cell centre, the damage number, and facing the attacker (or the
+    // flinch when there is none).
+    void receberGolpe(int dano, Celula posicaoAtacante, bool ataquePorPlayer);
     // Reports one slain monster to the online service.
     static void reportarAbate();
 

@@ -1,0 +1,105 @@
+// The frame cost of game logic on a crowded stage: a 41 x 41 maze that has
+// filled with spherids and eggs, the hero standing in it.
+#include "app/CenaEstagio.h"
+#include "app/Tipos.h"
+#include "board/Labirinto.h"
+#include "engine/Engine.h"
+#include "monsters/Enemy.h"
+#include "player/Player.h"
+#include "progress/DadosPartida.h"
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A content overlay holding one stage record, removed afterwards.
+struct Sobreposicao {
+    fs::path pasta;
+    explicit Sobreposicao(const nlohmann::json& estagio) {
+        std::random_device rd;
+        pasta = fs::temp_directory_path() / ("labirinto-bench-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(pasta / "Estagios");
+        std::ofstream(pasta / "Estagios" / "Estagio 1.json") << estagio.dump();
+    }
+    ~Sobreposicao() {
+        std::error_code ec;
+        fs::remove_all(pasta, ec);
+    }
+};
+
+nlohmann::json estagioLotado(int monstros) {
+    nlohmann::json j = nlohmann::json::parse(R"({
+      "nivel": "B", "nomePt": "Bancada", "nomeEn": "Bench", "nomeEs": "Banco", "antesDoBoss": false,
+      "largura": 41, "altura": 41, "qntdChavesChao": 4, "qntdChavesInimigos": 0,
+      "quantidadeScaly": 0, "quantidadeBalzur": 0, "quantidadeGolem": 0, "quantidadeSlime": 0,
+      "quantidadeEspinho": 6, "quantidadeTeia": 6, "temBau": false, "temCofre": false,
+      "armadilhas": ["Templates/Espinho", "Templates/Teia", "Templates/ArmadilhaParedeFalsa", "Templates/PisoTutorial"],
+      "bauFase": "Templates/Bau", "cofre": "Templates/Cofre" })");
+    j["quantidadeSpherid"] = monstros / 2;
+    j["quantidadeOvosSpherid"] = monstros - monstros / 2;
+    for (int i = 0; i < 6; ++i) j["spritesChao"].push_back("floor_cavern:" + std::to_string(i));
+    for (int i = 0; i < 16; ++i) j["spritesParede"].push_back("wall_cavern:" + std::to_string(i));
+    return j;
+}
+
+struct EstagioLotado {
+    Sobreposicao sobreposicao;
+    fs::path dados;
+    std::unique_ptr<engine::Engine> eng;
+    Labirinto* lab = nullptr;
+    Player* heroi = nullptr;
+
+    explicit EstagioLotado(int monstros) : sobreposicao(estagioLotado(monstros)) {
+        dados = sobreposicao.pasta / "dados";
+        fs::create_directories(dados);
+        engine::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.content = LABIRINTO_SOURCE_CONTENT;
+        cfg.overlay = sobreposicao.pasta;
+        cfg.dataDir = dados;
+        cfg.loadArt = false;
+        cfg.seed = 3;
+        eng = std::make_unique<engine::Engine>(cfg);
+        app::registrarTipos(eng->templates());
+        DadosPartida::zerarDados();
+        DadosPartida::Instance().estagioAtual = 1;
+        app::construirCenaEstagio(eng->scene());
+        for (int i = 0; i < 3 * 60 + 2; ++i) eng->step();  // the title card, then the build
+        lab = eng->scene().findObjectOfType<Labirinto>();
+        heroi = eng->scene().findObjectOfType<Player>();
+    }
+    // The monsters on the board, eggs included.
+    int monstros() const {
+        int n = 0;
+        for (size_t i = 2; i < lab->posicaoPersonagens.size(); ++i) n += !(lab->posicaoPersonagens[i] == kCelulaRetirada);
+        return n;
+    }
+};
+
+// One frame of the whole stage scene: hero, monsters, eggs, bombs, HUD, delayed
+// calls and routines. The hero stands still and cannot die, so the crowd stays.
+void BM_QuadroEstagioLotado(benchmark::State& state) {
+    EstagioLotado e(int(state.range(0)));
+    if (!e.lab || !e.heroi || !e.lab->construido) {
+        state.SkipWithError("the stage did not build");
+        return;
+    }
+    const int inicio = e.monstros();
+    for (auto _ : state) {
+        e.heroi->hpAtual = 1000;
+        e.eng->step();
+    }
+    state.counters["monstros_inicio"] = inicio;
+    state.counters["monstros_fim"] = e.monstros();
+    state.counters["registro"] = double(e.lab->posicaoPersonagens.size());
+}
+BENCHMARK(BM_QuadroEstagioLotado)->Arg(50)->Arg(200)->Arg(500)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "monsters/Bomba.h"
+#include "board/Labirinto.h"
+#include "engine/AudioSource.h"
+#include "engine/ContentError.h"
+#include "engine/SpriteRenderer.h"
+#include "monsters/Enemy.h"
+#include "monsters/Explosao.h"
+#include <cmath>
+
+namespace {
+
+engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
+
+// Up, down, right, left: the order the arms burn in, with the picture of each
+// arm's body and of its tip.
+constexpr Celula kPasso[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+constexpr Explosao::Peca kBraco[] = {Explosao::BRACO_VERTICAL, Explosao::BRACO_VERTICAL, Explosao::BRACO_HORIZONTAL,
+                                     Explosao::BRACO_HORIZONTAL};
+constexpr Explosao::Peca kPonta[] = {Explosao::PONTA_CIMA, Explosao::PONTA_BAIXO, Explosao::PONTA_DIREITA,
+                                     Explosao::PONTA_ESQUERDA};
+
+} // namespace
+
+void Bomba::awake() { audioS = gameObject().ref<engine::AudioSource>(); }
+
+void Bomba::gerarBomba(Labirinto* controlador, std::shared_ptr<Grade> grade, Celula posicao, float tempoExplosao,
+                       int forcaBomba) {
+    // A bomb burns once; arming it again would light a second blast.
+    if (armada_) return;
+    armada_ = true;
+    model = engine::refOf(controlador);
+    forca = forcaBomba;
+    posicaoBomba = posicao;
+    transform().setPosition(centro(posicao));
+    labirinto = std::move(grade);
+    if (auto* s = audioS.get(); s && !somPavio.empty()) {
+        s->clip = somPavio;
+        s->loop = true;
+        s->play();
+    }
+    startRoutine(explodir(tempoExplosao));
+}
+
+bool Bomba::checarParedeFalsa(int x, int y) const {
+    const Labirinto* lab = model.get();
+    return lab && lab->checarExisteParedeFalsa({float(x), float(y)});
+}
+
+Explosao* Bomba::criarExplosao(Celula celula, int peca) {
+    if (!explosao) return nullptr;
+    engine::GameObject& o = instantiate(*explosao, centro(celula), transform().rotation());
+    Explosao* e = o.getComponent<Explosao>();
+    if (!e) return nullptr;
+    e->mostrarPeca(Explosao::Peca(peca));
+    e->atualizarInfo(model.get(), celula);
+    return e;
+}
+
+engine::Routine Bomba::explodir(float tempoExplosao) {
+    std::array<bool, kBracos> aberto{true, true, true, true};
+    // The burning tip of each arm: it becomes arm body once the arm grows past it.
+    std::array<engine::Ref<Explosao>, kBracos> ponta{};
+    co_await engine::wait(tempoExplosao);
+
+    explodiu_ = true;
+    if (auto* s = audioS.get()) {
+        s->stop();
+        s->loop = false;
+        if (!somExplosao.empty()) {
+            s->clip = somExplosao;
+            s->play();
+        }
+    }
+    criarExplosao(posicaoBomba, Explosao::CENTRO);
+    if (auto* r = gameObject().getComponent<engine::SpriteRenderer>()) r->visible = false;
+    const int x = int(posicaoBomba.x), y = int(posicaoBomba.y);
+    if (checarParedeFalsa(x, y)) {
+        if (Labirinto* lab = model.get()) lab->destruirParedeFalsa(posicaoBomba);
+        aberto.fill(false);
+    }
+
+    for (int i = 1; forca >= i; ++i) {
+        co_await engine::wait(tempoDelayExplosoesLaterais);
+        for (int k = 0; k < kBracos; ++k) {
+            if (!aberto[size_t(k)]) continue;
+            const Celula c{posicaoBomba.x + kPasso[k].x * float(i), posicaoBomba.y + kPasso[k].y * float(i)};
+            const bool parede = !labirinto || labirinto->codigo(int(c.x), int(c.y)) == PAREDE;
+            if (parede) {
+                aberto[size_t(k)] = false;
+                if (!checarParedeFalsa(int(c.x), int(c.y))) continue;
+            }
+            if (auto* anterior = ponta[size_t(k)].get()) anterior->mostrarPeca(kBraco[k]);
+            ponta[size_t(k)] = engine::refOf(criarExplosao(c, kPonta[k]));
+            if (parede)
+                if (Labirinto* lab = model.get()) lab->destruirParedeFalsa(c);
+        }
+        if (aberto == std::array<bool, kBracos>{}) break;
+    }
+    destroy(gameObject());
+}
+
+void Bomba::construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+    o.addComponent<engine::AudioSource>();
+    auto& b = o.addComponent<Bomba>();
+    const auto v = registro.find("values");
+    if (v == registro.end()) throw engine::ContentError(arquivo, "field 'values': missing");
+    if (!v->is_object()) throw engine::ContentError(arquivo, "field 'values': expected an object");
+    b.explosao = Enemy::lerModelo(*v, "explosao", arquivo, "Explosao");
+    if (!b.explosao) throw engine::ContentError(arquivo, "field 'values.explosao': missing");
+    const auto atraso = v->find("tempoDelayExplosoesLaterais");
+    if (atraso == v->end()) throw engine::ContentError(arquivo, "field 'values.tempoDelayExplosoesLaterais': missing");
+    if (!atraso->is_number() || !std::isfinite(atraso->get<double>()) || atraso->get<double>() < 0 ||
+        atraso->get<double>() > 10)
+        throw engine::ContentError(arquivo, "field 'values.tempoDelayExplosoesLaterais': expected seconds from 0 to 10");
+    b.tempoDelayExplosoesLaterais = atraso->get<float>();
+    for (auto [campo, destino] : {std::pair{"somExplosao", &b.somExplosao}, std::pair{"somPavio", &b.somPavio}}) {
+        const auto s = v->find(campo);
+        if (s == v->end()) continue;
+        if (!s->is_string()) throw engine::ContentError(arquivo, std::string("field 'values.") + campo + "': expected a sound name");
+        *destino = s->get<std::string>();
+    }
+}

@@ -1,0 +1,164 @@
+#include "monsters/RastroAcido.h"
+#include "board/Labirinto.h"
+#include "engine/ContentError.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/SpriteStore.h"
+#include "engine/PixelArt.h"
+
+namespace {
+
+// A value that is no direction leaves the field as it was.
+void oposta(Direcoes direcao, Direcoes& alvo) {
+    if (direcaoValida(direcao)) alvo = direcaoOposta(direcao);
+}
+
+bool vertical(Direcoes d) { return d == CIMA || d == BAIXO; }
+
+void lerPinturas(const nlohmann::json& v, const char* campo, const std::string& arquivo,
+                 std::array<engine::SpriteRef, RastroAcido::kPinturas>& destino) {
+    const std::string nome = std::string("field 'values.") + campo + "'";
+    auto it = v.find(campo);
+    if (it == v.end()) throw engine::ContentError(arquivo, nome + ": missing");
+    if (!it->is_array() || it->size() < size_t(RastroAcido::kFormas) || it->size() > RastroAcido::kPinturas)
+        throw engine::ContentError(arquivo, nome + ": expected a list of " + std::to_string(RastroAcido::kFormas) +
+                                                " to " + std::to_string(RastroAcido::kPinturas) + " sprite names");
+    auto& sprites = engine::Engine::current().sprites();
+    for (size_t i = 0; i < it->size(); ++i) {
+        const nlohmann::json& s = (*it)[i];
+        const std::string onde = nome.substr(0, nome.size() - 1) + "[" + std::to_string(i) + "]'";
+        if (!s.is_string() || s.get<std::string>().empty())
+            throw engine::ContentError(arquivo, onde + ": expected a sprite name");
+        destino[i] = engine::SpriteRef::parse(s.get<std::string>());
+        // Without art loaded (tests, content checks without pictures) only the shape is checked.
+        if (sprites.size() == 0) continue;
+        const auto* e = sprites.find(destino[i].name);
+        if (!e) throw engine::ContentError(arquivo, onde + ": sprite '" + destino[i].name + "' does not exist");
+        if (destino[i].frame >= e->sprite->frames)
+            throw engine::ContentError(arquivo, onde + ": sprite '" + s.get<std::string>() + "' has only " +
+                                                    std::to_string(e->sprite->frames) + " frames");
+    }
+}
+
+} // namespace
+
+// --- Shape ---
+
+int RastroAcido::formaAcido(Direcoes inicial, Direcoes final, bool especial) {
+    if (especial) return vertical(inicial) ? ESPECIAL_VERTICAL : ESPECIAL_HORIZONTAL;
+    if (!direcaoValida(inicial)) return VERTICAL;
+    // Entry and exit weights: a straight cancels out, an end doubles up, and a
+    // corner lands on an odd sum that names it.
+    static constexpr int entrada[] = {1, -1, 2, -2};
+    static constexpr int saida[] = {-1, 1, -2, 2};
+    int a = entrada[inicial];
+    if (direcaoValida(final)) a += saida[final];
+    switch (a) {
+    case 0: return vertical(inicial) ? VERTICAL : HORIZONTAL;
+    case 1: return CIMA_DIREITA;
+    case 3: return BAIXO_DIREITA;
+    case -1: return BAIXO_ESQUERDA;
+    case -3: return CIMA_ESQUERDA;
+    default: return int(inicial);  // ±2, ±4: an end piece
+    }
+}
+
+void RastroAcido::mudarAcido() {
+    if (!sRenderer) sRenderer = gameObject().ref<engine::SpriteRenderer>();
+    auto* r = sRenderer.get();
+    if (!r) return;
+    const int i = forma();
+    if (i < 0 || i >= kFormas) return;
+    const engine::SpriteRef& s = secando ? acidoSecos[size_t(i)] : acidoNormais[size_t(i)];
+    if (s.empty()) return;
+    r->sprite = s.name;
+    r->frame = s.frame;
+}
+
+// --- Engine steps ---
+
+void RastroAcido::start() {
+    sRenderer = gameObject().ref<engine::SpriteRenderer>();
+    // causouDano keeps what the laying check found: clearing it here would hurt a
+    // hero standing on the cell a second time on the piece's first frame.
+    secando = false;
+}
+
+void RastroAcido::update() { causarDano(); }
+
+// --- Laying and linking ---
+
+void RastroAcido::atualizarInfo(Labirinto* controlador, Celula posicaoAtual, float tempoSumir,
+                                Direcoes direcaoInformada) {
+    model = engine::refOf(controlador);
+    posicao = posicaoAtual;
+    causarDano();
+    direcaoInicial = direcaoInformada;
+    oposta(direcaoInicial, direcaoFinal);
+    mudarAcido();
+    invoke("mudarStatus", 0.75f * tempoSumir, [this] { mudarStatus(); });
+    invoke("mudarStatus", tempoSumir, [this] { mudarStatus(); });
+}
+
+void RastroAcido::addDirecaoInicial(Direcoes direcao) {
+    direcaoInicial = direcao;
+    oposta(direcaoInicial, direcaoFinal);
+    mudarAcido();
+}
+
+void RastroAcido::addDirecaoFinal(Direcoes direcao) {
+    direcaoFinal = direcao;
+    mudarAcido();
+}
+
+void RastroAcido::adicionarProximoAcido(RastroAcido* proximo) { proximoAcido = engine::refOf(proximo); }
+
+void RastroAcido::anteriorSecou() {
+    oposta(direcaoFinal, direcaoInicial);
+    mudarAcido();
+}
+
+// --- Hurting and drying ---
+
+void RastroAcido::causarDano() {
+    Labirinto* lab = model.get();
+    if (!lab) return;
+    if (!lab->checarPosicaoPlayer(posicao)) {
+        causouDano = false;
+        return;
+    }
+    if (causouDano) return;
+    causouDano = true;
+    engine::Engine::current().audio().play("acid");
+    lab->atacarPersonagem(-1, posicao, 1);
+}
+
+void RastroAcido::mudarStatus() {
+    if (!secando) {
+        secando = true;
+        mudarAcido();
+        return;
+    }
+    if (sumiu) return;
+    sumiu = true;
+    if (RastroAcido* proximo = proximoAcido.get(); proximo && !proximo->gameObject().destroyed())
+        proximo->anteriorSecou();
+    destroy(gameObject());
+}
+
+// --- Template ---
+
+void RastroAcido::construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+    auto& acido = o.addComponent<RastroAcido>();
+    auto it = registro.find("values");
+    if (it == registro.end()) throw engine::ContentError(arquivo, "field 'values': missing");
+    if (!it->is_object()) throw engine::ContentError(arquivo, "field 'values': expected an object");
+    lerPinturas(*it, "acidoNormais", arquivo, acido.acidoNormais);
+    lerPinturas(*it, "acidoSecos", arquivo, acido.acidoSecos);
+    if (auto e = it->find("especial"); e != it->end()) {
+        if (!e->is_boolean()) throw engine::ContentError(arquivo, "field 'values.especial': expected true or false");
+        acido.especial = e->get<bool>();
+    }
+    if (!o.getComponent<engine::SpriteRenderer>()) throw engine::ContentError(arquivo, "field 'sprite': missing");
+}

@@ -1,0 +1,81 @@
+#include "monsters/Spherid.h"
+#include "board/Labirinto.h"
+#include "engine/Random.h"
+#include "monsters/Bomba.h"
+
+namespace {
+engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
+} // namespace
+
+void Spherid::lerValores(const nlohmann::json& v, const std::string& arquivo) {
+    Enemy::lerValores(v, arquivo);
+    // A sterile spell shorter than a few frames would lay an egg on every frame
+    // two spherids stay pressed together.
+    tempoEsteril = lerReal(v, "tempoEsteril", arquivo, 0.5f, 3600);
+    bomba = lerModelo(v, "bomba", arquivo, "Bomba");
+    tempoExplosao = lerReal(v, "tempoExplosao", arquivo, 0, 60, 2.0f);
+}
+
+void Spherid::awake() {
+    Enemy::awake();
+    desativarReproducao();
+}
+
+void Spherid::atualizarInfo(Labirinto* controlador, int indice, std::shared_ptr<Grade> grade, bool comLoot) {
+    Enemy::atualizarInfo(controlador, indice, std::move(grade), comLoot);
+    desativarReproducao();
+}
+
+void Spherid::desativarReproducao() {
+    podeReproduzir = false;
+    // One pending end of sterility at a time: an older one would cut this spell short.
+    cancelInvoke("reativarReproducao");
+    invoke("reativarReproducao", tempoEsteril, [this] { reativarReproducao(); });
+}
+
+void Spherid::reativarReproducao() { podeReproduzir = true; }
+
+bool Spherid::checarSeOutroSpherid(Celula posicaoChecada) {
+    Labirinto* lab = model.get();
+    if (!lab) return false;
+    const int i = lab->checarQualPersonagem(posicaoChecada);
+    if (i <= 1) return false;
+    const auto& lista = lab->personagensLabirinto;
+    engine::GameObject* objeto = size_t(i) < lista.size() ? lista[size_t(i)].get() : nullptr;
+    auto* outro = objeto ? dynamic_cast<Spherid*>(objeto->getComponent<Enemy>()) : nullptr;
+    if (!outro || outro == this) return false;
+    if (!podeReproduzir) return false;
+    lab->adicionarOvo(posicaoAtual);
+    outro->desativarReproducao();
+    desativarReproducao();
+    return true;
+}
+
+void Spherid::movimentar() {
+    atualizarCelula();
+    recuarSeHeroiNaCelula();
+    // The base turns away from a target someone else has taken; a fertile
+    // spherid that finds another spherid there mates instead and keeps walking.
+    const Celula alvo = celulaDestino();
+    if (alvo != posicaoAtual && checarHaMonstrosNoCaminho(alvo) && !checarSeOutroSpherid(alvo)) {
+        destino = centro(posicaoAtual);
+        direcaoAtual = Direcoes(engine::Random::shared().range(0, 4));
+    }
+    ajustarVariacaoVelocidade(true);
+    if (noCentro()) {
+        if (quadroAdjacenteDisponivel(direcaoAtual)) destino = centro(celulaDestino() + passoDirecao(direcaoAtual));
+        else direcaoAtual = Direcoes(engine::Random::shared().range(0, 4));
+        mostrarCaminhada();
+        if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
+    }
+    andar(velocidadeBase * variacaoVelocidade);
+}
+
+void Spherid::destruir() {
+    if (!bombaDeixada_ && bomba && model) {
+        engine::GameObject& o = instantiate(*bomba, transform().position(), transform().rotation());
+        if (auto* b = o.getComponent<Bomba>()) b->gerarBomba(model.get(), labirinto, posicaoAtual, tempoExplosao, 1);
+    }
+    bombaDeixada_ = true;
+    Enemy::destruir();
+}
