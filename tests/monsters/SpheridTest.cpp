@@ -120,7 +120,9 @@ TEST(Spherid, MatesOnlyWhenFertileAndTheFirstOneOnTheCellIsASpherid) {
             EXPECT_FALSE(b->podeReproduzir);
         } else {
             EXPECT_EQ(a.podeReproduzir, c.fertil);
-            if (b) EXPECT_EQ(b->podeReproduzir, fertilB);
+            if (b) {
+                EXPECT_EQ(b->podeReproduzir, fertilB);
+            }
         }
     }
 }
