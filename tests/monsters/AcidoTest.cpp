@@ -68,7 +68,7 @@ TEST(RastroAcidoForma, EveryEntryAndExitHasItsPicture) {
     };
     Poca t;
     RastroAcido& r = t.poca({3, 3}, CIMA);
-    RastroAcido& cuspe = t.poca({4, 4}, CIMA, "Templates/RastroAcidoEspecial");
+    RastroAcido& cuspe = t.poca({4, 4}, CIMA, "Templates/CuspeAcido");
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "in " << c.entrada << ", out " << c.saida);
         EXPECT_EQ(RastroAcido::formaAcido(c.entrada, c.saida, false), c.forma);
@@ -188,6 +188,6 @@ TEST(RastroAcido, ABadRecordNamesItsFileAndField) {
         EXPECT_NE(problema.find("Ruim" + std::to_string(i) + ".json"), std::string::npos) << problema;
         EXPECT_NE(problema.find(casos[i].second), std::string::npos) << problema;
     }
-    for (const char* p : {"Templates/RastroAcido", "Templates/RastroAcidoEspecial"})
+    for (const char* p : {"Templates/RastroAcido", "Templates/CuspeAcido"})
         EXPECT_EQ(t.eng->templates().check(p), "") << p;
 }
