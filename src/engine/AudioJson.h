@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AudioWave.h"
 #include "engine/ContentError.h"
 
 namespace engine {
@@ -94,5 +95,15 @@ private:
     std::string path_;
     std::vector<std::string> seen_;
 };
+
+// The "wave" field of an effect segment or a music voice.
+inline AudioWaveform readWaveform(AudioJsonReader& r) {
+    const std::string w = r.string("wave");
+    if (w == "square") return AudioWaveform::Square;
+    if (w == "triangle") return AudioWaveform::Triangle;
+    if (w == "saw") return AudioWaveform::Saw;
+    if (w == "noise") return AudioWaveform::Noise;
+    r.fail("wave", "expected one of square, triangle, saw, noise (got '" + w + "')");
+}
 
 } // namespace engine

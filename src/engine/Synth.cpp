@@ -17,15 +17,6 @@ constexpr double kMaxNoiseRate = 100000.0;
 constexpr size_t kControlBlock = 16;
 constexpr uint32_t kNoiseSeeds[2] = {0x2F6B1D35u, 0x6C8E9CF5u};
 
-AudioWaveform readWave(AudioJsonReader& r) {
-    const std::string w = r.string("wave");
-    if (w == "square") return AudioWaveform::Square;
-    if (w == "triangle") return AudioWaveform::Triangle;
-    if (w == "saw") return AudioWaveform::Saw;
-    if (w == "noise") return AudioWaveform::Noise;
-    r.fail("wave", "expected one of square, triangle, saw, noise (got '" + w + "')");
-}
-
 void readArpeggio(AudioJsonReader& parent, SoundSegment& s) {
     AudioJsonReader r(parent.value("arpeggio"), parent.file(), parent.field("arpeggio"));
     const nlohmann::json& steps = r.value("steps");
@@ -48,7 +39,7 @@ void readArpeggio(AudioJsonReader& parent, SoundSegment& s) {
 
 SoundSegment readSegment(AudioJsonReader& r) {
     SoundSegment s;
-    s.wave = readWave(r);
+    s.wave = readWaveform(r);
     s.attack = static_cast<float>(r.number("attack", 0.0, kMaxSegmentSeconds));
     s.sustain = static_cast<float>(r.number("sustain", 0.0, kMaxSegmentSeconds));
     s.decay = static_cast<float>(r.number("decay", 0.0, kMaxSegmentSeconds));

@@ -26,21 +26,12 @@ constexpr double kEchoFloor = 1e-4;     // echo repeats below this are dropped
 
 // ---- reading ---------------------------------------------------------------------
 
-AudioWaveform readVoiceWave(AudioJsonReader& r) {
-    const std::string w = r.string("wave");
-    if (w == "square") return AudioWaveform::Square;
-    if (w == "triangle") return AudioWaveform::Triangle;
-    if (w == "saw") return AudioWaveform::Saw;
-    if (w == "noise") return AudioWaveform::Noise;
-    r.fail("wave", "expected one of square, triangle, saw, noise (got '" + w + "')");
-}
-
 TrackVoice readVoice(const nlohmann::json& j, const std::string& file, const std::string& path) {
     AudioJsonReader r(j, file, path);
     TrackVoice v;
     v.name = r.string("name");
     if (v.name.empty()) r.fail("name", "expected a non-empty name");
-    v.wave = readVoiceWave(r);
+    v.wave = readWaveform(r);
     v.volume = static_cast<float>(r.number("volume", 0.0, 1.0));
     v.duty = static_cast<float>(r.number("duty", 0.01, 0.99, v.duty));
     v.attack = static_cast<float>(r.number("attack", 0.0, 2.0, v.attack));
