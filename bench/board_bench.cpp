@@ -1,3 +1,5 @@
+#include "PastaTemporaria.h"
+#include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
 #include "engine/Engine.h"
@@ -10,12 +12,14 @@ namespace {
 
 // A headless engine over the shipped content, with one stage controller and hero.
 struct Mesa {
+    PastaTemporaria dados;
     std::unique_ptr<engine::Engine> eng;
     Labirinto* lab = nullptr;
     explicit Mesa(int estagio) {
         engine::EngineConfig cfg;
         cfg.headless = true;
         cfg.content = LABIRINTO_SOURCE_CONTENT;
+        cfg.dataDir = dados.pasta;
         cfg.loadArt = false;
         cfg.seed = 1;
         eng = std::make_unique<engine::Engine>(cfg);
@@ -25,21 +29,9 @@ struct Mesa {
     }
     void novoControlador() {
         eng->scene().clear();
-        auto& t = eng->templates();
-        auto& s = eng->scene();
-        lab = &s.createObject("Labirinto").addComponent<Labirinto>();
-        lab->chao = &t.get("Templates/Chao");
-        lab->scaly = &t.get("Templates/Scaly");
-        lab->balzur = &t.get("Templates/Balzur");
-        lab->golem = &t.get("Templates/Golem");
-        lab->slime = &t.get("Templates/Slime");
-        lab->spherid = &t.get("Templates/Spherid");
-        lab->ovoSpherid = &t.get("Templates/OvoSpherid");
-        lab->moeda = &t.get("Templates/Moeda");
-        lab->chave = &t.get("Templates/Chave");
-        lab->porta = &t.get("Templates/Porta");
-        s.instantiate(t.get("Templates/Player"), {1.275f, 1.275f});
-        eng->step();  // start steps: the hero is entry 0
+        auto& d = *eng->assets().shared<app::DefinicaoCenaEstagio>(app::kRegistroCenaEstagio);
+        lab = app::montarCenaEstagio(eng->scene(), d).labirinto;
+        eng->step();  // start steps: the hero is entry 0; the build is left to the timing loop
     }
 };
 

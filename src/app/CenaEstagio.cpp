@@ -8,43 +8,129 @@
 #include "ui/HudLayout.h"
 #include "ui/PainelAnima.h"
 #include "ui/TrilhasMusica.h"
+#include <map>
 
 namespace app {
 
-void construirCenaEstagio(engine::Scene& scene) {
+namespace {
+
+// The controller's template slots by member name.
+using Slot = const engine::Template* Labirinto::*;
+struct SlotNomeado {
+    const char* nome;
+    Slot membro;
+};
+constexpr SlotNomeado kSlots[] = {
+    {"chao", &Labirinto::chao},
+    {"golem", &Labirinto::golem},
+    {"scaly", &Labirinto::scaly},
+    {"balzur", &Labirinto::balzur},
+    {"slime", &Labirinto::slime},
+    {"spherid", &Labirinto::spherid},
+    {"ovoSpherid", &Labirinto::ovoSpherid},
+    {"paredeFalsa", &Labirinto::paredeFalsa},
+    {"moeda", &Labirinto::moeda},
+    {"chave", &Labirinto::chave},
+    {"porta", &Labirinto::porta},
+    {"powerUp", &Labirinto::powerUp},
+    {"bau", &Labirinto::bau},
+    {"cofre", &Labirinto::cofre},
+    {"efeitoCura", &Labirinto::efeitoCura},
+    {"efeitoMoeda", &Labirinto::efeitoMoeda},
+    {"efeitoChave", &Labirinto::efeitoChave},
+    {"efeitoPowerUp", &Labirinto::efeitoPowerUp},
+    {"efeitoMiss", &Labirinto::efeitoMiss},
+};
+
+const Slot* slotPorNome(const std::string& nome) {
+    for (const auto& s : kSlots)
+        if (nome == s.nome) return &s.membro;
+    return nullptr;
+}
+
+std::map<std::string, FabricaControlador>& fabricas() {
+    static std::map<std::string, FabricaControlador> f{
+        {"Labirinto", [](engine::GameObject& o) -> Labirinto& { return o.addComponent<Labirinto>(); }},
+    };
+    return f;
+}
+
+std::string campo(const std::string& nome) { return "field '" + nome + "': "; }
+
+// The template in a field, or a ContentError naming the record and the field.
+const engine::Template& templateDoCampo(engine::TemplateLibrary& templates, const DefinicaoCenaEstagio& d,
+                                        const std::string& nome, const std::string& caminho) {
+    try {
+        return templates.get(caminho);
+    } catch (const std::exception& e) {
+        throw engine::ContentError(d.arquivo, campo(nome) + e.what());
+    }
+}
+
+} // namespace
+
+void registrarControladorEstagio(const std::string& tipo, FabricaControlador fabrica) {
+    fabricas()[tipo] = std::move(fabrica);
+}
+
+std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d, engine::TemplateLibrary& templates) {
+    std::vector<std::string> faltas;
+    auto falta = [&](const std::string& nome, const std::string& problema) {
+        faltas.push_back(d.arquivo + ": " + campo(nome) + problema);
+    };
+    if (!fabricas().count(d.controlador)) falta("controlador", "unknown stage controller '" + d.controlador + "'");
+    auto verificar = [&](const std::string& nome, const std::string& caminho) {
+        const std::string p = templates.check(caminho);
+        if (!p.empty()) falta(nome, p);
+    };
+    for (const auto& [slot, caminho] : d.templates) {
+        if (!slotPorNome(slot)) falta("templates." + slot, "no such slot in the stage controller");
+        else verificar("templates." + slot, caminho);
+    }
+    verificar("heroi", d.heroi);
+    return faltas;
+}
+
+PartesCenaEstagio montarCenaEstagio(engine::Scene& scene, const DefinicaoCenaEstagio& d) {
     auto& templates = engine::Engine::current().templates();
-    auto t = [&](const char* path) { return &templates.get(path); };
+    auto fabrica = fabricas().find(d.controlador);
+    if (fabrica == fabricas().end())
+        throw engine::ContentError(d.arquivo, campo("controlador") + "unknown stage controller '" + d.controlador + "'");
+    // Every template is looked up before anything is made, so a fault leaves the scene as it was.
+    std::vector<std::pair<Slot, const engine::Template*>> preenchidos;
+    for (const auto& [slot, caminho] : d.templates) {
+        const Slot* membro = slotPorNome(slot);
+        if (!membro) throw engine::ContentError(d.arquivo, campo("templates." + slot) + "no such slot in the stage controller");
+        preenchidos.emplace_back(*membro, &templateDoCampo(templates, d, "templates." + slot, caminho));
+    }
+    const engine::Template& modeloHeroi = templateDoCampo(templates, d, "heroi", d.heroi);
 
+    PartesCenaEstagio partes;
     engine::GameObject& controlador = scene.createObject("Labirinto");
-    Labirinto& lab = controlador.addComponent<Labirinto>();
-    lab.chao = t("Templates/Chao");
-    lab.golem = t("Templates/Golem");
-    lab.scaly = t("Templates/Scaly");
-    lab.balzur = t("Templates/Balzur");
-    lab.slime = t("Templates/Slime");
-    lab.spherid = t("Templates/Spherid");
-    lab.ovoSpherid = t("Templates/OvoSpherid");
-    lab.paredeFalsa = t("Templates/ParedeFalsa");
-    lab.moeda = t("Templates/Moeda");
-    lab.chave = t("Templates/Chave");
-    lab.porta = t("Templates/Porta");
-    lab.powerUp = t("Templates/PowerUp");
-    lab.efeitoCura = t("Templates/EfeitoCura");
-    lab.efeitoMoeda = t("Templates/EfeitoMoeda");
-    lab.efeitoChave = t("Templates/EfeitoChave");
-    lab.efeitoPowerUp = t("Templates/EfeitoPowerUp");
-    lab.efeitoMiss = t("Templates/EfeitoMiss");
+    Labirinto& lab = fabrica->second(controlador);
+    partes.labirinto = &lab;
+    for (auto [membro, t] : preenchidos) lab.*membro = t;
 
-    Hud& hud = construirHud(scene);
-    lab.hud = &hud;
-    lab.hudFase = &construirHudFase(scene);
+    if (d.hud) {
+        partes.hud = &construirHud(scene);
+        lab.hud = partes.hud;
+    }
+    if (d.hudFase) lab.hudFase = &construirHudFase(scene);
+    if (d.painelAnima) lab.painelAnima = construirPainelAnima(scene, engine::refOf(&lab)).self();
+    if (d.musica == "estagio") trilhas::colocarMusicaDoEstagio(scene);
+    else if (!d.musica.empty()) trilhas::colocarMusica(scene, d.musica);
 
-    lab.painelAnima = construirPainelAnima(scene, lab).self();
-    trilhas::colocarMusicaDoEstagio(scene);
-
-    engine::GameObject& heroi = scene.instantiate(*t("Templates/Player"), {coordenadaMundo(1), coordenadaMundo(1)});
+    engine::GameObject& heroi = scene.instantiate(modeloHeroi, {coordenadaMundo(1), coordenadaMundo(1)});
+    partes.heroi = &heroi;
     engine::GameObject& camera = scene.createObject("Main Camera", &heroi);
-    camera.addComponent<engine::Camera>().background = engine::Color::hex(0x0b0a12);
+    camera.addComponent<engine::Camera>().background = d.fundoCamera;
+    scene.startFirst(lab);
+    return partes;
+}
+
+void construirCenaEstagio(engine::Scene& scene) {
+    auto& assets = engine::Engine::current().assets();
+    montarCenaEstagio(scene, *assets.shared<DefinicaoCenaEstagio>(kRegistroCenaEstagio));
 }
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
 #include "stage/Grade.h"
+#include "ui/PainelAnima.h"
 #include <array>
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ class GeradorLabirinto;
 
 // The stage controller: builds a normal stage three seconds after it starts, then
 // serves as the board on which the hero and the monsters act.
-class Labirinto : public engine::Behaviour {
+class Labirinto : public engine::Behaviour, public DonoPainelAnima {
 public:
     // Scene-supplied parts.
     Hud* hud = nullptr;
@@ -121,9 +122,9 @@ public:
     virtual void passarEstagio();
     void salvarMoedas();
     void abrirTelaAnima();
-    void usarAnima();
+    void usarAnima() override;
     // The revive panel's other choice: the run ends.
-    void recusarAnima();
+    void recusarAnima() override;
     // Game over: the stage's coins into the run data, the death into the log.
     void encerrarCorrida();
     engine::Ref<engine::GameObject> painelAnima;

@@ -25,6 +25,7 @@ public:
     virtual void onDestroy() {}
 
     bool enabled = true;
+    bool started() const { return started_; }
 
 private:
     friend class GameObject;

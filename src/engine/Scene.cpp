@@ -90,7 +90,26 @@ GameObject* Scene::findByName(const std::string& name) const {
     return nullptr;
 }
 
+void Scene::startFirst(Component& c) { firstStarts_.emplace_back(&c, c.gameObject().life()); }
+
 void Scene::runStarts() {
+    if (!firstStarts_.empty()) {
+        // One not ready yet (inactive, disabled) stays ahead for a later frame.
+        std::vector<Ref<Component>> pending = std::move(firstStarts_);
+        firstStarts_.clear();
+        for (auto& r : pending) {
+            Component* c = r.get();
+            if (!c || c->started_) continue;
+            GameObject& o = c->gameObject();
+            if (o.destroyed()) continue;
+            if (!o.activeInHierarchy() || !c->enabled || !c->awoken_) {
+                firstStarts_.push_back(r);
+                continue;
+            }
+            c->started_ = true;
+            c->start();
+        }
+    }
     // Objects made during a frame start on the next one, in creation order.
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();

@@ -49,6 +49,10 @@ public:
         return out;
     }
 
+    // Runs this component's start ahead of every other pending start on the next
+    // start step, whatever the creation order (a controller others read in theirs).
+    void startFirst(Component& c);
+
     // One frame: start steps, frame steps, delayed calls, routines, late
     // components, then destruction.
     void step();
@@ -74,6 +78,7 @@ private:
         double at;
     };
     std::vector<TimedDestroy> timedDestroys_;
+    std::vector<Ref<Component>> firstStarts_;
     uint64_t nextId_ = 1;
 };
 

@@ -1,5 +1,4 @@
 #include "ui/PainelAnima.h"
-#include "board/Labirinto.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "progress/DadosPartida.h"
@@ -48,7 +47,7 @@ GameObject& botao(engine::Scene& s, const char* nome, const char* texto, engine:
 
 } // namespace
 
-GameObject& construirPainelAnima(engine::Scene& s, Labirinto& lab) {
+GameObject& construirPainelAnima(engine::Scene& s, engine::Ref<DonoPainelAnima> ref) {
     const TextosAnima& t = textos();
     GameObject& fundo = elemento(s, "PainelAnima", {0, 0}, {1920, 1080}, nullptr);
     fundo.addComponent<engine::Image>().color = Color::hex(0x07060d, 170);
@@ -67,7 +66,6 @@ GameObject& construirPainelAnima(engine::Scene& s, Labirinto& lab) {
         .color = Color::hex(0xd8d4f0);
     GameObject& reviver = botao(s, "botaoReviver", t.reviver, {-250, -150}, Color::hex(0x3b6e4f), &painel);
     GameObject& desistir = botao(s, "botaoDesistir", t.desistir, {250, -150}, Color::hex(0x6e3b3b), &painel);
-    auto ref = engine::refOf(&lab);
     reviver.getComponent<engine::Button>()->onClick = [ref] {
         if (ref) ref->usarAnima();
     };

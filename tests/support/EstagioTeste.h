@@ -1,6 +1,7 @@
 #pragma once
-// A normal stage built for real from a record laid over the shipped content: the
-// stage controller, with every template the stage scene gives it, and the hero.
+// A normal stage built for real from a record laid over the shipped content, by the
+// stage scene's own builder and record.
+#include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
 #include "engine/Engine.h"
@@ -53,26 +54,12 @@ struct EstagioTeste {
         DadosPartida::Instance().estagioAtual = numero;
         montar();
     }
-    // A fresh stage scene: the controller and the hero, started but not yet built.
+    // A fresh stage scene as the game builds it, started but not yet built.
     void montar() {
-        auto& s = eng->scene();
-        auto t = [&](const char* p) { return &eng->templates().get(p); };
-        lab = &s.createObject("Labirinto").addComponent<Labirinto>();
-        lab->chao = t("Templates/Chao");
-        lab->golem = t("Templates/Golem");
-        lab->scaly = t("Templates/Scaly");
-        lab->balzur = t("Templates/Balzur");
-        lab->slime = t("Templates/Slime");
-        lab->spherid = t("Templates/Spherid");
-        lab->ovoSpherid = t("Templates/OvoSpherid");
-        lab->paredeFalsa = t("Templates/ParedeFalsa");
-        lab->moeda = t("Templates/Moeda");
-        lab->chave = t("Templates/Chave");
-        lab->porta = t("Templates/Porta");
-        lab->powerUp = t("Templates/PowerUp");
-        lab->efeitoChave = t("Templates/EfeitoChave");
-        lab->efeitoMoeda = t("Templates/EfeitoMoeda");
-        heroi = s.instantiate(*t("Templates/Player"), {coordenadaMundo(1), coordenadaMundo(1)}).getComponent<Player>();
+        auto& d = *eng->assets().shared<app::DefinicaoCenaEstagio>(app::kRegistroCenaEstagio);
+        app::PartesCenaEstagio partes = app::montarCenaEstagio(eng->scene(), d);
+        lab = partes.labirinto;
+        heroi = partes.heroi->getComponent<Player>();
     }
     // The same record built again from another seed, without waiting for the title card.
     void reconstruir(uint64_t seed) {
