@@ -73,14 +73,15 @@ void registrarControladorEstagio(const std::string& tipo, FabricaControlador fab
     fabricas()[tipo] = std::move(fabrica);
 }
 
-std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d, engine::TemplateLibrary& templates) {
+std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d,
+                                              const std::function<std::string(const std::string&)>& problemaDoTemplate) {
     std::vector<std::string> faltas;
     auto falta = [&](const std::string& nome, const std::string& problema) {
         faltas.push_back(d.arquivo + ": " + campo(nome) + problema);
     };
     if (!fabricas().count(d.controlador)) falta("controlador", "unknown stage controller '" + d.controlador + "'");
     auto verificar = [&](const std::string& nome, const std::string& caminho) {
-        const std::string p = templates.check(caminho);
+        const std::string p = problemaDoTemplate(caminho);
         if (!p.empty()) falta(nome, p);
     };
     for (const auto& [slot, caminho] : d.templates) {
@@ -89,6 +90,10 @@ std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d, eng
     }
     verificar("heroi", d.heroi);
     return faltas;
+}
+
+std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d, engine::TemplateLibrary& templates) {
+    return problemasCenaEstagio(d, [&](const std::string& caminho) { return templates.check(caminho); });
 }
 
 PartesCenaEstagio montarCenaEstagio(engine::Scene& scene, const DefinicaoCenaEstagio& d) {

@@ -30,7 +30,10 @@ struct PartesCenaEstagio {
 };
 
 // One line per fault: an unknown controller kind or slot, a template that is missing
-// or does not build. Each names the record and the field.
+// or does not build. Each names the record and the field. `problemaDoTemplate` gives
+// a template's fault (empty when none, or when it has been told already).
+std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d,
+                                              const std::function<std::string(const std::string&)>& problemaDoTemplate);
 std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d, engine::TemplateLibrary& templates);
 
 // A stage scene from its record: the controller with its templates, the HUD, the

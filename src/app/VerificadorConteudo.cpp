@@ -1,4 +1,5 @@
 #include "app/VerificadorConteudo.h"
+#include "app/CenaEstagio.h"
 #include "engine/AnimationController.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRef.h"
@@ -72,6 +73,24 @@ std::vector<std::string> verificarConteudo() {
         for (size_t i = 0; i < 4; ++i) templateExiste(e.armadilhas[i], nome + ": armadilhas[" + std::to_string(i) + "]");
         templateExiste(e.bauFase, nome + ": bauFase");
         templateExiste(e.cofre, nome + ": cofre");
+    }
+
+    for (const auto& path : assets.list("Cenas")) {
+        DefinicaoCenaEstagio d;
+        try {
+            d = assets.load<DefinicaoCenaEstagio>(path);
+        } catch (const std::exception& ex) {
+            faltas.push_back(ex.what());
+            continue;
+        }
+        // A template already found faulty above is not told again.
+        auto problemaNovo = [&](const std::string& t) -> std::string {
+            if (verificados.count(t)) return {};
+            auto problema = templates.check(t);
+            verificados.emplace(t, problema.empty());
+            return problema;
+        };
+        for (auto& linha : problemasCenaEstagio(d, problemaNovo)) faltas.push_back(linha);
     }
 
     for (const auto& path : assets.list("animations")) {

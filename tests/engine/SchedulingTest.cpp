@@ -50,6 +50,27 @@ TEST(Scheduling, AwakeRunsInsideInstantiateAndStartOnceBeforeFirstUpdate) {
                                                    "b.update", "a.update", "b.update"}));
 }
 
+TEST(Scheduling, StartFirstRunsAheadOfEarlierObjectsAndWaitsWhileInactive) {
+    World w;
+    Log log;
+    w.scene.instantiate(stepsTemplate(log, "a"), {});
+    GameObject& b = w.scene.instantiate(stepsTemplate(log, "b"), {});
+    GameObject& c = w.scene.instantiate(stepsTemplate(log, "c"), {});
+    w.scene.startFirst(*b.getComponent<Steps>());
+    c.setActive(false);
+    w.scene.startFirst(*c.getComponent<Steps>());
+    w.frame();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "b.awake", "c.awake", "b.start", "a.start",
+                                                   "a.update", "b.update"}));
+    // Still ahead once it can start: before an object made in the meantime.
+    log.lines.clear();
+    w.scene.instantiate(stepsTemplate(log, "d"), {});
+    c.setActive(true);
+    w.frame();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"d.awake", "c.start", "d.start", "a.update", "b.update",
+                                                   "c.update", "d.update"}));
+}
+
 TEST(Scheduling, ObjectMadeDuringAFrameStartsOnTheNext) {
     World w;
     Log log;
