@@ -33,7 +33,7 @@ void Hud::modificarCoracoes(int32_t quantidadeVida) {
     const int32_t maximo = DadosPartida::Instance().hpPlayer;
     const int n = std::min<int>(kCoracoes, int(coracoes.size()));
     for (int i = 0; i < n; ++i) {
-        engine::Image* slot = coracoes[size_t(i)];
+        engine::Image* slot = coracoes[size_t(i)].get();
         if (!slot) continue;
         if (auto* anim = slot->gameObject().getComponent<engine::Animator>()) anim->setBool("Ativo", i < quantidadeVida);
         mostrar(slot, i < maximo);
@@ -42,28 +42,28 @@ void Hud::modificarCoracoes(int32_t quantidadeVida) {
 
 void Hud::checarMaximoAdrenalina() {
     const DadosPartida& dados = DadosPartida::Instance();
-    mostrar(anima, dados.quantidadeAnima > 0);
+    mostrar(anima.get(), dados.quantidadeAnima > 0);
     energiaMaxima = unidadesEnergia(dados.adrenalinaMaxima);
 }
 
 void Hud::modificarBarraAdrenalina(int32_t quantidadeAdrenalina) {
     if (energiaMaxima == 0) checarMaximoAdrenalina();
-    for (engine::Animator* contorno : contornoAdrenalina)
+    for (const auto& contorno : contornoAdrenalina)
         if (contorno) contorno->setInteger("NivelAdrenalina", quantidadeAdrenalina);
     const int n = std::min<int>(kSegmentosAdrenalina, int(barraAdrenalina.size()));
     for (int i = 0; i < n; ++i) {
-        engine::Image* segmento = barraAdrenalina[size_t(i)];
+        engine::Image* segmento = barraAdrenalina[size_t(i)].get();
         if (i / 2 < energiaMaxima) {
             mostrar(segmento, true);
             if (size_t(i) < animacaoBarraAdrenalina.size())
-                mostrar(animacaoBarraAdrenalina[size_t(i)], i < 2 * quantidadeAdrenalina);
+                mostrar(animacaoBarraAdrenalina[size_t(i)].get(), i < 2 * quantidadeAdrenalina);
         } else {
             mostrar(segmento, false);
         }
     }
 }
 
-void Hud::defirnirStatusCentroEnergia(bool movimento) { mostrar(centroEnergia, movimento); }
+void Hud::defirnirStatusCentroEnergia(bool movimento) { mostrar(centroEnergia.get(), movimento); }
 
 void Hud::valorMoedas(int32_t moedas) {
     if (textMoedas) textMoedas->text = "x" + std::to_string(moedas);
@@ -77,7 +77,7 @@ void Hud::coletarChave(float chavesColetadas, float totalChaves) {
         if (pedacosChaves[i]) pedacosChaves[i]->setActive(cheio > float(i));
     if (chavesColetadas == totalChaves) {
         if (cristalChave) cristalChave->setActive(true);
-        for (engine::GameObject* pedaco : pedacosChaves)
+        for (const auto& pedaco : pedacosChaves)
             if (pedaco)
                 if (auto* anim = pedaco->getComponent<engine::Animator>()) anim->setTrigger("Ativar");
     }
@@ -110,7 +110,7 @@ void Hud::criarCoracoesBoss(int32_t quantidade) {
             auto* rect = coracao.getComponent<engine::UiRect>();
             if (!rect) rect = &coracao.addComponent<engine::UiRect>();
             rect->position = posicaoCoracaoBoss(i, quantidade);
-            listaCoracoesBoss.push_back(&coracao);
+            listaCoracoesBoss.push_back(coracao.self());
         }
     }
     startRoutine(abrirCoracoesBoss());
@@ -118,14 +118,15 @@ void Hud::criarCoracoesBoss(int32_t quantidade) {
 
 engine::Routine Hud::abrirCoracoesBoss() {
     co_await engine::wait(3.0f);
-    // By index: the list may grow while this runs, and every heart in it opens.
+    // By index: the list may grow while this runs, and every heart in it opens; a
+    // heart destroyed meanwhile reads empty and is passed over.
     for (size_t i = 0; i < listaCoracoesBoss.size(); ++i) {
-        aplicarVisual(listaCoracoesBoss[i], statusOlhoBoss[1]);
+        aplicarVisual(listaCoracoesBoss[i].get(), statusOlhoBoss[1]);
         co_await engine::wait(listaCoracoesBoss.size() > 10 ? 0.1f : 0.2f);
     }
 }
 
 void Hud::modificarVidaBoss(int32_t vidaBoss) {
     for (size_t i = 0; i < listaCoracoesBoss.size(); ++i)
-        if (int64_t(i) >= vidaBoss) aplicarVisual(listaCoracoesBoss[i], statusOlhoBoss[0]);
+        if (int64_t(i) >= vidaBoss) aplicarVisual(listaCoracoesBoss[i].get(), statusOlhoBoss[0]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 #include "engine/SpriteRef.h"
 #include <array>
 #include <cstdint>
@@ -20,22 +21,23 @@ public:
     static constexpr int kCoracoes = 5;
     static constexpr int kSegmentosAdrenalina = 6;
 
-    std::vector<engine::Image*> coracoes;             // each slot carries an animator ("Ativo")
-    std::vector<engine::GameObject*> pedacosChaves;   // each with an animator ("Ativar")
-    engine::GameObject* cristalChave = nullptr;
-    engine::Label* textMoedas = nullptr;
-    std::vector<engine::Image*> barraAdrenalina;
-    std::vector<engine::Image*> animacaoBarraAdrenalina;
-    std::vector<engine::Animator*> contornoAdrenalina;  // two, fed "NivelAdrenalina"
-    engine::GameObject* painelPausa = nullptr;
+    // Every part is held by a handle: a part destroyed under the HUD reads empty.
+    std::vector<engine::Ref<engine::Image>> coracoes;            // each slot carries an animator ("Ativo")
+    std::vector<engine::Ref<engine::GameObject>> pedacosChaves;  // each with an animator ("Ativar")
+    engine::Ref<engine::GameObject> cristalChave;
+    engine::Ref<engine::Label> textMoedas;
+    std::vector<engine::Ref<engine::Image>> barraAdrenalina;
+    std::vector<engine::Ref<engine::Image>> animacaoBarraAdrenalina;
+    std::vector<engine::Ref<engine::Animator>> contornoAdrenalina;  // two, fed "NivelAdrenalina"
+    engine::Ref<engine::GameObject> painelPausa;
     const engine::Template* coracaoBoss = nullptr;
-    std::vector<engine::GameObject*> listaCoracoesBoss;
+    std::vector<engine::Ref<engine::GameObject>> listaCoracoesBoss;
     std::array<engine::SpriteRef, 2> statusOlhoBoss;  // [0] closed (lost), [1] open
-    engine::Label* nomeFase = nullptr;
-    engine::Image* centroEnergia = nullptr;
+    engine::Ref<engine::Label> nomeFase;
+    engine::Ref<engine::Image> centroEnergia;
     bool desativarPausa = false;
     int32_t energiaMaxima = 0;  // 0 until the first bar update
-    engine::Image* anima = nullptr;
+    engine::Ref<engine::Image> anima;
 
     void modificarCoracoes(int32_t quantidadeVida);
     virtual void modificarBarraAdrenalina(int32_t quantidadeAdrenalina);

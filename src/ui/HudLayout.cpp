@@ -118,11 +118,11 @@ void construirVidaEAdrenalina(engine::Scene& s, GameObject& raiz, Hud& hud) {
     constexpr float yCoracoes = 455, xPrimeiro = -858;
     for (int i = 0; i < Hud::kCoracoes; ++i) {
         GameObject& c = ui(s, "Coracao " + std::to_string(i), &p, {xPrimeiro + 90.0f * float(i), yCoracoes}, {kIcone, kIcone});
-        hud.coracoes.push_back(&figura(c, "hud_heart", 2));
+        hud.coracoes.push_back(engine::refOf(&figura(c, "hud_heart", 2)));
         animar(c, "animations/hud_coracao");
     }
     GameObject& anima = ui(s, "Anima", &p, {-390, yCoracoes}, {kIcone, kIcone});
-    hud.anima = &figura(anima, "hud_revive", 0);
+    hud.anima = engine::refOf(&figura(anima, "hud_revive", 0));
     anima.setActive(false);
 
     constexpr float yBarra = 367, xBarra = xPrimeiro + 96 * 2.5f;
@@ -130,7 +130,7 @@ void construirVidaEAdrenalina(engine::Scene& s, GameObject& raiz, Hud& hud) {
     auto contorno = [&](const char* nome, float y) {
         GameObject& o = ui(s, nome, &p, {xBarra, y}, {larguraBarra, kBorda});
         figura(o, "hud_adrenaline_rail", 0, false);
-        hud.contornoAdrenalina.push_back(&animar(o, "animations/hud_contorno_adrenalina"));
+        hud.contornoAdrenalina.push_back(engine::refOf(&animar(o, "animations/hud_contorno_adrenalina")));
     };
     contorno("ContornoAdrenalina 0", yBarra + 30);
     for (int i = 0; i < Hud::kSegmentosAdrenalina; ++i) {
@@ -140,10 +140,10 @@ void construirVidaEAdrenalina(engine::Scene& s, GameObject& raiz, Hud& hud) {
         GameObject& encaixe = ui(s, "EncaixeAdrenalina " + std::to_string(i), &p, centro, {kIcone, kIcone / 2});
         figura(encaixe, "hud_adrenaline", 0).color = Color::hex(0x707070);
         GameObject& seg = ui(s, "Segmento " + std::to_string(i), &p, centro, {kIcone, kIcone / 2});
-        hud.barraAdrenalina.push_back(&figura(seg, "hud_adrenaline", 0));
+        hud.barraAdrenalina.push_back(engine::refOf(&figura(seg, "hud_adrenaline", 0)));
         seg.setActive(false);
         GameObject& brilho = ui(s, "Brilho " + std::to_string(i), &seg, centro, {kIcone, kIcone / 2});
-        hud.animacaoBarraAdrenalina.push_back(&figura(brilho, "hud_adrenaline_fill", 0));
+        hud.animacaoBarraAdrenalina.push_back(engine::refOf(&figura(brilho, "hud_adrenaline_fill", 0)));
         // A little later along the bar each, so the glint runs left to right.
         animar(brilho, "animations/hud_barra_adrenalina").advance(0.05f * float(i));
         brilho.setActive(false);
@@ -151,7 +151,7 @@ void construirVidaEAdrenalina(engine::Scene& s, GameObject& raiz, Hud& hud) {
     contorno("ContornoAdrenalina 1", yBarra - 30);
 
     GameObject& centro = ui(s, "CentroEnergia", &p, {-270, yBarra}, {64, 64});
-    hud.centroEnergia = &figura(centro, "hud_energy", 0);
+    hud.centroEnergia = engine::refOf(&figura(centro, "hud_energy", 0));
     animar(centro, "animations/hud_energia");
     centro.setActive(false);
 }
@@ -162,7 +162,7 @@ void construirNomeFase(engine::Scene& s, GameObject& raiz, Hud& hud) {
     GameObject& legenda = ui(s, "Legenda", &p, {0, 486}, {300, 34});
     texto(legenda, textoHud("estagio"), 34, kCreme);
     GameObject& nome = ui(s, "NomeFase", &p, {0, 436}, {300, 64});
-    hud.nomeFase = &texto(nome, "", 60, kOuro, engine::Label::Align::Center, engine::Label::Font::Title);
+    hud.nomeFase = engine::refOf(&texto(nome, "", 60, kOuro, engine::Label::Align::Center, engine::Label::Font::Title));
 }
 
 void construirMoedasEChaves(engine::Scene& s, GameObject& raiz, Hud& hud) {
@@ -171,7 +171,7 @@ void construirMoedasEChaves(engine::Scene& s, GameObject& raiz, Hud& hud) {
     GameObject& icone = ui(s, "IconeMoeda", &moedas, {584, 455}, {kIcone, kIcone});
     figura(icone, "hud_coin", 0);
     GameObject& valor = ui(s, "TextoMoedas", &moedas, {718, 455}, {160, 90});
-    hud.textMoedas = &texto(valor, "x0", 64, kCreme, engine::Label::Align::Left, engine::Label::Font::Title);
+    hud.textMoedas = engine::refOf(&texto(valor, "x0", 64, kCreme, engine::Label::Align::Left, engine::Label::Font::Title));
 
     // Eight key pieces in two rows of four over their empty slots, then the crystal.
     GameObject& chaves = ui(s, "PainelChaves", &raiz, {725, 333}, {410, 110});
@@ -184,14 +184,14 @@ void construirMoedasEChaves(engine::Scene& s, GameObject& raiz, Hud& hud) {
         figura(pedaco, "hud_key_glow", 0);
         animar(pedaco, "animations/hud_chave");
         pedaco.setActive(false);
-        hud.pedacosChaves.push_back(&pedaco);
+        hud.pedacosChaves.push_back(pedaco.self());
     }
     GameObject& encaixe = ui(s, "EncaixeCristal", &chaves, {864, 333}, {kIcone, kIcone});
     figura(encaixe, "hud_crystal", 0);
     GameObject& cristal = ui(s, "CristalChave", &chaves, {864, 333}, {kIcone, kIcone});
     figura(cristal, "hud_crystal", 1);
     cristal.setActive(false);
-    hud.cristalChave = &cristal;
+    hud.cristalChave = cristal.self();
 }
 
 void construirBotaoPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
@@ -208,7 +208,7 @@ void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
     fundo.addComponent<engine::Image>().color = Color::hex(0x0b0a12, 170);
     auto& menu = fundo.addComponent<MenuPausa>();
     menu.statusSom = {engine::SpriteRef::parse("ui_sound:0"), engine::SpriteRef::parse("ui_sound:1")};
-    hud.painelPausa = &fundo;
+    hud.painelPausa = fundo.self();
 
     GameObject& caixa = ui(s, "CaixaPausa", &fundo, {0, 20}, {720, 560});
     painel(caixa, Color::hex(0x262a36));

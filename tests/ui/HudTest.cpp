@@ -7,6 +7,10 @@
 namespace {
 
 bool ativo(engine::Component* c) { return c && c->gameObject().activeSelf(); }
+template <class T>
+bool ativo(const engine::Ref<T>& r) {
+    return ativo(r.get());
+}
 
 bool coracaoAtivo(Hud& hud, size_t i) {
     auto* anim = hud.coracoes[i]->gameObject().getComponent<engine::Animator>();
@@ -17,6 +21,7 @@ std::string visual(engine::GameObject* o) {
     auto* img = o->getComponent<engine::Image>();
     return img->sprite + ":" + std::to_string(img->frame);
 }
+std::string visual(const engine::Ref<engine::GameObject>& o) { return visual(o.get()); }
 
 } // namespace
 
@@ -95,7 +100,7 @@ TEST(Hud, BarSegmentsAndOverlaysForEachFill) {
             EXPECT_TRUE(ativo(c.hud->barraAdrenalina[size_t(i)]));
             EXPECT_EQ(ativo(c.hud->animacaoBarraAdrenalina[size_t(i)]), i < 2 * q);
         }
-        for (auto* contorno : c.hud->contornoAdrenalina) EXPECT_EQ(contorno->getInteger("NivelAdrenalina"), q);
+        for (const auto& contorno : c.hud->contornoAdrenalina) EXPECT_EQ(contorno->getInteger("NivelAdrenalina"), q);
     }
 }
 
@@ -115,7 +120,7 @@ TEST(Hud, LowCeilingNeverShowsASegment) {
     c.dados().adrenalinaMaxima = 20;
     for (int q : {0, 1, 3, 0}) {
         c.hud->modificarBarraAdrenalina(q);
-        for (auto* s : c.hud->barraAdrenalina) EXPECT_FALSE(ativo(s)) << "q " << q;
+        for (const auto& s : c.hud->barraAdrenalina) EXPECT_FALSE(ativo(s)) << "q " << q;
     }
 }
 
@@ -155,7 +160,7 @@ TEST(Hud, KeyGaugeFillsInProportion) {
         for (int i = 0; i < 8; ++i) EXPECT_EQ(c.hud->pedacosChaves[size_t(i)]->activeSelf(), i < k.pedacos) << i;
         EXPECT_EQ(c.hud->cristalChave->activeSelf(), k.cristal);
         c.passos(1);
-        for (auto* p : c.hud->pedacosChaves) {
+        for (const auto& p : c.hud->pedacosChaves) {
             auto* anim = p->getComponent<engine::Animator>();
             if (p->activeSelf()) {
                 EXPECT_EQ(anim->state() == "Ativando", k.cristal);
@@ -215,7 +220,7 @@ TEST(Hud, BossHeartPositions) {
         c.hud->criarCoracoesBoss(k.q);
         ASSERT_EQ(c.hud->listaCoracoesBoss.size(), k.posicoes.size());
         for (size_t i = 0; i < k.posicoes.size(); ++i) {
-            engine::GameObject* h = c.hud->listaCoracoesBoss[i];
+            engine::GameObject* h = c.hud->listaCoracoesBoss[i].get();
             EXPECT_EQ(h->transform.parent(), &c.hud->gameObject());
             EXPECT_EQ(h->getComponent<engine::UiRect>()->position, k.posicoes[i]) << "q " << k.q << " heart " << i;
         }
@@ -260,4 +265,20 @@ TEST(Hud, BossHeartsHurtDuringTheOpeningStillOpen) {
     c.hud->modificarVidaBoss(1);
     c.esperar(4.0);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(visual(c.hud->listaCoracoesBoss[i]), "hud_boss_heart:1") << i;
+}
+
+TEST(Hud, BossHeartsDestroyedOrAddedWhileOpeningArePassedOverOrOpened) {
+    HudNaCena c;
+    c.hud->criarCoracoesBoss(4);
+    c.esperar(3.05);  // heart 0 open, the opening waiting before heart 1
+    auto perdido = c.hud->listaCoracoesBoss[1];
+    c.eng->scene().destroy(*perdido);
+    c.eng->scene().destroy(*c.hud->listaCoracoesBoss[3]);
+    c.hud->criarCoracoesBoss(6);  // the list grows (and moves) under the running opening
+    c.passos(1);
+    EXPECT_FALSE(perdido);
+    c.esperar(2.0);
+    c.hud->modificarVidaBoss(20);
+    for (size_t i : {0u, 2u, 4u, 5u, 6u, 7u}) EXPECT_EQ(visual(c.hud->listaCoracoesBoss[i]), "hud_boss_heart:1") << i;
+    EXPECT_FALSE(c.hud->listaCoracoesBoss[3]);
 }
