@@ -118,9 +118,9 @@ PartesCenaEstagio montarCenaEstagio(engine::Scene& scene, const DefinicaoCenaEst
 
     if (d.hud) {
         partes.hud = &construirHud(scene);
-        lab.hud = partes.hud;
+        lab.hud = engine::refOf(partes.hud);
     }
-    if (d.hudFase) lab.hudFase = &construirHudFase(scene);
+    if (d.hudFase) lab.hudFase = engine::refOf(&construirHudFase(scene));
     if (d.painelAnima) lab.painelAnima = construirPainelAnima(scene, engine::refOf(&lab)).self();
     if (d.musica == "estagio") trilhas::colocarMusicaDoEstagio(scene);
     else if (!d.musica.empty()) trilhas::colocarMusica(scene, d.musica);

@@ -56,7 +56,7 @@ std::vector<Celula> Robo::alvos(Labirinto& lab) const {
     // With every key the door is the only goal.
     if (lab.quantidadeChave > 0 && lab.chavesColetadas >= lab.quantidadeChave) return {lab.posicaoPorta};
     for (size_t i = 0; i < lab.posicaoItens.size(); ++i) a.push_back(lab.posicaoItens[i]);
-    for (size_t i = 2; i < lab.posicaoPersonagens.size(); ++i) {
+    for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size(); ++i) {
         const auto& ref = lab.personagensLabirinto[i];
         if (!ref || lab.posicaoPersonagens[i] == kCelulaRetirada) continue;
         auto* e = ref->getComponent<Enemy>();
@@ -71,13 +71,13 @@ std::vector<Celula> Robo::alvos(Labirinto& lab) const {
 
 void Robo::decidir(Labirinto& lab, Player& heroi) {
     const Grade& g = *lab.labirinto;
-    const Celula aqui = lab.posicaoPersonagens[0];
+    const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
 
     // Something next to the hero that can fight back: strike it first.
     for (Direcoes d : kTodasDirecoes) {
         Celula n = aqui + passoDirecao(d);
         int i = lab.checarQualPersonagem(n);
-        if (i < 2) continue;
+        if (i < kPrimeiroMonstro) continue;
         const auto& ref = lab.personagensLabirinto[size_t(i)];
         if (!ref) continue;
         auto* e = ref->getComponent<Enemy>();
@@ -88,14 +88,14 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     }
 
     std::vector<Celula> bloqueadas;
-    for (size_t i = 1; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
+    for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
     auto objetivos = alvos(lab);
     std::optional<Direcoes> passo = primeiroPasso(g, aqui, objetivos, bloqueadas, true);
     if (!passo) passo = primeiroPasso(g, aqui, objetivos, bloqueadas, false);
     if (!passo) {
         // Nothing reachable without a fight: go for the nearest monster.
         std::vector<Celula> monstros;
-        for (size_t i = 2; i < lab.posicaoPersonagens.size(); ++i)
+        for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size(); ++i)
             if (lab.personagensLabirinto[i] && lab.posicaoPersonagens[i] != kCelulaRetirada)
                 monstros.push_back(lab.posicaoPersonagens[i]);
         passo = primeiroPasso(g, aqui, monstros, {}, false);
@@ -135,7 +135,7 @@ void Robo::update() {
     vivoAntes_ = heroi->vivo;
     if (!lab->construido || !heroi->vivo || heroi->esperandoAndar || lab->posicaoPersonagens.empty()) return;
 
-    const Celula aqui = lab->posicaoPersonagens[0];
+    const Celula aqui = lab->posicaoPersonagens[kSlotHeroi];
     if (aqui == ultimaCelula_) parado_ += time().deltaTime();
     else parado_ = 0;
     ultimaCelula_ = aqui;

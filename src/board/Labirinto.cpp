@@ -25,7 +25,6 @@ using engine::Template;
 
 namespace {
 int range(int a, int b) { return Random::shared().range(a, b); }
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
 const Template* templateOuNada(const std::string& path) {
     return path.empty() ? nullptr : &engine::Engine::current().templates().get(path);
 }
@@ -36,7 +35,7 @@ const Template* templateOuNada(const std::string& path) {
 #endif
 #endif
 
-// The lowest index from `desde` on whose cell equals `c`, or -1: the one scan
+// The lowest index from `desde` on whose cell equals `c`, or kNinguem: the one scan
 // behind every board query. A crowded stage asks it thousands of times a
 // frame, mostly about cells nobody stands on, so it compares eight entries at
 // a time and only looks closer at a block that holds a match. The comparison
@@ -65,7 +64,7 @@ int primeiraNaCelula(const std::vector<Celula>& v, size_t desde, Celula c) {
 #endif
     for (; i < n; ++i)
         if (p[i] == c) return int(i);
-    return -1;
+    return kNinguem;
 }
 } // namespace
 
@@ -90,7 +89,7 @@ void Labirinto::start() {
     if (hud && dados.estagioNormalAtual) hud->atualizarNomeFase(dados.estagioNormalAtual->nivel);
     moedas = dados.moedas;
     if (hud) hud->valorMoedas(moedas);
-    if (heroi) heroi->receberHud(hud);
+    if (heroi) heroi->receberHud(hud.get());
 }
 
 void Labirinto::comecarGerarEstagio() {
@@ -154,7 +153,7 @@ void Labirinto::gerarLabirinto() {
         for (int y = 0; y < tamanhoY; ++y) {
             const int32_t c = (*labirinto)(x, y);
             const Celula cel{float(x), float(y)};
-            if (c >= 0 && c <= 2) {
+            if (c >= CHAO && c <= PORTA) {
                 const engine::SpriteRef& s = c == PAREDE ? spritesParede[size_t(detectarParedes(x, y))]
                                                          : spritesChao[size_t(range(0, 6))];
                 GameObject& tile = criarNaCelula(*chao, cel);
@@ -163,8 +162,8 @@ void Labirinto::gerarLabirinto() {
                     r->frame = s.frame;
                 }
                 ultimo = tile.self();
-            } else if (c >= 3 && c <= 6) {
-                if (const Template* t = armadilhas[size_t(c - 3)]) ultimo = criarNaCelula(*t, cel).self();
+            } else if (c >= ESPINHO && c <= PISO_TUTORIAL) {
+                if (const Template* t = armadilhas[size_t(c - ESPINHO)]) ultimo = criarNaCelula(*t, cel).self();
             }
             // Any other code creates nothing; the previous object stands in, so the
             // entry of (x, y) is always at x * tamanhoY + y.
@@ -195,7 +194,7 @@ GameObject& Labirinto::registrarPersonagem(const Template& t, Celula c, Celula r
     GameObject& o = criarNaCelula(t, c);
     personagensLabirinto.push_back(o.self());
     if (auto* e = o.getComponent<Enemy>())
-        e->atualizarInfo(this, int(personagensLabirinto.size()) - 1, labirinto, comLoot);
+        e->atualizarInfo(engine::refOf(this), int(personagensLabirinto.size()) - 1, labirinto, comLoot);
     return o;
 }
 
@@ -274,11 +273,11 @@ void Labirinto::adicionarMonstros() {
             return ref ? ref->getComponent<Enemy>() : nullptr;
         };
         bool algum = false;
-        for (int i = 2; i < n && !algum; ++i)
+        for (int i = kPrimeiroMonstro; i < n && !algum; ++i)
             if (auto* e = carregador(i)) algum = !e->temChave;
         if (!algum) break;
         for (;;) {
-            Enemy* e = carregador(range(2, n));
+            Enemy* e = carregador(range(kPrimeiroMonstro, n));
             if (!e || e->temChave) continue;
             e->ativarChave();
             break;
@@ -391,7 +390,7 @@ GameObject* Labirinto::adicionarSpherid(Celula posicaoAtual) {
 
 GameObject* Labirinto::criarSlime(Celula posicaoAtual) {
     if (!slime || posicaoPersonagens.empty()) return nullptr;
-    const Celula c = posicaoAfastada(posicaoAtual, posicaoPersonagens[0]);
+    const Celula c = posicaoAfastada(posicaoAtual, posicaoPersonagens[kSlotHeroi]);
     GameObject* o = criarMonstro(*slime, c);
     if (auto* s = o->getComponent<Slime>()) s->podeReproduzir = false;
     return o;
@@ -450,11 +449,11 @@ void Labirinto::criarParedeFalsa(int x, int y) {
 // --- Board queries ---
 
 bool Labirinto::checarExisteMonstro(Celula posicao) const {
-    return primeiraNaCelula(posicaoPersonagens, 1, posicao) != -1;
+    return primeiraNaCelula(posicaoPersonagens, kSlotPorta, posicao) != kNinguem;
 }
 
 bool Labirinto::checarPosicaoPlayer(Celula posicao) const {
-    return !posicaoPersonagens.empty() && posicaoPersonagens[0] == posicao;
+    return !posicaoPersonagens.empty() && posicaoPersonagens[kSlotHeroi] == posicao;
 }
 
 bool Labirinto::checarExistePlayerProximo(Celula posicao) const {
@@ -463,11 +462,27 @@ bool Labirinto::checarExistePlayerProximo(Celula posicao) const {
     return false;
 }
 
-int Labirinto::checarQualPersonagem(Celula posicao) const { return primeiraNaCelula(posicaoPersonagens, 0, posicao); }
+int Labirinto::checarQualPersonagem(Celula posicao) const {
+    return primeiraNaCelula(posicaoPersonagens, kSlotHeroi, posicao);
+}
 
 int Labirinto::checarQualPersonagem(Celula posicao, int id) const {
-    const int i = primeiraNaCelula(posicaoPersonagens, 0, posicao);
-    return i != id || i == -1 ? i : primeiraNaCelula(posicaoPersonagens, size_t(id) + 1, posicao);
+    const int i = primeiraNaCelula(posicaoPersonagens, kSlotHeroi, posicao);
+    return i != id || i == kNinguem ? i : primeiraNaCelula(posicaoPersonagens, size_t(id) + 1, posicao);
+}
+
+Celula Labirinto::posicaoDe(int id) const {
+    return id >= 0 && size_t(id) < posicaoPersonagens.size() ? posicaoPersonagens[size_t(id)] : kCelulaRetirada;
+}
+
+GameObject* Labirinto::personagem(int id) const {
+    return id >= 0 && size_t(id) < personagensLabirinto.size() ? personagensLabirinto[size_t(id)].get() : nullptr;
+}
+
+bool Labirinto::heroiEsperandoAndar() const {
+    const GameObject* o = personagem(kSlotHeroi);
+    const Player* heroi = o ? o->getComponent<Player>() : nullptr;
+    return heroi && heroi->esperandoAndar;
 }
 
 void Labirinto::atualizarPosicao(Celula posicao, int id) {

@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRef.h"
 #include "engine/Template.h"
+#include "core/Tabuleiro.h"
 #include "stage/Celula.h"
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
@@ -21,11 +22,11 @@ class GeradorLabirinto;
 
 // The stage controller: builds a normal stage three seconds after it starts, then
 // serves as the board on which the hero and the monsters act.
-class Labirinto : public engine::Behaviour, public DonoPainelAnima {
+class Labirinto : public engine::Behaviour, public Tabuleiro, public DonoPainelAnima {
 public:
     // Scene-supplied parts.
-    Hud* hud = nullptr;
-    HudFase* hudFase = nullptr;
+    engine::Ref<Hud> hud;
+    engine::Ref<HudFase> hudFase;
     const engine::Template* chao = nullptr;
     const engine::Template* golem = nullptr;
     const engine::Template* scaly = nullptr;
@@ -77,50 +78,54 @@ public:
     void adicionarCofre();
 
     // Creations during play.
-    engine::GameObject* criarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo);
-    engine::GameObject* criarSlime(Celula posicaoAtual);
+    engine::GameObject* criarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo) override;
+    engine::GameObject* criarSlime(Celula posicaoAtual) override;
     engine::GameObject* criarMonstroEspecial(Celula posicaoAtacante, Celula posicaoAtual,
                                              const std::vector<const engine::Template*>& inimigos);
-    engine::GameObject* adicionarOvo(Celula posicaoAtual);
-    engine::GameObject* adicionarSpherid(Celula posicaoAtual);
+    engine::GameObject* adicionarOvo(Celula posicaoAtual) override;
+    engine::GameObject* adicionarSpherid(Celula posicaoAtual) override;
     void criarParedeFalsa(int x, int y);
     // A cell next to `origem` on the side away from `referencia` (open cells only).
     Celula posicaoAfastada(Celula origem, Celula referencia) const;
 
     // Board queries.
-    bool checarExisteMonstro(Celula posicao) const;
-    bool checarPosicaoPlayer(Celula posicao) const;
-    bool checarExistePlayerProximo(Celula posicao) const;
-    int checarQualPersonagem(Celula posicao) const;
-    int checarQualPersonagem(Celula posicao, int id) const;
-    void atualizarPosicao(Celula posicao, int id);
+    bool checarExisteMonstro(Celula posicao) const override;
+    bool checarPosicaoPlayer(Celula posicao) const override;
+    bool checarExistePlayerProximo(Celula posicao) const override;
+    int checarQualPersonagem(Celula posicao) const override;
+    int checarQualPersonagem(Celula posicao, int id) const override;
+    Celula posicaoDe(int id) const override;
+    engine::GameObject* personagem(int id) const override;
+    void atualizarPosicao(Celula posicao, int id) override;
     void atualizarPosicao(float posicaoX, float posicaoY, int id) { atualizarPosicao(Celula{posicaoX, posicaoY}, id); }
-    bool checarExisteItem(Celula posicao);
-    bool checarExisteParedeFalsa(Celula posicao) const;
-    void destruirParedeFalsa(Celula posicao);
+    bool heroiEsperandoAndar() const override;
+    int moedasDoEstagio() const override { return moedas; }
+    bool checarExisteItem(Celula posicao) override;
+    bool checarExisteParedeFalsa(Celula posicao) const override;
+    void destruirParedeFalsa(Celula posicao) override;
     void atualizarPosicaoParede(Celula posicao, engine::GameObject* parede);
 
     // Combat, pickups, traps and loot.
-    void atacarPersonagem(int idAtacante, Celula posicao, int dano);
-    void gerarMiss(Celula posicao);
+    void atacarPersonagem(int idAtacante, Celula posicao, int dano) override;
+    void gerarMiss(Celula posicao) override;
     void receberMoedas(int quantidade);
     void curarPlayer();
     virtual void receberChave();
     virtual void powerUpPlayer();
-    void receberLoot(int quantidadeMoedas, bool cura, bool chave);
-    void receberLootBoss(int quantidadeMoedas, bool cura);
-    void ativarArmadilha(int x, int y);
+    void receberLoot(int quantidadeMoedas, bool cura, bool chave) override;
+    void receberLootBoss(int quantidadeMoedas, bool cura) override;
+    void ativarArmadilha(int x, int y) override;
     void pararPlayer();
     virtual void abrirCaixaDialogo() {}
     // The hero has finished dying and left the board: what follows is the stage's call.
-    virtual void morteDoPlayer();
+    void morteDoPlayer() override;
     // Tutorial floor cells whose lesson has already opened.
     std::vector<Celula> pisosTutorialAtivados;
 
     // Leaving the stage, the vault and the revive.
     void salvarInformacoes();
     virtual void passarEstagio();
-    void salvarMoedas();
+    void salvarMoedas() override;
     void abrirTelaAnima();
     void usarAnima() override;
     // The revive panel's other choice: the run ends.

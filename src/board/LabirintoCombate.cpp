@@ -11,8 +11,6 @@
 
 namespace {
 
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
-
 Player* heroiDe(const Labirinto& lab) { return lab.player ? lab.player->getComponent<Player>() : nullptr; }
 
 } // namespace
@@ -24,23 +22,23 @@ void Labirinto::mostrarEfeito(const engine::Template* efeito, Celula celula) {
 // --- Blows ---
 
 void Labirinto::atacarPersonagem(int idAtacante, Celula posicao, int dano) {
-    // -1: acid or a blast, no character behind it; the hero's cell stands in.
-    const bool porPersonagem = idAtacante != -1;
-    const int quem = porPersonagem ? idAtacante : 0;
+    // Acid or a blast has no character behind it; the hero's cell stands in.
+    const bool porPersonagem = idAtacante != kSemAtacante;
+    const int quem = porPersonagem ? idAtacante : kSlotHeroi;
     const Celula posicaoAtacante = quem >= 0 && size_t(quem) < posicaoPersonagens.size()
                                        ? posicaoPersonagens[size_t(quem)]
                                        : kCelulaRetirada;
 
     const int alvo = checarQualPersonagem(posicao);
-    if (alvo == -1) {
+    if (alvo == kNinguem) {
         if (porPersonagem) gerarMiss(posicao);
         return;
     }
     const engine::Ref<engine::GameObject>& objeto = personagensLabirinto[size_t(alvo)];
     if (!objeto) return;
-    if (alvo >= 2) {
+    if (alvo >= kPrimeiroMonstro) {
         if (auto* e = objeto->getComponent<Enemy>()) e->perderVida(dano, posicaoAtacante, porPersonagem);
-    } else if (alvo == 1) {
+    } else if (alvo == kSlotPorta) {
         if (auto* p = objeto->getComponent<Porta>())
             p->baterNaPorta(posicaoAtacante, chavesColetadas == quantidadeChave, porPersonagem);
     } else if (auto* heroi = objeto->getComponent<Player>()) {
@@ -55,14 +53,14 @@ void Labirinto::gerarMiss(Celula posicao) { mostrarEfeito(efeitoMiss, posicao); 
 void Labirinto::receberMoedas(int quantidade) {
     moedas += quantidade;
     if (hud) hud->valorMoedas(moedas);
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoMoeda, posicaoPersonagens[0]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoMoeda, posicaoPersonagens[kSlotHeroi]);
     // The coin achievements count every payment, also one of 0 coins.
     GooglePlayServices::coletarMoeda(quantidade);
 }
 
 void Labirinto::curarPlayer() {
     if (Player* heroi = heroiDe(*this)) heroi->receberVida(1);
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoCura, posicaoPersonagens[0]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoCura, posicaoPersonagens[kSlotHeroi]);
 }
 
 void Labirinto::receberChave() {
@@ -70,7 +68,7 @@ void Labirinto::receberChave() {
     if (chavesColetadas == quantidadeChave && portaEstagio)
         if (auto* p = portaEstagio->getComponent<Porta>()) p->abrir();
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoChave, posicaoPersonagens[0]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoChave, posicaoPersonagens[kSlotHeroi]);
 }
 
 void Labirinto::powerUpPlayer() {
@@ -79,7 +77,7 @@ void Labirinto::powerUpPlayer() {
         heroi->ajustarNivelAdrenalina(true);
         heroi->ativarAura();
     }
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoPowerUp, posicaoPersonagens[0]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoPowerUp, posicaoPersonagens[kSlotHeroi]);
 }
 
 // --- Loot ---
@@ -161,7 +159,7 @@ void Labirinto::ativarArmadilha(int x, int y) {
 void Labirinto::pararPlayer() {
     Player* heroi = heroiDe(*this);
     if (!heroi || posicaoPersonagens.empty()) return;
-    heroi->transform().setPosition(centro(posicaoPersonagens[0]));
+    heroi->transform().setPosition(centro(posicaoPersonagens[kSlotHeroi]));
     if (heroi->animacao) heroi->animacao->setBool("Correndo", false);
     heroi->velocidadeAtual = 0;
     heroi->esperandoAndar = true;

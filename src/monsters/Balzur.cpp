@@ -1,16 +1,9 @@
 #include "monsters/Balzur.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "monsters/Scaly.h"
 #include <cmath>
-
-namespace {
-
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
-
-} // namespace
 
 // --- Hunting, unseen ---
 
@@ -52,16 +45,8 @@ void Balzur::movimentar() {
     recuarSeHeroiNaCelula();
     desviarSeDestinoOcupado();
     ajustarVariacaoVelocidade(true);
-    if (noCentro()) {
-        if (!procurarScalies()) {
-            if (quadroAdjacenteDisponivel(direcaoAtual))
-                destino = centro(celulaDestino() + passoDirecao(direcaoAtual));
-            else
-                direcaoAtual = Direcoes(engine::Random::shared().range(0, 4));
-        }
-        mostrarCaminhada();
-        if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
-    }
+    // A scaly in sight has already set the way.
+    if (noCentro()) passoNoCentro(procurarScalies() ? Passo::Parado : Passo::Passeio);
     andar(velocidadeBase * variacaoVelocidade);
 }
 
@@ -71,15 +56,15 @@ bool Balzur::procurarScalies() {
     const bool deLado = direcaoAtual == ESQUERDA || direcaoAtual == DIREITA;
     const Direcoes raios[2] = {deLado ? CIMA : DIREITA, deLado ? BAIXO : ESQUERDA};
     bool bloqueado[2] = {false, false};
-    const auto& lista = model->personagensLabirinto;
     for (int i = 1; i <= campoVisao; ++i) {
         for (int r = 0; r < 2; ++r) {
             const Celula passo = passoDirecao(raios[r]);
             const Celula c{posicaoAtual.x + passo.x * float(i), posicaoAtual.y + passo.y * float(i)};
             if (i >= kDistanciaMinimaScaly && !bloqueado[r] && model->checarExisteMonstro(c)) {
                 const int k = model->checarQualPersonagem(c);
-                // Entry 2 is never taken for a scaly.
-                if (k >= 3 && size_t(k) < lista.size() && lista[size_t(k)] && lista[size_t(k)]->getComponent<Scaly>()) {
+                // The first monster entry is never taken for a scaly.
+                engine::GameObject* o = k > kPrimeiroMonstro ? model->personagem(k) : nullptr;
+                if (o && o->getComponent<Scaly>()) {
                     virar(raios[r]);
                     destino = centro(posicaoAtual);
                     return true;

@@ -1,5 +1,5 @@
 #include "monsters/Bau.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/ContentError.h"
 #include "engine/Random.h"
 

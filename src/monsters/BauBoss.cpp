@@ -1,5 +1,5 @@
 #include "monsters/BauBoss.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/Random.h"
 
 void BauBoss::gerarLootBau() {

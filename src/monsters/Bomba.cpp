@@ -1,5 +1,5 @@
 #include "monsters/Bomba.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/AudioSource.h"
 #include "engine/ContentError.h"
 #include "engine/SpriteRenderer.h"
@@ -8,8 +8,6 @@
 #include <cmath>
 
 namespace {
-
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
 
 // Up, down, right, left: the order the arms burn in, with the picture of each
 // arm's body and of its tip.
@@ -23,12 +21,12 @@ constexpr Explosao::Peca kPonta[] = {Explosao::PONTA_CIMA, Explosao::PONTA_BAIXO
 
 void Bomba::awake() { audioS = gameObject().ref<engine::AudioSource>(); }
 
-void Bomba::gerarBomba(Labirinto* controlador, std::shared_ptr<Grade> grade, Celula posicao, float tempoExplosao,
+void Bomba::gerarBomba(engine::Ref<Tabuleiro> tabuleiro, std::shared_ptr<Grade> grade, Celula posicao, float tempoExplosao,
                        int forcaBomba) {
     // A bomb burns once; arming it again would light a second blast.
     if (armada_) return;
     armada_ = true;
-    model = engine::refOf(controlador);
+    model = std::move(tabuleiro);
     forca = forcaBomba;
     posicaoBomba = posicao;
     transform().setPosition(centro(posicao));
@@ -42,7 +40,7 @@ void Bomba::gerarBomba(Labirinto* controlador, std::shared_ptr<Grade> grade, Cel
 }
 
 bool Bomba::checarParedeFalsa(int x, int y) const {
-    const Labirinto* lab = model.get();
+    const Tabuleiro* lab = model.get();
     return lab && lab->checarExisteParedeFalsa({float(x), float(y)});
 }
 
@@ -52,7 +50,7 @@ Explosao* Bomba::criarExplosao(Celula celula, int peca) {
     Explosao* e = o.getComponent<Explosao>();
     if (!e) return nullptr;
     e->mostrarPeca(Explosao::Peca(peca));
-    e->atualizarInfo(model.get(), celula);
+    e->atualizarInfo(model, celula);
     return e;
 }
 
@@ -75,7 +73,7 @@ engine::Routine Bomba::explodir(float tempoExplosao) {
     if (auto* r = gameObject().getComponent<engine::SpriteRenderer>()) r->visible = false;
     const int x = int(posicaoBomba.x), y = int(posicaoBomba.y);
     if (checarParedeFalsa(x, y)) {
-        if (Labirinto* lab = model.get()) lab->destruirParedeFalsa(posicaoBomba);
+        if (Tabuleiro* lab = model.get()) lab->destruirParedeFalsa(posicaoBomba);
         aberto.fill(false);
     }
 
@@ -92,7 +90,7 @@ engine::Routine Bomba::explodir(float tempoExplosao) {
             if (auto* anterior = ponta[size_t(k)].get()) anterior->mostrarPeca(kBraco[k]);
             ponta[size_t(k)] = engine::refOf(criarExplosao(c, kPonta[k]));
             if (parede)
-                if (Labirinto* lab = model.get()) lab->destruirParedeFalsa(c);
+                if (Tabuleiro* lab = model.get()) lab->destruirParedeFalsa(c);
         }
         if (aberto == std::array<bool, kBracos>{}) break;
     }

@@ -14,7 +14,7 @@ namespace engine {
 class AudioSource;
 }
 class Explosao;
-class Labirinto;
+class Tabuleiro;
 
 // A lit bomb on a cell. It is not a character: nothing registers it and anyone
 // walks over it. When its fuse is out it bursts on its own cell, then one ring
@@ -22,7 +22,7 @@ class Labirinto;
 // seconds up to its range; a wall ends an arm, breaking it if it is a false wall.
 class Bomba : public engine::Behaviour {
 public:
-    engine::Ref<Labirinto> model;
+    engine::Ref<Tabuleiro> model;
     std::shared_ptr<Grade> labirinto;
     Celula posicaoBomba;
     // Cells per arm.
@@ -37,7 +37,7 @@ public:
     void awake() override;
 
     // Arms the bomb on `posicao` and lights its fuse of `tempoExplosao` seconds.
-    void gerarBomba(Labirinto* controlador, std::shared_ptr<Grade> grade, Celula posicao, float tempoExplosao,
+    void gerarBomba(engine::Ref<Tabuleiro> tabuleiro, std::shared_ptr<Grade> grade, Celula posicao, float tempoExplosao,
                     int forcaBomba);
     engine::Routine explodir(float tempoExplosao);
     bool checarParedeFalsa(int x, int y) const;

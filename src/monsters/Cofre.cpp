@@ -1,5 +1,5 @@
 #include "monsters/Cofre.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 

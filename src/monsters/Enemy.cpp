@@ -1,5 +1,5 @@
 #include "monsters/Enemy.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/AnimationController.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -14,8 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
 
 float distancia(Celula a, Celula b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
@@ -210,8 +208,8 @@ void Enemy::update() {
 
 // --- Binding ---
 
-void Enemy::atualizarInfo(Labirinto* controlador, int indice, std::shared_ptr<Grade> grade, bool comLoot) {
-    model = engine::refOf(controlador);
+void Enemy::atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, int indice, std::shared_ptr<Grade> grade, bool comLoot) {
+    model = std::move(tabuleiro);
     id = indice;
     labirinto = std::move(grade);
     loot = comLoot;
@@ -248,19 +246,34 @@ void Enemy::desviarSeDestinoOcupado() {
 
 void Enemy::ajustarVariacaoVelocidade(bool portaLibera) {
     const int q = model->checarQualPersonagem(posicaoAtual, id);
-    if (q == -1) {
+    if (q == kNinguem) {
         variacaoVelocidade = 1.0f;
-    } else if (q >= 2) {
-        const auto& lista = model->personagensLabirinto;
-        if (size_t(q) < lista.size() && lista[size_t(q)])
-            if (auto* outro = lista[size_t(q)]->getComponent<Enemy>(); outro && outro->variacaoVelocidade == 1.0f)
+    } else if (q >= kPrimeiroMonstro) {
+        if (engine::GameObject* o = model->personagem(q))
+            if (auto* outro = o->getComponent<Enemy>(); outro && outro->variacaoVelocidade == 1.0f)
                 variacaoVelocidade = 0.5f;
-    } else if (q == 1 && portaLibera) {
+    } else if (q == kSlotPorta && portaLibera) {
         variacaoVelocidade = 1.0f;
     }
 }
 
 bool Enemy::noCentro() const { return transform().position() == destino; }
+
+void Enemy::passoNoCentro(Passo passo) {
+    if (passo == Passo::Passeio) {
+            if (quadroAdjacenteDisponivel(direcaoAtual)) destino = centro(vizinho(celulaDestino(), direcaoAtual));
+            else direcaoAtual = Direcoes(sorteio(0, 4));
+    } else if (passo == Passo::Caca) {
+            const std::vector<Celula> caminhos = checarProximosCaminhos();
+            if (!caminhos.empty()) seguirPara(caminhos[escolherCaminho(caminhos)]);
+    }
+    mostrarCaminhada();
+    atacarSeHeroiAFrente();
+}
+
+void Enemy::atacarSeHeroiAFrente() {
+    if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
+}
 
 void Enemy::andar(float velocidade) {
     transform().setPosition(engine::moveTowards(transform().position(), destino, velocidade * time().deltaTime()));
@@ -269,7 +282,7 @@ void Enemy::andar(float velocidade) {
 Celula Enemy::celulaDestino() const { return celulaDoMundo(destino.x, destino.y); }
 
 Celula Enemy::celulaHeroi() const {
-    return model && !model->posicaoPersonagens.empty() ? model->posicaoPersonagens[0] : kCelulaRetirada;
+    return model ? model->posicaoDe(kSlotHeroi) : kCelulaRetirada;
 }
 
 void Enemy::virar(Direcoes direcao) {
@@ -295,12 +308,7 @@ void Enemy::movimentar() {
     recuarSeHeroiNaCelula();
     desviarSeDestinoOcupado();
     ajustarVariacaoVelocidade(true);
-    if (noCentro()) {
-        if (quadroAdjacenteDisponivel(direcaoAtual)) destino = centro(vizinho(celulaDestino(), direcaoAtual));
-        else direcaoAtual = Direcoes(sorteio(0, 4));
-        mostrarCaminhada();
-        if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
-    }
+    if (noCentro()) passoNoCentro(Passo::Passeio);
     andar(velocidadeBase * variacaoVelocidade);
 }
 
@@ -389,12 +397,7 @@ void Enemy::cacar() {
     recuarSeHeroiNaCelula();
     desviarSeDestinoOcupado();
     ajustarVariacaoVelocidade(false);
-    if (noCentro()) {
-        const std::vector<Celula> caminhos = checarProximosCaminhos();
-        if (!caminhos.empty()) seguirPara(caminhos[escolherCaminho(caminhos)]);
-        mostrarCaminhada();
-        if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
-    }
+    if (noCentro()) passoNoCentro(Passo::Caca);
     if (!atacando) andar(velocidadeBase * variacaoVelocidade);
     if (distanciaMemoria != -1.0f && distancia(posicaoAtual, celulaHeroi()) > distanciaMemoria) cacando = false;
 }

@@ -21,7 +21,7 @@ class GameObject;
 class SpriteRenderer;
 } // namespace engine
 
-class Labirinto;
+class Tabuleiro;
 
 // The base of every monster, chest, vault, egg and boss. It stands on one cell of
 // the board and, by default, wanders the corridors, looks along straight lines
@@ -29,7 +29,7 @@ class Labirinto;
 // hits and, once removed, drops its loot.
 class Enemy : public engine::Behaviour {
 public:
-    engine::Ref<Labirinto> model;
+    engine::Ref<Tabuleiro> model;
     int id = -1;
     int hpBase = 1;
     float velocidadeBase = 1.0f;
@@ -74,7 +74,7 @@ public:
     // A blow landed on this character's cell.
     virtual void perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlayer);
     virtual void destruir();
-    virtual void atualizarInfo(Labirinto* controlador, int indice, std::shared_ptr<Grade> grade, bool comLoot);
+    virtual void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, int indice, std::shared_ptr<Grade> grade, bool comLoot);
     virtual void movimentar();
     virtual void procurarPlayer();
     virtual void ajustarPosicaoAtacar();
@@ -143,6 +143,13 @@ protected:
     void ajustarVariacaoVelocidade(bool portaLibera);
 
     bool noCentro() const;
+    // How the next cell is picked at a cell centre: straight on (a random turn
+    // at a blocked one), the hunt's choice, or no new cell at all.
+    enum class Passo { Passeio, Caca, Parado };
+    // The step every kind takes on reaching a cell centre: the next cell, the
+    // walk shown, and the attack started when the hero stands ahead.
+    void passoNoCentro(Passo passo);
+    void atacarSeHeroiAFrente();
     void andar(float velocidade);
     // "Andando", "Direcao" and the flip, as at every cell centre.
     void mostrarCaminhada();

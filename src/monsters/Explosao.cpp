@@ -1,9 +1,8 @@
 #include "monsters/Explosao.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/Animator.h"
 #include "engine/ContentError.h"
 #include "monsters/Enemy.h"
-#include "player/Player.h"
 #include <cmath>
 
 void Explosao::awake() {
@@ -16,26 +15,25 @@ void Explosao::start() { causouDano = -1; }
 
 void Explosao::update() { causarDano(); }
 
-void Explosao::atualizarInfo(Labirinto* controlador, Celula celula) {
-    model = engine::refOf(controlador);
+void Explosao::atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, Celula celula) {
+    model = std::move(tabuleiro);
     posicao = celula;
     causarDano();
 }
 
 void Explosao::causarDano() {
-    Labirinto* lab = model.get();
+    Tabuleiro* lab = model.get();
     if (!lab) return;
     const int alvo = lab->checarQualPersonagem(posicao);
-    if (alvo == -1 || alvo == 1 || alvo == causouDano) return;
-    const auto& lista = lab->personagensLabirinto;
-    engine::GameObject* objeto = size_t(alvo) < lista.size() ? lista[size_t(alvo)].get() : nullptr;
-    if (alvo >= 2) {
+    if (alvo == kNinguem || alvo == kSlotPorta || alvo == causouDano) return;
+    if (alvo >= kPrimeiroMonstro) {
+        engine::GameObject* objeto = lab->personagem(alvo);
         if (auto* e = objeto ? objeto->getComponent<Enemy>() : nullptr; e && e->eBoss) return;
-    } else if (auto* heroi = objeto ? objeto->getComponent<Player>() : nullptr; heroi && heroi->esperandoAndar) {
+    } else if (lab->heroiEsperandoAndar()) {
         return;
     }
     causouDano = alvo;
-    lab->atacarPersonagem(-1, posicao, kDano);
+    lab->atacarPersonagem(kSemAtacante, posicao, kDano);
 }
 
 void Explosao::sumir() { destroy(gameObject()); }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-class Labirinto;
+class Tabuleiro;
 
 // One cell of a bomb's cross of fire. It hurts whoever stands on it, once on
 // arrival and again every frame for anyone it did not hurt last, until its
@@ -26,7 +26,7 @@ public:
         PONTA_DIREITA = 6,
     };
 
-    engine::Ref<Labirinto> model;
+    engine::Ref<Tabuleiro> model;
     Celula posicao;
     // Authored; the animation decides when the cell goes.
     float tempoSumir = 0.5f;
@@ -39,7 +39,7 @@ public:
     void update() override;
 
     void causarDano();
-    void atualizarInfo(Labirinto* controlador, Celula celula);
+    void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, Celula celula);
     void sumir();
     void mostrarPeca(Peca peca);
 

@@ -1,5 +1,5 @@
 #include "monsters/Golem.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"

@@ -1,5 +1,5 @@
 #include "monsters/Ovo.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/Animator.h"
 #include "monsters/NumeroDano.h"
 
@@ -11,7 +11,7 @@ void Ovo::awake() {
 void Ovo::eclodir() {
     // A broken egg hatches nothing, even when its hatching would have ended this frame.
     if (retirado()) return;
-    if (Labirinto* lab = model.get()) lab->adicionarSpherid(posicaoAtual);
+    if (Tabuleiro* lab = model.get()) lab->adicionarSpherid(posicaoAtual);
     destruir();
 }
 

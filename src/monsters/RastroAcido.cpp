@@ -1,5 +1,5 @@
 #include "monsters/RastroAcido.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -89,9 +89,9 @@ void RastroAcido::update() { causarDano(); }
 
 // --- Laying and linking ---
 
-void RastroAcido::atualizarInfo(Labirinto* controlador, Celula posicaoAtual, float tempoSumir,
+void RastroAcido::atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, Celula posicaoAtual, float tempoSumir,
                                 Direcoes direcaoInformada) {
-    model = engine::refOf(controlador);
+    model = std::move(tabuleiro);
     posicao = posicaoAtual;
     causarDano();
     direcaoInicial = direcaoInformada;
@@ -122,7 +122,7 @@ void RastroAcido::anteriorSecou() {
 // --- Hurting and drying ---
 
 void RastroAcido::causarDano() {
-    Labirinto* lab = model.get();
+    Tabuleiro* lab = model.get();
     if (!lab) return;
     if (!lab->checarPosicaoPlayer(posicao)) {
         causouDano = false;
@@ -131,7 +131,7 @@ void RastroAcido::causarDano() {
     if (causouDano) return;
     causouDano = true;
     engine::Engine::current().audio().play("acid");
-    lab->atacarPersonagem(-1, posicao, 1);
+    lab->atacarPersonagem(kSemAtacante, posicao, 1);
 }
 
 void RastroAcido::mudarStatus() {

@@ -11,7 +11,7 @@
 namespace engine {
 class SpriteRenderer;
 }
-class Labirinto;
+class Tabuleiro;
 
 // One puddle of an acid trail. It hurts the hero once each time he steps onto its
 // cell, dries after three quarters of its life and then vanishes, handing the end
@@ -56,7 +56,7 @@ public:
     void update() override;
 
     // Called by whoever laid the piece, right after creating it on the cell.
-    void atualizarInfo(Labirinto* controlador, Celula posicaoAtual, float tempoSumir, Direcoes direcaoInformada);
+    void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, Celula posicaoAtual, float tempoSumir, Direcoes direcaoInformada);
     void addDirecaoInicial(Direcoes direcao);
     void addDirecaoFinal(Direcoes direcao);
     void adicionarProximoAcido(RastroAcido* proximo);
@@ -76,7 +76,7 @@ public:
     static void construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo);
 
 private:
-    engine::Ref<Labirinto> model;
+    engine::Ref<Tabuleiro> model;
     // Hurt the hero during his current stay on the cell.
     bool causouDano = false;
     bool sumiu = false;

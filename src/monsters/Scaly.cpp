@@ -1,13 +1,6 @@
 #include "monsters/Scaly.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
-
-namespace {
-
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
-
-} // namespace
 
 void Scaly::procurarPlayer() {
     Enemy::procurarPlayer();
@@ -25,9 +18,8 @@ void Scaly::movimentar() {
     const Celula alvo = celulaDestino();
     if (!(alvo == posicaoAtual) && checarHaMonstrosNoCaminho(alvo)) {
         const int i = model->checarQualPersonagem(alvo);
-        const auto& lista = model->personagensLabirinto;
-        if (i > 1 && size_t(i) < lista.size() && lista[size_t(i)])
-            if (auto* outro = lista[size_t(i)]->getComponent<Scaly>(); outro && outro->cacando) {
+        if (engine::GameObject* o = i >= kPrimeiroMonstro ? model->personagem(i) : nullptr)
+            if (auto* outro = o->getComponent<Scaly>(); outro && outro->cacando) {
                 cacando = true;
                 velocidadeBase = kVelocidadeCaca;
             }
@@ -36,11 +28,6 @@ void Scaly::movimentar() {
 
     // Worked out as any monster does, though the wandering step below ignores it.
     ajustarVariacaoVelocidade(true);
-    if (noCentro()) {
-        if (quadroAdjacenteDisponivel(direcaoAtual)) destino = centro(celulaDestino() + passoDirecao(direcaoAtual));
-        else direcaoAtual = Direcoes(engine::Random::shared().range(0, 4));
-        mostrarCaminhada();
-        if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
-    }
+    if (noCentro()) passoNoCentro(Passo::Passeio);
     andar(velocidadeBase);
 }

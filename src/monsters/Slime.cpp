@@ -1,5 +1,5 @@
 #include "monsters/Slime.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/Animator.h"
 #include "engine/ContentError.h"
 #include "engine/GameObject.h"
@@ -8,8 +8,6 @@
 #include <cmath>
 
 namespace {
-
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
 
 float distancia(Celula a, Celula b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -80,7 +78,7 @@ void Slime::movimentar() {
         if (auto* a = animacao.get()) a->setInteger("Direcao", direcaoAtual);
         if (RastroAcido* r = vivo(ultimoRastro)) r->addDirecaoFinal(direcaoAtual);
         virar(direcaoAtual);
-        if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
+        atacarSeHeroiAFrente();
     }
     if (auto* a = animacao.get()) a->setBool("Andando", movimentando);
     andar(velocidadeBase);
@@ -98,10 +96,7 @@ void Slime::cacar() {
         movimentando = false;
         criarAcido();
         agendarMovimento();
-        const std::vector<Celula> caminhos = checarProximosCaminhos();
-        if (!caminhos.empty()) seguirPara(caminhos[escolherCaminho(caminhos)]);
-        mostrarCaminhada();
-        if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
+        passoNoCentro(Passo::Caca);
     }
     if (!atacando) {
         if (RastroAcido* r = vivo(ultimoRastro)) r->addDirecaoFinal(direcaoAtual);
@@ -123,7 +118,7 @@ void Slime::criarAcido() {
     RastroAcido* novo = o.getComponent<RastroAcido>();
     if (!novo) return;
     // Still the direction it arrived in: the new piece opens towards where it came from.
-    novo->atualizarInfo(model.get(), posicaoAtual, kTempoRastro, direcaoAtual);
+    novo->atualizarInfo(model, posicaoAtual, kTempoRastro, direcaoAtual);
     if (ultimo) ultimo->adicionarProximoAcido(novo);
     ultimoRastro = engine::refOf(novo);
 }

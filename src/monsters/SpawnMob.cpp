@@ -1,17 +1,17 @@
 #include "monsters/SpawnMob.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/ContentError.h"
 #include "monsters/Enemy.h"
 #include <cmath>
 
-void SpawnMob::posicionar(Celula celula, Labirinto* labirinto) {
-    model = engine::refOf(labirinto);
+void SpawnMob::posicionar(Celula celula, engine::Ref<Tabuleiro> tabuleiro) {
+    model = std::move(tabuleiro);
     posicao = celula;
     criarMob();
 }
 
 void SpawnMob::criarMob() {
-    Labirinto* lab = model.get();
+    Tabuleiro* lab = model.get();
     if (!lab || !inimigo) return;
     lab->criarMonstro(*inimigo, posicao);
     podeReproduzir = false;
@@ -23,7 +23,7 @@ void SpawnMob::liberarReproducao() { podeReproduzir = true; }
 void SpawnMob::start() { podeReproduzir = false; }
 
 bool SpawnMob::celulaVazia() const {
-    const Labirinto* lab = model.get();
+    const Tabuleiro* lab = model.get();
     return lab && !lab->checarExisteMonstro(posicao) && !lab->checarPosicaoPlayer(posicao);
 }
 

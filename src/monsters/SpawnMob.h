@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-class Labirinto;
+class Tabuleiro;
 
 // Keeps one monster coming out of a fixed cell: once the cell has stood empty
 // for `tempoReproducao` seconds, the next monster appears there as soon as the
@@ -16,13 +16,13 @@ public:
     Celula posicao;
     const engine::Template* inimigo = nullptr;
     float tempoReproducao = 5.0f;
-    engine::Ref<Labirinto> model;
+    engine::Ref<Tabuleiro> model;
 
     void start() override;
     void update() override;
 
     // Binds the spawner to its cell and stage and makes its first monster at once.
-    void posicionar(Celula celula, Labirinto* labirinto);
+    void posicionar(Celula celula, engine::Ref<Tabuleiro> tabuleiro);
     void criarMob();
     void liberarReproducao();
 

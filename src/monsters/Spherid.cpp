@@ -1,11 +1,7 @@
 #include "monsters/Spherid.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/Random.h"
 #include "monsters/Bomba.h"
-
-namespace {
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
-} // namespace
 
 void Spherid::lerValores(const nlohmann::json& v, const std::string& arquivo) {
     Enemy::lerValores(v, arquivo);
@@ -21,8 +17,8 @@ void Spherid::awake() {
     desativarReproducao();
 }
 
-void Spherid::atualizarInfo(Labirinto* controlador, int indice, std::shared_ptr<Grade> grade, bool comLoot) {
-    Enemy::atualizarInfo(controlador, indice, std::move(grade), comLoot);
+void Spherid::atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, int indice, std::shared_ptr<Grade> grade, bool comLoot) {
+    Enemy::atualizarInfo(std::move(tabuleiro), indice, std::move(grade), comLoot);
     desativarReproducao();
 }
 
@@ -36,12 +32,11 @@ void Spherid::desativarReproducao() {
 void Spherid::reativarReproducao() { podeReproduzir = true; }
 
 bool Spherid::checarSeOutroSpherid(Celula posicaoChecada) {
-    Labirinto* lab = model.get();
+    Tabuleiro* lab = model.get();
     if (!lab) return false;
     const int i = lab->checarQualPersonagem(posicaoChecada);
-    if (i <= 1) return false;
-    const auto& lista = lab->personagensLabirinto;
-    engine::GameObject* objeto = size_t(i) < lista.size() ? lista[size_t(i)].get() : nullptr;
+    if (i < kPrimeiroMonstro) return false;
+    engine::GameObject* objeto = lab->personagem(i);
     auto* outro = objeto ? dynamic_cast<Spherid*>(objeto->getComponent<Enemy>()) : nullptr;
     if (!outro || outro == this) return false;
     if (!podeReproduzir) return false;
@@ -62,19 +57,14 @@ void Spherid::movimentar() {
         direcaoAtual = Direcoes(engine::Random::shared().range(0, 4));
     }
     ajustarVariacaoVelocidade(true);
-    if (noCentro()) {
-        if (quadroAdjacenteDisponivel(direcaoAtual)) destino = centro(celulaDestino() + passoDirecao(direcaoAtual));
-        else direcaoAtual = Direcoes(engine::Random::shared().range(0, 4));
-        mostrarCaminhada();
-        if (checarPlayerQuadradoAdjacente(direcaoAtual) && !atacando) ajustarPosicaoAtacar();
-    }
+    if (noCentro()) passoNoCentro(Passo::Passeio);
     andar(velocidadeBase * variacaoVelocidade);
 }
 
 void Spherid::destruir() {
     if (!bombaDeixada_ && bomba && model) {
         engine::GameObject& o = instantiate(*bomba, transform().position(), transform().rotation());
-        if (auto* b = o.getComponent<Bomba>()) b->gerarBomba(model.get(), labirinto, posicaoAtual, tempoExplosao, 1);
+        if (auto* b = o.getComponent<Bomba>()) b->gerarBomba(model, labirinto, posicaoAtual, tempoExplosao, 1);
     }
     bombaDeixada_ = true;
     Enemy::destruir();

@@ -1,5 +1,5 @@
 #include "player/Player.h"
-#include "board/Labirinto.h"
+#include "core/Tabuleiro.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -13,8 +13,6 @@
 using engine::Key;
 
 namespace {
-
-engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
 
 // The aura points where the hero runs: 0 degrees up, counter-clockwise.
 float rotacaoAura(Direcoes d) {
@@ -39,14 +37,20 @@ void Player::start() {
     esperandoAndar = true;
     vivo = true;
     engine::GameObject& eu = gameObject();
-    animacao = eu.getComponent<engine::Animator>();
-    sRenderer = eu.getComponent<engine::SpriteRenderer>();
-    audioS = eu.getComponent<engine::AudioSource>();
+    animacao = eu.ref<engine::Animator>();
+    sRenderer = eu.ref<engine::SpriteRenderer>();
+    audioS = eu.ref<engine::AudioSource>();
     if (engine::GameObject* aura = eu.findChild("Aura")) {
         auraAtaque = aura->self();
-        animacaoAura = aura->getComponent<engine::Animator>();
+        animacaoAura = aura->ref<engine::Animator>();
     }
-    if (!model) model = engine::refOf(scene().findObjectOfType<Labirinto>());
+    // The scene's board, when nobody handed one over.
+    if (!model)
+        for (const auto& o : scene().objects())
+            if (!o->destroyed() && o->getComponent<Tabuleiro>()) {
+                model = o->ref<Tabuleiro>();
+                break;
+            }
     if (animacao) {
         animacao->on("ataqueFeito", [this] { ataqueFeito(); });
         animacao->on("resetarAtacar", [this] { resetarAtacar(); });
@@ -102,13 +106,13 @@ void Player::lerTeclado() {
 // --- Movement ---
 
 void Player::movimentar() {
-    Labirinto* lab = tabuleiro();
+    Tabuleiro* lab = tabuleiro();
     velocidadeAtual = sofrendoAtaque ? 0.0f : velocidadeBase + float(barraAdrenalina);
 
     engine::Vec2 p = transform().position();
     posicaoAtual = celulaDoMundo(p.x, p.y);
     if (lab) {
-        lab->atualizarPosicao(posicaoAtual, 0);
+        lab->atualizarPosicao(posicaoAtual, kSlotHeroi);
         lab->checarExisteItem(posicaoAtual);
     }
 
@@ -178,12 +182,12 @@ bool Player::quadroAdjacenteDisponivel(Direcoes direcaoRecebida) const {
 }
 
 bool Player::checarMonstroQuadradoAdjacente(Direcoes direcaoRecebida) const {
-    const Labirinto* lab = tabuleiro();
+    const Tabuleiro* lab = tabuleiro();
     return lab && lab->checarExisteMonstro(posicaoAtual + passoDirecao(direcaoRecebida));
 }
 
 void Player::checarQuadradoAtual() {
-    Labirinto* lab = tabuleiro();
+    Tabuleiro* lab = tabuleiro();
     if (!lab || !labirinto) return;
     const int x = int(posicaoAtual.x), y = int(posicaoAtual.y);
     if (labirinto->codigo(x, y) > PORTA) lab->ativarArmadilha(x, y);
@@ -212,7 +216,7 @@ void Player::liberarMovimento() {
 }
 
 void Player::receberHud(Hud* novoHud) {
-    hud = novoHud;
+    hud = engine::refOf(novoHud);
     atualizarHud();
 }
 
@@ -235,7 +239,7 @@ void Player::pararAura() {
 void Player::ataqueFeito() {
     const Celula alvo = posicaoAtual + passoDirecao(direcaoAtual);
     if (audioS) audioS->playOneShot("blow");
-    if (Labirinto* lab = tabuleiro()) lab->atacarPersonagem(0, alvo, ataqueBase + barraAdrenalina);
+    if (Tabuleiro* lab = tabuleiro()) lab->atacarPersonagem(kSlotHeroi, alvo, ataqueBase + barraAdrenalina);
     if (animacao) animacao->setBool("Atacando", true);
     esperandoAtacar = true;
     nivelAdrenalina -= 20;
@@ -308,14 +312,14 @@ void Player::receberVida(int quantidadeRecebida) {
 }
 
 void Player::morrer() {
-    if (Labirinto* lab = tabuleiro()) {
-        lab->atualizarPosicao(kCelulaRetirada, 0);
+    if (Tabuleiro* lab = tabuleiro()) {
+        lab->atualizarPosicao(kCelulaRetirada, kSlotHeroi);
         lab->morteDoPlayer();
     }
 }
 
 void Player::abrirGameOver() {
-    if (const Labirinto* lab = tabuleiro()) DadosPartida::Instance().moedas = lab->moedas;
+    if (const Tabuleiro* lab = tabuleiro()) DadosPartida::Instance().moedas = lab->moedasDoEstagio();
     engine::Engine::current().scenes().load(2);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 class Hud;
-class Labirinto;
+class Tabuleiro;
 namespace engine {
 class Animator;
 class AudioSource;
@@ -22,13 +22,13 @@ class SpriteRenderer;
 // a step into a character into a blow, and carries hearts and adrenaline.
 class Player : public engine::Behaviour {
 public:
-    engine::Animator* animacao = nullptr;
-    engine::SpriteRenderer* sRenderer = nullptr;
-    engine::Ref<Labirinto> model;
-    Hud* hud = nullptr;
-    engine::AudioSource* audioS = nullptr;
+    engine::Ref<engine::Animator> animacao;
+    engine::Ref<engine::SpriteRenderer> sRenderer;
+    engine::Ref<Tabuleiro> model;
+    engine::Ref<Hud> hud;
+    engine::Ref<engine::AudioSource> audioS;
     engine::Ref<engine::GameObject> auraAtaque;
-    engine::Animator* animacaoAura = nullptr;
+    engine::Ref<engine::Animator> animacaoAura;
 
     bool vivo = true;
     int hpAtual = 0;
@@ -102,7 +102,7 @@ private:
     int barraAdrenalinaAtual = 0;
     Celula posicaoChecagem;
 
-    Labirinto* tabuleiro() const { return model.get(); }
+    Tabuleiro* tabuleiro() const { return model.get(); }
     void encarar(Direcoes d);
     void centralizar();
     void pararAura();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Math.h"
 
 // Cell coordinates: whole numbers carried as floats, compared exactly. World
 // positions are cell * 1.275 at depth 0.
@@ -24,6 +25,8 @@ struct PosicaoMundo {
 
 constexpr float coordenadaMundo(float celula) { return celula * kLadoCelula; }
 constexpr PosicaoMundo posicaoMundo(const Celula& c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y), 0.0f}; }
+// The world point at the middle of a cell: where a character stands still.
+inline engine::Vec2 centro(Celula c) { return {coordenadaMundo(c.x), coordenadaMundo(c.y)}; }
 
 // The nearest cell coordinate of a world coordinate; an exact half goes to the even
 // neighbour, so a character exactly between two cells registers the same way every time.

@@ -1,9 +1,9 @@
 #include "board/ParedeFalsa.h"
-#include "player/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <gtest/gtest.h>
 #include <set>
 
-using namespace testeheroi;
+using namespace testsupport;
 
 namespace {
 const std::vector<std::string> kSala = {
@@ -16,7 +16,7 @@ const std::vector<std::string> kSala = {
 } // namespace
 
 TEST(Combate, BlowGoesToTheLowestIndexOnTheCellOrShowsAMiss) {
-    Tabuleiro t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 5; });
+    TabuleiroComHeroi t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 5; });
     t.heroi->esperandoAndar = true;
     Alvo& primeiro = *t.monstros[0];
     Alvo& segundo = *t.adicionarMonstro({3, 2});
@@ -56,7 +56,7 @@ TEST(Combate, BlowGoesToTheLowestIndexOnTheCellOrShowsAMiss) {
 }
 
 TEST(Combate, KnockOnTheDoorPassesOnlyWithEveryKeyAndACharacter) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#.D.#",
         "#.H.#",
@@ -83,7 +83,7 @@ TEST(Combate, KnockOnTheDoorPassesOnlyWithEveryKeyAndACharacter) {
 }
 
 TEST(Combate, KeysOpenTheDoorOnlyOnTheLastOne) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#.D.#",
         "#.H.#",
@@ -104,7 +104,7 @@ TEST(Combate, KeysOpenTheDoorOnlyOnTheLastOne) {
 }
 
 TEST(Combate, CoinsAndHeal) {
-    Tabuleiro t(kSala, [](DadosPartida& d) {
+    TabuleiroComHeroi t(kSala, [](DadosPartida& d) {
         d.hpPlayer = 3;
         d.hpAtual = 2;
     });
@@ -141,7 +141,7 @@ TEST(Combate, LootPaysCoinsHealAndKeyOnSchedule) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.moedas << " coins, heal " << c.cura << ", key " << c.chave);
-        Tabuleiro t(kSala, [](DadosPartida& d) {
+        TabuleiroComHeroi t(kSala, [](DadosPartida& d) {
             d.hpPlayer = 3;
             d.hpAtual = 1;
         });
@@ -178,7 +178,7 @@ TEST(Combate, BossLootPaysSixInstalmentsThenTheRestThenAHeart) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.moedas << " coins, heal " << c.cura);
-        Tabuleiro t(kSala, [](DadosPartida& d) {
+        TabuleiroComHeroi t(kSala, [](DadosPartida& d) {
             d.hpPlayer = 3;
             d.hpAtual = 1;
         });
@@ -221,7 +221,7 @@ TEST(Combate, PowerUpFillsUpToTheCeilingAndShowsTheAura) {
     };
     for (Caso c : {Caso{60, 2}, Caso{100, 3}, Caso{20, 0}}) {
         SCOPED_TRACE(c.teto);
-        Tabuleiro t(kSala, [&](DadosPartida& d) { d.adrenalinaMaxima = c.teto; });
+        TabuleiroComHeroi t(kSala, [&](DadosPartida& d) { d.adrenalinaMaxima = c.teto; });
         t.heroi->esperandoAndar = true;
         EXPECT_FALSE(t.heroi->auraAtiva());
         t.lab->powerUpPlayer();
@@ -234,7 +234,7 @@ TEST(Combate, PowerUpFillsUpToTheCeilingAndShowsTheAura) {
 }
 
 TEST(Combate, SpikeTakesOneHeartAndKeepsTheFacing) {
-    Tabuleiro t(
+    TabuleiroComHeroi t(
         {
             "#####",
             "#...#",
@@ -253,7 +253,7 @@ TEST(Combate, SpikeTakesOneHeartAndKeepsTheFacing) {
 TEST(Combate, WebHoldsThreeSecondsAtSpeedZeroUnlessAHitFreesIt) {
     for (bool golpe : {false, true}) {
         SCOPED_TRACE(golpe ? "hit while held" : "held");
-        Tabuleiro t(
+        TabuleiroComHeroi t(
             {
                 "######",
                 "#H.w.#",
@@ -285,7 +285,7 @@ TEST(Combate, WebHoldsThreeSecondsAtSpeedZeroUnlessAHitFreesIt) {
 }
 
 TEST(Combate, FalseWallTrapTurnsTheCellIntoWallAndRisesBehindTheHero) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "######",
         "#H.f.#",
         "######",
@@ -303,7 +303,7 @@ TEST(Combate, FalseWallTrapTurnsTheCellIntoWallAndRisesBehindTheHero) {
 }
 
 TEST(Combate, TutorialFloorOpensItsLessonOnce) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#Ht.#",
         "#####",
@@ -316,7 +316,7 @@ TEST(Combate, TutorialFloorOpensItsLessonOnce) {
 }
 
 TEST(Combate, StopThePlayerHoldsHimOnHisCell) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "###",
         "#.#",
         "#.#",

@@ -2,11 +2,10 @@
 // trail's end moving on as its oldest piece goes.
 #include "engine/SpriteRenderer.h"
 #include "monsters/RastroAcido.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include "player/Player.h"
 
-using tabuleiro::centro;
-using tabuleiro::Tabuleiro;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
@@ -21,9 +20,9 @@ const std::vector<std::string> kSala = {
 };
 
 // The board with a stand-in hero at entry 0 that only counts what it loses.
-struct Poca : Tabuleiro {
+struct Poca : TabuleiroTeste {
     Player* heroi = nullptr;
-    Poca() : Tabuleiro(kSala) {
+    Poca() : TabuleiroTeste(kSala) {
         engine::GameObject& o = eng->scene().createObject("Heroi");
         heroi = &o.addComponent<Player>();
         heroi->enabled = false;
@@ -35,7 +34,7 @@ struct Poca : Tabuleiro {
         engine::GameObject& o = eng->scene().instantiate(eng->templates().get(modelo), centro(c));
         RastroAcido* r = o.getComponent<RastroAcido>();
         EXPECT_TRUE(r);
-        r->atualizarInfo(lab, c, 10.0f, entrada);
+        r->atualizarInfo(engine::refOf<Labirinto>(lab), c, 10.0f, entrada);
         return *r;
     }
     int perdido() const { return 20 - heroi->hpAtual; }
@@ -165,7 +164,7 @@ TEST(RastroAcido, ABadRecordNamesItsFileAndField) {
         return nlohmann::json{{"kind", "RastroAcido"}, {"sprite", "acid_fresh"}, {"values", std::move(valores)}};
     };
     std::vector<std::string> doze(12, "acid_fresh:0");
-    nlohmann::json semAcido = tabuleiro::valoresTeste();
+    nlohmann::json semAcido = testsupport::valoresTeste();
     semAcido["rastroAcido"] = "Templates/Fumaca";
     const std::pair<nlohmann::json, const char*> casos[] = {
         {registro({{"acidoSecos", doze}}), "field 'values.acidoNormais': missing"},
@@ -176,12 +175,12 @@ TEST(RastroAcido, ABadRecordNamesItsFileAndField) {
         {registro({{"acidoNormais", doze}, {"acidoSecos", nlohmann::json::array({1, 2})}}), "field 'values.acidoSecos'"},
         {registro({{"acidoNormais", doze}, {"acidoSecos", doze}, {"especial", "sim"}}),
          "field 'values.especial': expected true or false"},
-        {{{"kind", "Slime"}, {"values", tabuleiro::valoresTeste()}}, "field 'values.rastroAcido': missing"},
+        {{{"kind", "Slime"}, {"values", testsupport::valoresTeste()}}, "field 'values.rastroAcido': missing"},
         {{{"kind", "Slime"}, {"values", semAcido}}, "must be of kind 'RastroAcido'"},
     };
     std::map<std::string, nlohmann::json> extras;
     for (size_t i = 0; i < std::size(casos); ++i) extras["Templates/Ruim" + std::to_string(i)] = casos[i].first;
-    Tabuleiro t({"#"}, tabuleiro::valoresTeste(), 0.2f, extras);
+    TabuleiroTeste t({"#"}, testsupport::valoresTeste(), 0.2f, extras);
     for (size_t i = 0; i < std::size(casos); ++i) {
         SCOPED_TRACE(casos[i].second);
         const std::string problema = t.eng->templates().check("Templates/Ruim" + std::to_string(i));

@@ -2,27 +2,16 @@
 #include "engine/SpriteRenderer.h"
 #include "monsters/Balzur.h"
 #include "monsters/Scaly.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 
-using tabuleiro::centro;
-using tabuleiro::Tabuleiro;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#########",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#########",
-};
+const auto& kSala = testsupport::kSala9x9;
 
 std::map<std::string, nlohmann::json> modelos() {
-    nlohmann::json v = tabuleiro::valoresTeste();
+    nlohmann::json v = testsupport::valoresTeste();
     v["campoVisao"] = 3;
     auto modelo = [&](const char* tipo, const char* sprite) {
         return nlohmann::json{{"kind", tipo}, {"name", tipo},           {"tag", "Enemy"},
@@ -32,8 +21,8 @@ std::map<std::string, nlohmann::json> modelos() {
             {"Templates/ScalyTeste", modelo("Scaly", "scaly_walk_down")}};
 }
 
-struct Covil : Tabuleiro {
-    Covil() : Tabuleiro(kSala, tabuleiro::valoresTeste(), 0.2f, modelos()) {}
+struct Covil : TabuleiroTeste {
+    Covil() : TabuleiroTeste(kSala, testsupport::valoresTeste(), 0.2f, modelos()) {}
     Balzur& balzur(Celula c) { return criar<Balzur>(c, "Templates/BalzurTeste"); }
     Scaly& scaly(Celula c) { return criar<Scaly>(c, "Templates/ScalyTeste"); }
     int fumacas() const {

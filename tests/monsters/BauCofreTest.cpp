@@ -3,10 +3,10 @@
 #include "monsters/BauBoss.h"
 #include "monsters/Cofre.h"
 #include "monsters/RelatorAbates.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <deque>
 
-using tabuleiro::Tabuleiro;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(Bau, OpensAtOneHitFromAnySourceAndPaysOnce) {
     for (int atacante : {0, -1}) {
         SCOPED_TRACE(atacante);
         RelatorAbates relator;
-        Tabuleiro t(kSala, tabuleiro::valoresTeste(), 0.2f, kBaus);
+        TabuleiroTeste t(kSala, testsupport::valoresTeste(), 0.2f, kBaus);
         relator.entrar(*t.eng);
         t.lab->quantidadeChave = 2;
         t.heroiEm({2, 2});
@@ -93,7 +93,7 @@ TEST(Bau, OpensAtOneHitFromAnySourceAndPaysOnce) {
 }
 
 TEST(Bau, TheBossChestPaysThroughTheBossLoot) {
-    Tabuleiro t(kSala, tabuleiro::valoresTeste(), 0.2f, kBaus);
+    TabuleiroTeste t(kSala, testsupport::valoresTeste(), 0.2f, kBaus);
     t.heroiEm({2, 2});
     BauBoss& b = t.criar<BauBoss>({3, 2}, "Templates/BauBossTeste");
     t.passos(1);
@@ -112,7 +112,7 @@ TEST(Cofre, BanksTheCarriedCoinsOnceUpToItsCeiling) {
     for (const Caso& c : {Caso{100, 50, 0}, Caso{30, 30, 20}}) {
         SCOPED_TRACE(c.teto);
         RelatorAbates relator;
-        Tabuleiro t(kSala);
+        TabuleiroTeste t(kSala);
         relator.entrar(*t.eng);
         auto& dados = DadosPartida::Instance();
         dados.maximoNoCofre = c.teto;

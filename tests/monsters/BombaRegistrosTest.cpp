@@ -1,14 +1,14 @@
 // What a bad bomb, blast, spherid or spawner record says, and that the shipped ones are sound.
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 
-using tabuleiro::Tabuleiro;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
 nlohmann::json bomba(nlohmann::json valores) { return {{"kind", "Bomba"}, {"values", std::move(valores)}}; }
 
 nlohmann::json spherid(const char* campo, nlohmann::json valor) {
-    nlohmann::json v = tabuleiro::valoresTeste();
+    nlohmann::json v = testsupport::valoresTeste();
     v["tempoEsteril"] = 5;
     v[campo] = std::move(valor);
     return {{"kind", "Spherid"}, {"values", v}};
@@ -38,7 +38,7 @@ TEST(RegistrosBomba, ABadRecordNamesItsFileAndField) {
         {"a blast that never goes out", {{"kind", "Explosao"}, {"values", {{"tempoSumir", 0}}}},
          "field 'values.tempoSumir'"},
         {"a spherid without a sterile spell",
-         {{"kind", "Spherid"}, {"values", tabuleiro::valoresTeste()}},
+         {{"kind", "Spherid"}, {"values", testsupport::valoresTeste()}},
          "field 'values.tempoEsteril': missing"},
         {"a sterile spell too short to stop a flood of eggs", spherid("tempoEsteril", 0),
          "field 'values.tempoEsteril'"},
@@ -54,7 +54,7 @@ TEST(RegistrosBomba, ABadRecordNamesItsFileAndField) {
     };
     std::map<std::string, nlohmann::json> extras;
     for (size_t i = 0; i < std::size(casos); ++i) extras["Templates/Ruim" + std::to_string(i)] = casos[i].registro;
-    Tabuleiro t({"#"}, tabuleiro::valoresTeste(), 0.2f, extras);
+    TabuleiroTeste t({"#"}, testsupport::valoresTeste(), 0.2f, extras);
     for (size_t i = 0; i < std::size(casos); ++i) {
         SCOPED_TRACE(casos[i].nome);
         const std::string problema = t.eng->templates().check("Templates/Ruim" + std::to_string(i));

@@ -3,15 +3,14 @@
 #include "board/ParedeFalsa.h"
 #include "monsters/Bomba.h"
 #include "monsters/Explosao.h"
-#include "player/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <map>
 #include <utility>
 
-using testeheroi::Alvo;
-using testeheroi::centro;
-using testeheroi::Tabuleiro;
+using testsupport::Alvo;
+using testsupport::TabuleiroComHeroi;
 
 namespace {
 
@@ -31,27 +30,27 @@ using Chave = std::pair<int, int>;
 constexpr float kPavio = 1.0f;
 constexpr float kAtraso = 0.25f;
 
-engine::Ref<Bomba> armar(Tabuleiro& t, Celula c, int forca) {
+engine::Ref<Bomba> armar(TabuleiroComHeroi& t, Celula c, int forca) {
     engine::GameObject& o = t.eng->scene().instantiate(t.eng->templates().get("Templates/Bomba"), centro(c));
     Bomba* b = o.getComponent<Bomba>();
     b->tempoDelayExplosoesLaterais = kAtraso;
-    b->gerarBomba(t.lab, t.grade, c, kPavio, forca);
+    b->gerarBomba(engine::refOf<Labirinto>(t.lab), t.grade, c, kPavio, forca);
     return engine::refOf(b);
 }
 
 // A false wall that has already risen on `c`.
-void paredeFalsa(Tabuleiro& t, Celula c) {
+void paredeFalsa(TabuleiroComHeroi& t, Celula c) {
     (*t.grade)(int(c.x), int(c.y)) = PAREDE;
     t.lab->criarParedeFalsa(int(c.x), int(c.y));
     t.passo();
     ASSERT_TRUE(t.lab->checarExisteParedeFalsa(c));
 }
 
-std::vector<Explosao*> explosoes(Tabuleiro& t) { return t.eng->scene().findObjectsOfType<Explosao>(); }
+std::vector<Explosao*> explosoes(TabuleiroComHeroi& t) { return t.eng->scene().findObjectsOfType<Explosao>(); }
 
 // Steps for `segundos` and returns, for each cell that burnt, the moment it
 // first burnt, counted from the moment the bomb was armed.
-std::map<Chave, double> observar(Tabuleiro& t, float segundos) {
+std::map<Chave, double> observar(TabuleiroComHeroi& t, float segundos) {
     std::map<Chave, double> inicio;
     const double armada = t.eng->clock().time();
     for (int i = 0; i < int(segundos * 60); ++i) {
@@ -134,7 +133,7 @@ TEST(Bomba, BurnsItsCellThenOneRingPerDelayUntilWallsOrItsRange) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Tabuleiro t(kSala);
+        TabuleiroComHeroi t(kSala);
         for (Celula p : c.paredes) (*t.grade)(int(p.x), int(p.y)) = PAREDE;
         for (Celula p : c.paredesFalsas) paredeFalsa(t, p);
         engine::Ref<Bomba> bomba = armar(t, c.bomba, c.forca);
@@ -163,9 +162,9 @@ TEST(Bomba, BurnsItsCellThenOneRingPerDelayUntilWallsOrItsRange) {
 }
 
 TEST(Bomba, ArmedTwiceStillBurnsOnce) {
-    Tabuleiro t(kSala);
+    TabuleiroComHeroi t(kSala);
     engine::Ref<Bomba> b = armar(t, {4, 3}, 0);
-    b->gerarBomba(t.lab, t.grade, {6, 3}, 0.1f, 3);
+    b->gerarBomba(engine::refOf<Labirinto>(t.lab), t.grade, {6, 3}, 0.1f, 3);
     const auto inicio = observar(t, kPavio + 0.2f);
     EXPECT_EQ(inicio.size(), 1u);
     EXPECT_TRUE(inicio.count({4, 3}));
@@ -191,7 +190,7 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
         SCOPED_TRACE(c.nome);
         std::vector<std::string> mapa = kSala;
         if (c.quem == Caso::PORTA) mapa[3][4] = 'D';
-        Tabuleiro t(mapa);
+        TabuleiroComHeroi t(mapa);
         const Celula alvo{4, 3};
         Alvo* monstro = nullptr;
         if (c.quem == Caso::MONSTRO || c.quem == Caso::CHEFE) monstro = t.adicionarMonstro(alvo);
@@ -231,7 +230,7 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
 }
 
 TEST(Explosao, BurnsAgainWhoComesBackAfterSomeoneElse) {
-    Tabuleiro t(kSala);
+    TabuleiroComHeroi t(kSala);
     Alvo* a = t.adicionarMonstro({4, 3});
     Alvo* b = t.adicionarMonstro({6, 5});
     armar(t, {4, 3}, 0);

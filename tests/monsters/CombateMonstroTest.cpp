@@ -1,33 +1,22 @@
 // A monster in a fight: its attack loop, the hits it takes, its death and its loot.
 #include "monsters/NumeroDano.h"
 #include "monsters/RelatorAbates.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <deque>
 
-using tabuleiro::centro;
-using tabuleiro::Espiao;
-using tabuleiro::Tabuleiro;
+using testsupport::Espiao;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#########",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#########",
-};
+const auto& kSala = testsupport::kSala9x9;
 
 constexpr double kQuadro = 1.0 / 60.0;
 
 } // namespace
 
 TEST(EnemyAtaque, StrikesEveryTempoAtaqueUntilTheHeroLeaves) {
-    Tabuleiro t(kSala);
+    TabuleiroTeste t(kSala);
     Espiao& e = t.criar({4, 4});
     e.tempoAtaque = 1.0f;
     t.heroiEm({5, 4});
@@ -49,7 +38,7 @@ TEST(EnemyAtaque, StrikesEveryTempoAtaqueUntilTheHeroLeaves) {
 }
 
 TEST(EnemyAtaque, AHitTurnsItToTheAttackerAndItStrikesBackAQuarterSecondLater) {
-    Tabuleiro t(kSala);
+    TabuleiroTeste t(kSala);
     Espiao& e = t.criar({4, 4});
     e.campoVisao = 0;
     e.velocidadeBase = 0;
@@ -83,7 +72,7 @@ TEST(EnemyAtaque, AHitTurnsItToTheAttackerAndItStrikesBackAQuarterSecondLater) {
 }
 
 TEST(EnemyAtaque, AHitWithoutAnAttackerFreezesItAndGetsNoAnswer) {
-    Tabuleiro t(kSala);
+    TabuleiroTeste t(kSala);
     Espiao& e = t.criar({4, 4});
     e.campoVisao = 0;
     e.direcaoAtual = CIMA;
@@ -108,7 +97,7 @@ TEST(EnemyAtaque, AHitWithoutAnAttackerFreezesItAndGetsNoAnswer) {
 
 TEST(EnemyMorte, LeavesTheBoardAtOnceAndPaysItsLootAndKeyOnce) {
     RelatorAbates relator;
-    Tabuleiro t(kSala);
+    TabuleiroTeste t(kSala);
     relator.entrar(*t.eng);
     t.lab->quantidadeChave = 3;
     Espiao& e = t.criar({4, 4});
@@ -174,7 +163,7 @@ TEST(EnemyMorte, APendingAttackNeverRunsOnceItIsOffTheBoard) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Tabuleiro t(kSala, tabuleiro::valoresTeste(), 0.8f);
+        TabuleiroTeste t(kSala, testsupport::valoresTeste(), 0.8f);
         Espiao& e = t.criar({4, 4});
         e.tempoAtaque = 0.3f;
         if (!c.emCombate) e.campoVisao = 0;

@@ -1,25 +1,14 @@
 // How a monster looks, hunts and wanders, and how it keeps the board registry.
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <set>
 #include <utility>
 
-using tabuleiro::centro;
-using tabuleiro::Espiao;
-using tabuleiro::Tabuleiro;
+using testsupport::Espiao;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#########",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#########",
-};
+const auto& kSala = testsupport::kSala9x9;
 
 } // namespace
 
@@ -51,7 +40,7 @@ TEST(EnemyVisao, LooksAlongThreeRaysThatOnlyWallsStop) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Tabuleiro t(kSala);
+        TabuleiroTeste t(kSala);
         for (Celula p : c.paredes) (*t.lab->labirinto)(int(p.x), int(p.y)) = PAREDE;
         for (Celula m : c.monstros) t.criar(m);
         Espiao& e = t.criar({4, 4});
@@ -77,7 +66,7 @@ TEST(EnemyVisao, GivesUpTheHuntBeyondItsMemory) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.memoria);
-        Tabuleiro t(kSala);
+        TabuleiroTeste t(kSala);
         Espiao& e = t.criar({4, 4});
         e.distanciaMemoria = c.memoria;
         e.cacando = true;
@@ -130,7 +119,7 @@ TEST(EnemyCaca, ChoosesItsNextCell) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Tabuleiro t(c.mapa);
+        TabuleiroTeste t(c.mapa);
         for (Celula o : c.outros) t.criar(o);
         Espiao& e = t.criar(c.monstro);
         e.cacando = true;
@@ -143,7 +132,7 @@ TEST(EnemyCaca, ChoosesItsNextCell) {
     }
 
     // Walled in: it stays and keeps its direction.
-    Tabuleiro t(cela);
+    TabuleiroTeste t(cela);
     Espiao& e = t.criar({1, 1});
     e.cacando = true;
     e.direcaoAtual = ESQUERDA;
@@ -154,7 +143,7 @@ TEST(EnemyCaca, ChoosesItsNextCell) {
 }
 
 TEST(EnemyCaca, HuntsTheHeroDownToANeighbouringCellAndStrikes) {
-    Tabuleiro t({
+    TabuleiroTeste t({
         "#########",
         "#.#.....#",
         "#.#.###.#",
@@ -175,7 +164,7 @@ TEST(EnemyCaca, HuntsTheHeroDownToANeighbouringCellAndStrikes) {
 }
 
 TEST(EnemyPasseio, NeverWalksIntoWallsOrTakenCellsAndKeepsTheRegistry) {
-    Tabuleiro t({
+    TabuleiroTeste t({
         "#########",
         "#...#...#",
         "#.#.#.#.#",
@@ -211,7 +200,7 @@ TEST(EnemyPasseio, NeverWalksIntoWallsOrTakenCellsAndKeepsTheRegistry) {
 }
 
 TEST(EnemyPasseio, HalvesItsSpeedOnACellItShares) {
-    Tabuleiro t(kSala);
+    TabuleiroTeste t(kSala);
     Espiao& a = t.criar({3, 3});
     Espiao& b = t.criar({3, 3});
     a.velocidadeBase = b.velocidadeBase = 0;
@@ -241,7 +230,7 @@ TEST(EnemyPasseio, HalvesItsSpeedOnACellItShares) {
 }
 
 TEST(EnemyPasseio, StepsBackAndStrikesWhenTheHeroTakesItsCell) {
-    Tabuleiro t(kSala);
+    TabuleiroTeste t(kSala);
     Espiao& e = t.criar({4, 4});
     e.ultimaPosicao = {3, 4};
     e.direcaoAtual = DIREITA;
@@ -254,7 +243,7 @@ TEST(EnemyPasseio, StepsBackAndStrikesWhenTheHeroTakesItsCell) {
 }
 
 TEST(EnemyPasseio, TurnsBackToItsOwnCentreWhenTheTargetIsTakenMidStep) {
-    Tabuleiro t(kSala);
+    TabuleiroTeste t(kSala);
     Espiao& e = t.criar({2, 4});
     e.campoVisao = 0;
     e.direcaoAtual = DIREITA;

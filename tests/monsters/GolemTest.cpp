@@ -2,24 +2,13 @@
 #include "engine/SpriteRenderer.h"
 #include "monsters/Golem.h"
 #include "monsters/NumeroDano.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 
-using tabuleiro::centro;
-using tabuleiro::Tabuleiro;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#########",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#########",
-};
+const auto& kSala = testsupport::kSala9x9;
 
 // Rising takes the shipped animation's 0.9 seconds.
 constexpr float kSubida = 0.9f;
@@ -27,11 +16,11 @@ constexpr float kSubida = 0.9f;
 std::map<std::string, nlohmann::json> modeloGolem() {
     return {{"Templates/GolemTeste",
              {{"kind", "Golem"}, {"name", "Golem"}, {"tag", "Enemy"}, {"sprite", "golem_dormant"},
-              {"animation", "animations/golem"}, {"values", tabuleiro::valoresTeste()}}}};
+              {"animation", "animations/golem"}, {"values", testsupport::valoresTeste()}}}};
 }
 
-struct Cripta : Tabuleiro {
-    Cripta() : Tabuleiro(kSala, tabuleiro::valoresTeste(), 0.2f, modeloGolem()) {}
+struct Cripta : TabuleiroTeste {
+    Cripta() : TabuleiroTeste(kSala, testsupport::valoresTeste(), 0.2f, modeloGolem()) {}
     const engine::Template& modelo() { return eng->templates().get("Templates/GolemTeste"); }
     // Laid out as the stage does it: on its cell, registered on the wall corner.
     Golem& dormente(Celula c) {

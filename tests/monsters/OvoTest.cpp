@@ -5,10 +5,9 @@
 #include "monsters/NumeroDano.h"
 #include "monsters/Ovo.h"
 #include "monsters/Spherid.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 
-using tabuleiro::centro;
-using tabuleiro::Tabuleiro;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
@@ -22,8 +21,8 @@ const std::vector<std::string> kSala = {
     "#######",
 };
 
-struct Ninho : Tabuleiro {
-    Ninho() : Tabuleiro(kSala) {
+struct Ninho : TabuleiroTeste {
+    Ninho() : TabuleiroTeste(kSala) {
         lab->spherid = &eng->templates().get("Templates/Spherid");
         lab->ovoSpherid = &eng->templates().get("Templates/OvoSpherid");
     }

@@ -1,36 +1,25 @@
 // The scaly: slow until it hunts, and it joins a hunt by bumping into a hunter.
 #include "monsters/Scaly.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <cmath>
 
-using tabuleiro::centro;
-using tabuleiro::Espiao;
-using tabuleiro::Tabuleiro;
+using testsupport::Espiao;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#########",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#########",
-};
+const auto& kSala = testsupport::kSala9x9;
 
 std::map<std::string, nlohmann::json> modeloScaly() {
-    nlohmann::json v = tabuleiro::valoresTeste();
+    nlohmann::json v = testsupport::valoresTeste();
     v["campoVisao"] = 0;
     return {{"Templates/ScalyTeste",
              {{"kind", "Scaly"}, {"name", "Scaly"}, {"tag", "Enemy"}, {"sprite", "scaly_walk_down"},
               {"animation", "animations/teste"}, {"values", v}}}};
 }
 
-struct Ninho : Tabuleiro {
-    Ninho() : Tabuleiro(kSala, tabuleiro::valoresTeste(), 0.2f, modeloScaly()) {
+struct Ninho : TabuleiroTeste {
+    Ninho() : TabuleiroTeste(kSala, testsupport::valoresTeste(), 0.2f, modeloScaly()) {
         passos(1);  // one frame's time for the direct calls below
     }
     Scaly& scaly(Celula c) { return criar<Scaly>(c, "Templates/ScalyTeste"); }

@@ -2,10 +2,9 @@
 #include "monsters/NumeroDano.h"
 #include "monsters/RelatorAbates.h"
 #include "monsters/Slime.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 
-using tabuleiro::centro;
-using tabuleiro::Tabuleiro;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr float kVelocidade = 2.55f;
 constexpr double kQuadro = 1.0 / 60.0;
 
 std::map<std::string, nlohmann::json> modeloSlime() {
-    nlohmann::json v = tabuleiro::valoresTeste();
+    nlohmann::json v = testsupport::valoresTeste();
     v["velocidadeBase"] = kVelocidade;
     v["campoVisao"] = 0;
     v["rastroAcido"] = "Templates/RastroAcido";
@@ -23,8 +22,8 @@ std::map<std::string, nlohmann::json> modeloSlime() {
               {"animation", "animations/slime"}, {"values", v}}}};
 }
 
-struct Charco : Tabuleiro {
-    explicit Charco(const std::vector<std::string>& mapa) : Tabuleiro(mapa, tabuleiro::valoresTeste(), 0.2f, modeloSlime()) {
+struct Charco : TabuleiroTeste {
+    explicit Charco(const std::vector<std::string>& mapa) : TabuleiroTeste(mapa, testsupport::valoresTeste(), 0.2f, modeloSlime()) {
         lab->slime = &eng->templates().get("Templates/SlimeTeste");
     }
     Slime& slime(Celula c, Direcoes d) {

@@ -1,9 +1,9 @@
 // A spawner keeps one monster coming out of its cell, never onto a taken cell.
 #include "monsters/SpawnMob.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 
-using tabuleiro::Espiao;
-using tabuleiro::Tabuleiro;
+using testsupport::Espiao;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
@@ -20,13 +20,13 @@ const std::vector<std::string> kSala = {
 constexpr float kEspera = 2.0f;
 const Celula kCelula{3, 3};
 
-struct Criadouro : Tabuleiro {
+struct Criadouro : TabuleiroTeste {
     SpawnMob* spawn = nullptr;
-    Criadouro() : Tabuleiro(kSala) {
+    Criadouro() : TabuleiroTeste(kSala) {
         spawn = &eng->scene().createObject("SpawnMob").addComponent<SpawnMob>();
         spawn->inimigo = &eng->templates().get("Templates/Espiao");
         spawn->tempoReproducao = kEspera;
-        spawn->posicionar(kCelula, lab);
+        spawn->posicionar(kCelula, engine::refOf<Labirinto>(lab));
         congelar();
     }
     // Monsters made so far (registry entries from 2 on).

@@ -4,30 +4,19 @@
 #include "monsters/Explosao.h"
 #include "monsters/Ovo.h"
 #include "monsters/Spherid.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <algorithm>
 #include <functional>
 
-using tabuleiro::centro;
-using tabuleiro::Espiao;
-using tabuleiro::Tabuleiro;
+using testsupport::Espiao;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#########",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#########",
-};
+const auto& kSala = testsupport::kSala9x9;
 
-struct Ninho : Tabuleiro {
-    Ninho() : Tabuleiro(kSala) {
+struct Ninho : TabuleiroTeste {
+    Ninho() : TabuleiroTeste(kSala) {
         lab->spherid = &eng->templates().get("Templates/Spherid");
         lab->ovoSpherid = &eng->templates().get("Templates/OvoSpherid");
     }
@@ -51,7 +40,7 @@ struct Ninho : Tabuleiro {
 };
 
 // Steps until the condition holds, for at most `limite` seconds.
-bool ate(Tabuleiro& t, const std::function<bool()>& condicao, float limite) {
+bool ate(TabuleiroTeste& t, const std::function<bool()>& condicao, float limite) {
     for (int i = 0; i < int(limite * 60); ++i) {
         if (condicao()) return true;
         t.passos(1);

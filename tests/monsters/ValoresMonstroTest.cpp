@@ -1,8 +1,8 @@
 // The tunables of monster, chest and vault templates, and what a bad record says.
 #include "monsters/Bau.h"
-#include "monsters/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 
-using tabuleiro::Tabuleiro;
+using testsupport::TabuleiroTeste;
 
 namespace {
 
@@ -11,7 +11,7 @@ nlohmann::json monstro(nlohmann::json valores) {
 }
 
 nlohmann::json com(const char* campo, nlohmann::json valor) {
-    nlohmann::json v = tabuleiro::valoresTeste();
+    nlohmann::json v = testsupport::valoresTeste();
     if (valor.is_null()) v.erase(campo);
     else v[campo] = std::move(valor);
     return monstro(v);
@@ -47,7 +47,7 @@ TEST(ValoresMonstro, ABadRecordNamesItsFileAndField) {
     };
     std::map<std::string, nlohmann::json> extras;
     for (size_t i = 0; i < std::size(casos); ++i) extras["Templates/Ruim" + std::to_string(i)] = casos[i].registro;
-    Tabuleiro t({"#"}, tabuleiro::valoresTeste(), 0.2f, extras);
+    TabuleiroTeste t({"#"}, testsupport::valoresTeste(), 0.2f, extras);
     for (size_t i = 0; i < std::size(casos); ++i) {
         SCOPED_TRACE(casos[i].nome);
         const std::string problema = t.eng->templates().check("Templates/Ruim" + std::to_string(i));
@@ -57,7 +57,7 @@ TEST(ValoresMonstro, ABadRecordNamesItsFileAndField) {
 }
 
 TEST(ValoresMonstro, ShippedRecordsAreSoundAndChestsKeepTheirDefaults) {
-    Tabuleiro t({"#"}, tabuleiro::valoresTeste(), 0.2f,
+    TabuleiroTeste t({"#"}, testsupport::valoresTeste(), 0.2f,
                 {{"Templates/BauSimples", {{"kind", "Bau"}, {"values", {{"chancesDroparMoeda", 40}, {"chancesDroparCura", 20}}}}}});
     for (const char* p : {"Templates/Scaly", "Templates/Balzur", "Templates/Golem", "Templates/Slime", "Templates/Spherid",
                           "Templates/OvoSpherid", "Templates/Bau", "Templates/BauBoss", "Templates/Cofre",
@@ -70,7 +70,7 @@ TEST(ValoresMonstro, ShippedRecordsAreSoundAndChestsKeepTheirDefaults) {
     EXPECT_EQ(b.chancesDroparMoeda, 40.0f);
 
     // Every field of a monster record lands where the rules read it.
-    auto& e = t.criar<tabuleiro::Espiao>({0, 0});
+    auto& e = t.criar<testsupport::Espiao>({0, 0});
     EXPECT_EQ(e.hpBase, 3);
     EXPECT_EQ(e.velocidadeBase, 2.0f);
     EXPECT_EQ(e.forcaAtaque, 1);

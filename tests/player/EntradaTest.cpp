@@ -1,11 +1,11 @@
 #include "player/Arrasto.h"
 #include "player/Mouse.h"
 #include "player/Swipe.h"
-#include "player/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <gtest/gtest.h>
 #include <optional>
 
-using namespace testeheroi;
+using namespace testsupport;
 using engine::Touch;
 using engine::Vec2;
 
@@ -33,7 +33,7 @@ TEST(Entrada, DragDirectionsWithTheTouchAndMouseThresholds) {
 }
 
 TEST(Entrada, SwipeQueuesEveryFrameTheFingerMovesFromWhereItCameDown) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#...#",
         "#.H.#",
@@ -69,7 +69,7 @@ TEST(Entrada, SwipeQueuesEveryFrameTheFingerMovesFromWhereItCameDown) {
 }
 
 TEST(Entrada, MouseDragQueuesOnceOnReleaseAndIgnoresButtons) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#...#",
         "#.H.#",

@@ -1,10 +1,10 @@
 #include "engine/AudioSource.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Synth.h"
-#include "player/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <gtest/gtest.h>
 
-using namespace testeheroi;
+using namespace testsupport;
 
 namespace {
 // A hero standing in the middle of an open room.
@@ -18,7 +18,7 @@ const std::vector<std::string> kSala = {
 } // namespace
 
 TEST(PlayerCombate, HitTakesHeartsFlinchesFlashesAndFacesTheAttacker) {
-    Tabuleiro t(kSala);
+    TabuleiroComHeroi t(kSala);
     t.heroi->esperandoAndar = true;
     t.heroi->transform().setPosition(centro({2, 2}) + engine::Vec2{0.3f, 0});  // mid-step
     t.heroi->perderVida(1, {1, 2});
@@ -53,7 +53,7 @@ TEST(PlayerCombate, FacingFollowsTheAttackersSideAndSnapsTheTarget) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.atacante.x << "," << c.atacante.y);
-        Tabuleiro t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 5; });
+        TabuleiroComHeroi t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 5; });
         t.heroi->esperandoAndar = true;
         t.heroi->direcaoAtual = BAIXO;
         t.heroi->destino = centro({2, 1});
@@ -66,7 +66,7 @@ TEST(PlayerCombate, FacingFollowsTheAttackersSideAndSnapsTheTarget) {
 }
 
 TEST(PlayerCombate, FlinchZeroesTheSpeedAndEachHitEndsItsOwnFlinch) {
-    Tabuleiro t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 5; });
+    TabuleiroComHeroi t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 5; });
     t.heroi->perderVida(1, {2, 3});
     t.heroi->perderVida(2, {2, 3});
     EXPECT_EQ(t.heroi->hpAtual, 2) << "two hits in one frame both count";
@@ -82,7 +82,7 @@ TEST(PlayerCombate, FlinchZeroesTheSpeedAndEachHitEndsItsOwnFlinch) {
 }
 
 TEST(PlayerCombate, DeathIsSetOnceAndEndsByLeavingTheBoard) {
-    Tabuleiro t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 1; });
+    TabuleiroComHeroi t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 1; });
     t.heroi->perderVida(2, {2, 3});
     EXPECT_EQ(t.heroi->hpAtual, -1);
     EXPECT_FALSE(t.heroi->vivo);
@@ -104,7 +104,7 @@ TEST(PlayerCombate, DeathIsSetOnceAndEndsByLeavingTheBoard) {
 }
 
 TEST(PlayerCombate, HealingNeverPassesTheMaximum) {
-    Tabuleiro t(kSala, [](DadosPartida& d) {
+    TabuleiroComHeroi t(kSala, [](DadosPartida& d) {
         d.hpPlayer = 4;
         d.hpAtual = 2;
     });
@@ -125,7 +125,7 @@ TEST(PlayerCombate, BarFromLevel) {
 }
 
 TEST(PlayerCombate, RunningFillsTheBarOnScheduleWithOneLevelUpSoundPerStep) {
-    Tabuleiro t(kSala);
+    TabuleiroComHeroi t(kSala);
     t.eng->audio().addClip("level_up", std::vector<int16_t>(size_t(engine::Synth::kSampleRate) * 30, 0));
     t.heroi->esperandoAndar = true;  // only our calls adjust it
     t.passo();
@@ -161,7 +161,7 @@ TEST(PlayerCombate, RunningFillsTheBarOnScheduleWithOneLevelUpSoundPerStep) {
 }
 
 TEST(PlayerCombate, TheFrameStepRisesOnlyWhileMoving) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "###",
         "#.#",
         "#.#",
@@ -179,7 +179,7 @@ TEST(PlayerCombate, TheFrameStepRisesOnlyWhileMoving) {
 
 TEST(PlayerCombate, StandingBeforeAnUnfacedMonsterDoesNotFillTheBar) {
     // The queued way is a wall, so he never squares up to the monster ahead.
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "###",
         "#M#",
         "#H#",

@@ -1,11 +1,11 @@
-#include "player/TabuleiroTeste.h"
+#include "support/TabuleiroTeste.h"
 #include <gtest/gtest.h>
 
-using namespace testeheroi;
+using namespace testsupport;
 using engine::Key;
 
 TEST(PlayerMovimento, RunsUpTheCorridorBySelfAndStopsAtTheWall) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "###",
         "#.#",
         "#.#",
@@ -22,7 +22,7 @@ TEST(PlayerMovimento, RunsUpTheCorridorBySelfAndStopsAtTheWall) {
 }
 
 TEST(PlayerMovimento, WaitingHeroDoesNotMoveOrTurn) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "####",
         "#..#",
         "#H.#",
@@ -36,7 +36,7 @@ TEST(PlayerMovimento, WaitingHeroDoesNotMoveOrTurn) {
 }
 
 TEST(PlayerMovimento, TurnsAtOnceMidStepBySnappingBackToTheRegisteredCell) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#.###",
         "#.###",
@@ -60,7 +60,7 @@ TEST(PlayerMovimento, TurnsAtOnceMidStepBySnappingBackToTheRegisteredCell) {
 }
 
 TEST(PlayerMovimento, QueuedWallDirectionIsKeptAndTakenAtTheFirstOpenCentre) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#...#",
         "#.###",
@@ -78,7 +78,7 @@ TEST(PlayerMovimento, QueuedWallDirectionIsKeptAndTakenAtTheFirstOpenCentre) {
 }
 
 TEST(PlayerMovimento, StepIntoAMonsterIsABlowAtTheHitFrame) {
-    Tabuleiro t(
+    TabuleiroComHeroi t(
         {
             "###",
             "#M#",
@@ -111,7 +111,7 @@ TEST(PlayerMovimento, StepIntoAMonsterIsABlowAtTheHitFrame) {
 }
 
 TEST(PlayerMovimento, BlowAddsTheBarAndCostsTwentyAdrenaline) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "####",
         "#HM#",
         "####",
@@ -129,7 +129,7 @@ TEST(PlayerMovimento, BlowAddsTheBarAndCostsTwentyAdrenaline) {
 }
 
 TEST(PlayerMovimento, WalkingIntoTheDoorKnocksInsteadOfStepping) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#.D.#",
         "#...#",
@@ -147,7 +147,7 @@ TEST(PlayerMovimento, WalkingIntoTheDoorKnocksInsteadOfStepping) {
 }
 
 TEST(PlayerMovimento, ArrowKeysQueueOnlyOnTheFrameTheyArePressed) {
-    Tabuleiro t({
+    TabuleiroComHeroi t({
         "#####",
         "#...#",
         "#.H.#",
@@ -186,7 +186,7 @@ TEST(PlayerMovimento, SpaceEscapeAndLosingFocusPauseAndPausedKeysDoNothing) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Tabuleiro t({
+        TabuleiroComHeroi t({
             "#####",
             "#...#",
             "#.H.#",
@@ -206,7 +206,7 @@ TEST(PlayerMovimento, SpaceEscapeAndLosingFocusPauseAndPausedKeysDoNothing) {
 }
 
 TEST(PlayerMovimento, TrapOnTheEnteredCellFiresOnceWhenTheRegisteredCellChanges) {
-    Tabuleiro t(
+    TabuleiroComHeroi t(
         {
             "###",
             "#^#",
