@@ -3,7 +3,7 @@
 
 labirinto_setup() {
     local packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-                    libsdl2-image-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core "$@")
+                    libsdl2-image-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core python3 "$@")
     local missing=()
     local p
     for p in "${packages[@]}"; do
