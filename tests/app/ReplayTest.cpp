@@ -1,4 +1,5 @@
 #include "app/DumpEstagio.h"
+#include "support/MotorTeste.h"
 #include "app/Game.h"
 #include "app/Gravacao.h"
 #include "app/Tipos.h"
@@ -14,12 +15,7 @@ namespace {
 // One headless stage session; `entrada` shapes each step's input. Returns the
 // stage part of the state dump at the end.
 nlohmann::json sessao(const std::filesystem::path& dados, std::function<void(engine::InputState&, long)> entrada) {
-    engine::EngineConfig cfg;
-    cfg.headless = true;
-    cfg.content = LABIRINTO_SOURCE_CONTENT;
-    cfg.dataDir = dados;
-    cfg.seed = 1234;
-    engine::Engine eng(cfg);
+    engine::Engine eng(testsupport::configuracaoTeste(dados, {}, 1234, true));
     app::registrarTipos(eng.templates());
     app::Game::registerScenes();
     DadosPartida::zerarDados();

@@ -1,4 +1,5 @@
 #include "app/RegistroCenas.h"
+#include "support/MotorTeste.h"
 #include "bosses/ObjetoVictoryCard.h"
 #include "bosses/VictoryCard.h"
 #include "engine/Engine.h"
@@ -23,12 +24,7 @@ struct Cartao {
     std::vector<engine::GameObject*> pecas;
 
     Cartao(std::vector<float> tempos, int fases, bool inicial) {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.dataDir = dados.path;
-        cfg.loadArt = false;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados.path);
         app::registrarCenas(eng->scenes());
         DadosPartida::zerarDados();
         auto& o = eng->scene().createObject("Card");

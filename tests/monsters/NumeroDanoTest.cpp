@@ -1,4 +1,5 @@
 #include "engine/ContentError.h"
+#include "support/MotorTeste.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
 #include "monsters/EfeitoSubindo.h"
@@ -12,12 +13,7 @@ struct Mundo {
     testsupport::TempDir overlay;
     std::unique_ptr<engine::Engine> eng;
     Mundo() {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.overlay = overlay.path;
-        cfg.loadArt = false;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste({}, overlay.path);
         eng->templates().registerKind("NumeroDano", NumeroDano::construir);
         eng->templates().registerKind("EfeitoSubindo", EfeitoSubindo::construir);
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/MotorTeste.h"
 
 #include <filesystem>
 #include <fstream>
@@ -34,12 +35,7 @@ protected:
     std::filesystem::path arquivo;
 
     void SetUp() override {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.dataDir = dados.path;
-        cfg.loadArt = false;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados.path);
         eng->settings().setInt("Idioma", 1);
         arquivo = dados.path / ClienteJogosLocal::kArquivo;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/MotorTeste.h"
 
 #include <functional>
 #include <memory>
@@ -27,12 +28,7 @@ protected:
     GPGSIds ids;
 
     void SetUp() override {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.dataDir = dados.path;
-        cfg.loadArt = false;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados.path);
         auto c = std::make_unique<ClienteGravador>();
         chamadas = c->chamadas;
         pendentes = c->pendentes;

@@ -1,5 +1,6 @@
 // Broken hero and effect records are refused with the file and the field.
 #include "app/Tipos.h"
+#include "support/MotorTeste.h"
 #include "engine/Engine.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
@@ -29,13 +30,7 @@ TEST(TiposHeroi, BrokenRecordsNameTheFileAndTheField) {
         SCOPED_TRACE(c.registro);
         TempDir overlay, dados;
         overlay.write(std::string(c.caminho) + ".json", c.registro);
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.overlay = overlay.path;
-        cfg.dataDir = dados.path;
-        cfg.loadArt = false;
-        engine::Engine eng(cfg);
+        engine::Engine eng(testsupport::configuracaoTeste(dados.path, overlay.path));
         app::registrarTipos(eng.templates());
         const std::string problema = eng.templates().check(c.caminho);
         const std::string arquivo = std::string(c.caminho).substr(std::string(c.caminho).find('/') + 1) + ".json";

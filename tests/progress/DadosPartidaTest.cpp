@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/MotorTeste.h"
 
 #include <array>
 #include <filesystem>
@@ -41,13 +42,7 @@ protected:
 
     void SetUp() override {
         overlay.write("Atributos/Nivel de Atributos.json", kTabela);
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.overlay = overlay.path;
-        cfg.dataDir = dados.path;
-        cfg.loadArt = false;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados.path, overlay.path);
         SaveSystem::setDataFolder(dados.path.string());
         SaveSystem::takeNotices();
     }

@@ -3,6 +3,7 @@
 // stage scene's own builder and record.
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
+#include "support/MotorTeste.h"
 #include "board/Labirinto.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -40,14 +41,7 @@ struct EstagioTeste {
     // `numero` is the stage number the record is stored under and the run is at.
     explicit EstagioTeste(const nlohmann::json& rec, uint64_t seed = 7, int moedas = 0, int numero = 1) {
         overlay.write("Estagios/Estagio " + std::to_string(numero) + ".json", rec.dump());
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.overlay = overlay.path;
-        cfg.dataDir = data.path;
-        cfg.loadArt = false;
-        cfg.seed = seed;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(data.path, overlay.path, seed);
         app::registrarTipos(eng->templates());
         DadosPartida::zerarDados();
         DadosPartida::Instance().moedas = moedas;

@@ -9,25 +9,24 @@
 
 namespace testsupport {
 
-struct OpcoesMotor {
-    std::filesystem::path sobreposicao;
-    std::optional<uint64_t> semente;
-    bool arte = false;
-};
-
-inline engine::EngineConfig configuracaoTeste(const std::filesystem::path& dados, const OpcoesMotor& o = {}) {
+// No seed: the clock's, as a player's run has.
+inline engine::EngineConfig configuracaoTeste(const std::filesystem::path& dados,
+                                              const std::filesystem::path& sobreposicao = {},
+                                              std::optional<uint64_t> semente = std::nullopt, bool arte = false) {
     engine::EngineConfig cfg;
     cfg.headless = true;
     cfg.content = LABIRINTO_SOURCE_CONTENT;
-    cfg.overlay = o.sobreposicao;
+    cfg.overlay = sobreposicao;
     cfg.dataDir = dados;
-    cfg.loadArt = o.arte;
-    cfg.seed = o.semente;
+    cfg.loadArt = arte;
+    cfg.seed = semente;
     return cfg;
 }
 
-inline std::unique_ptr<engine::Engine> motorTeste(const std::filesystem::path& dados, const OpcoesMotor& o = {}) {
-    return std::make_unique<engine::Engine>(configuracaoTeste(dados, o));
+inline std::unique_ptr<engine::Engine> motorTeste(const std::filesystem::path& dados,
+                                                  const std::filesystem::path& sobreposicao = {},
+                                                  std::optional<uint64_t> semente = std::nullopt, bool arte = false) {
+    return std::make_unique<engine::Engine>(configuracaoTeste(dados, sobreposicao, semente, arte));
 }
 
 } // namespace testsupport

@@ -177,7 +177,7 @@ protected:
                                           {"values", valores}}
                                .dump());
 
-        eng = motorTeste(dados.path, {.sobreposicao = sobreposicao.path, .semente = 7});
+        eng = motorTeste(dados.path, sobreposicao.path, 7);
         app::registrarTipos(eng->templates());
         eng->templates().registerKind("Espiao", [](engine::GameObject& o, const nlohmann::json& r,
                                                    const std::string& f) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/MotorTeste.h"
 
 #include <cmath>
 #include <memory>
@@ -20,12 +21,7 @@ protected:
     std::unique_ptr<engine::Engine> eng;
 
     void SetUp() override {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.dataDir = dados.path;
-        cfg.loadArt = false;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados.path);
         SaveSystem::setDataFolder(dados.path.string());
         SaveSystem::takeNotices();
         // Two scenes with a full-screen panel each, as menus have.

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Engine.h"
+#include "support/MotorTeste.h"
 #include "progress/DadosPartida.h"
 #include "ui/HudLayout.h"
 #include "ui/MenuPausa.h"
@@ -13,13 +14,7 @@ struct HudNaCena {
     Hud* hud = nullptr;
 
     explicit HudNaCena(bool arte = false) {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.loadArt = arte;
-        cfg.seed = 7;
-        cfg.dataDir = dados_.path;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados_.path, {}, 7, arte);
         DadosPartida::zerarDados();
         hud = &construirHud(eng->scene());
         eng->step();

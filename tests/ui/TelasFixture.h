@@ -1,5 +1,6 @@
 #pragma once
 #include "app/RegistroCenas.h"
+#include "support/MotorTeste.h"
 #include "app/Tipos.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -41,14 +42,7 @@ struct Telas {
     ClienteFalso* online = nullptr;
 
     explicit Telas(bool arte = false) {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.overlay = overlay.path;
-        cfg.dataDir = dados.path;
-        cfg.loadArt = arte;
-        cfg.seed = 7;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados.path, overlay.path, 7, arte);
         app::registrarTipos(eng->templates());
         app::registrarCenas(eng->scenes());
         DadosPartida::zerarDados();

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "support/MotorTeste.h"
 #include "engine/Ui.h"
 #include "support/TempDir.h"
 #include "ui/Typewriter.h"
@@ -16,12 +17,7 @@ struct Texto {
     engine::Label* label = nullptr;
 
     explicit Texto(std::vector<std::string> textos, float delay = 0.05f, bool completo = false) {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.dataDir = dados.path;
-        cfg.loadArt = false;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados.path);
         obj = &eng->scene().createObject("Texto");
         obj->tag = "Texto";
         label = &obj->addComponent<engine::Label>();
