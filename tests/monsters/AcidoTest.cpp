@@ -9,15 +9,7 @@ using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#######",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#######",
-};
+const auto& kSala = testsupport::kSala7x7;
 
 // The board with a stand-in hero at entry 0 that only counts what it loses.
 struct Poca : TabuleiroTeste {

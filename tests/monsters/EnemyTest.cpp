@@ -82,15 +82,7 @@ TEST(EnemyCaca, ChoosesItsNextCell) {
         "#.....#",
         "#######",
     };
-    const std::vector<std::string> sala = {
-        "#######",
-        "#.....#",
-        "#.....#",
-        "#.....#",
-        "#.....#",
-        "#.....#",
-        "#######",
-    };
+    const std::vector<std::string>& sala = testsupport::kSala7x7;
     const std::vector<std::string> beco = {
         "#####",
         "#...#",

@@ -11,15 +11,7 @@ using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#######",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#######",
-};
+const auto& kSala = testsupport::kSala7x7;
 
 struct Ninho : TabuleiroTeste {
     Ninho() : TabuleiroTeste(kSala) {

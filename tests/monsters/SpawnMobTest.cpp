@@ -7,15 +7,7 @@ using testsupport::TabuleiroTeste;
 
 namespace {
 
-const std::vector<std::string> kSala = {
-    "#######",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#######",
-};
+const auto& kSala = testsupport::kSala7x7;
 
 constexpr float kEspera = 2.0f;
 const Celula kCelula{3, 3};

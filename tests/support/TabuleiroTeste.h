@@ -41,6 +41,17 @@ inline const std::vector<std::string> kSala9x9 = {
     "#########",
 };
 
+// A smaller open room, interior 1..5 both ways.
+inline const std::vector<std::string> kSala7x7 = {
+    "#######",
+    "#.....#",
+    "#.....#",
+    "#.....#",
+    "#.....#",
+    "#.....#",
+    "#######",
+};
+
 // A monster that writes down every blow that reaches the hero and every attack start.
 class Espiao : public Enemy {
 public:
