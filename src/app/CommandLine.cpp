@@ -91,7 +91,9 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--stage") {
             int n;
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 1 || n > 1000) return error = "--stage needs a stage number from 1, not '" + v + "'", std::nullopt;
+            if (!parseNumber(v, n) || n < 1 || n > kEstagioMaximo)
+                return error = "--stage needs a stage number from 1 to " + std::to_string(kEstagioMaximo) + ", not '" + v + "'",
+                       std::nullopt;
             o.stage = n;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
@@ -106,8 +108,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             auto x = v.find('x');
             int w = 0, h = 0;
             if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) ||
-                w < 160 || h < 90 || w > 8192 || h > 8192)
-                return error = "--size needs WIDTHxHEIGHT between 160x90 and 8192x8192, not '" + v + "'", std::nullopt;
+                w < 160 || h < 90 || w > kImagemMaxima || h > kImagemMaxima)
+                return error = "--size needs WIDTHxHEIGHT between 160x90 and " + std::to_string(kImagemMaxima) + "x" +
+                                   std::to_string(kImagemMaxima) + ", not '" + v + "'",
+                       std::nullopt;
             o.size = std::make_pair(w, h);
         } else if (a == "--record") {
             if (!value(o.record)) return std::nullopt;

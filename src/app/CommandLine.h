@@ -6,6 +6,10 @@
 
 namespace app {
 
+// Limits shared by the command line and a recording's header, which stands in for it.
+constexpr int kImagemMaxima = 8192;  // largest picture side (--size, a replay's width and height)
+constexpr int kEstagioMaximo = 1000; // highest stage number (--stage, a replay's stage)
+
 struct Options {
     bool headless = false;
     std::optional<int> frames;

@@ -10,7 +10,8 @@
 namespace app {
 
 namespace {
-nlohmann::json celula(Celula c) { return nlohmann::json::array({c.x, c.y}); }
+// Cells are whole numbers carried as floats; the dump shows them as the integers they are.
+nlohmann::json celula(Celula c) { return nlohmann::json::array({int(c.x), int(c.y)}); }
 
 std::string tipoDe(const engine::GameObject& o) {
     if (o.getComponent<Player>()) return "Player";
@@ -38,6 +39,11 @@ void despejarEstagio(nlohmann::json& out) {
     }
     stage["grid"] = std::move(grid);
     stage["door"] = celula(lab->posicaoPorta);
+    nlohmann::json doorList = nlohmann::json::array();
+    if (lab->portaEstagio)
+        if (auto* porta = lab->portaEstagio->getComponent<Porta>())
+            for (const engine::Template* t : porta->listaInimigos) doorList.push_back(t ? t->name : std::string());
+    stage["doorList"] = std::move(doorList);
     stage["moedas"] = lab->moedas;
     stage["chavesColetadas"] = lab->chavesColetadas;
     stage["quantidadeChave"] = lab->quantidadeChave;

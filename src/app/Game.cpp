@@ -7,7 +7,9 @@
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
 #include "progress/DadosPartida.h"
+#include "ui/Aviso.h"
 #include "ui/AvisosSave.h"
+#include "ui/Cenas.h"
 #include "app/StateDump.h"
 #include "engine/AtomicFile.h"
 #include "engine/ContentError.h"
@@ -39,6 +41,23 @@ std::filesystem::path Game::findContent() {
 }
 
 void Game::registerScenes() { registrarCenas(engine::Engine::current().scenes()); }
+
+void Game::onSceneLoaded() {
+    mostrarAvisosPendentes();
+    auto& eng = engine::Engine::current();
+    // The tutorial scene plays a normal stage until the tutorial exists.
+    const int cena = eng.scenes().current();
+    if (cena != cenas::kEstagio && cena != cenas::kTutorial) return;
+    try {
+        DadosPartida::Instance().lerEstagioNormal();
+    } catch (const engine::ContentError& e) {
+        // Nothing of the stage has started yet, so nothing is lost by leaving it.
+        std::cerr << "labirinto: " << e.what() << "\n";
+        Aviso::mostrar(e.what());
+        eng.scenes().load(cenas::kMenu);
+        eng.scenes().apply(eng.scene());
+    }
+}
 
 int Game::run() {
     std::unique_ptr<Reprodutor> reprodutor;
@@ -103,11 +122,22 @@ int Game::loop(Reprodutor* reprodutor) {
         robo.addComponent<Robo>();
     }
     // A repaired save or log is told on the first screen that can show it.
-    eng.scenes().onLoaded = [] { mostrarAvisosPendentes(); };
+    eng.scenes().onLoaded = &Game::onSceneLoaded;
     StateDump::addContributor(despejarEstagio);
-    if (options_.stage) DadosPartida::Instance().estagioAtual = *options_.stage;
-    // The bot plays stages; without a scene it starts a run at the first one.
-    eng.scenes().load(options_.scene.value_or(options_.bot ? 1 : kCenaInicial));
+    // A stage number, and the bot, mean the stage scene unless a scene is named.
+    const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);
+    if (options_.stage) {
+        const std::string registro = "Estagios/Estagio " + std::to_string(*options_.stage);
+        if (!eng.assets().exists(registro)) {
+            std::cerr << "labirinto: there is no stage " << *options_.stage << " (no record " << registro << ")\n";
+            return 1;
+        }
+        DadosPartida::Instance().estagioAtual = *options_.stage;
+        // Asked for on the command line, a record that cannot be built ends the
+        // program with its one line (bad content) instead of a trip to the menu.
+        if (cenaInicial == cenas::kEstagio) DadosPartida::Instance().lerEstagioNormal();
+    }
+    eng.scenes().load(cenaInicial);
     eng.scenes().apply(eng.scene());
 
     std::optional<long> limit;
@@ -120,7 +150,7 @@ int Game::loop(Reprodutor* reprodutor) {
     if (!options_.record.empty()) {
         CabecalhoGravacao c;
         c.seed = engine::Random::shared().seedValue();
-        c.scene = options_.scene.value_or(kCenaInicial);
+        c.scene = cenaInicial;
         c.stage = options_.stage;
         eng.outputSize(c.width, c.height);
         gravador = std::make_unique<Gravador>(options_.record, c);

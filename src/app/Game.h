@@ -16,6 +16,10 @@ public:
 
     static std::filesystem::path findContent();
     static void registerScenes();
+    // Runs after every scene load: shows what the save system has to say and, in a
+    // normal stage, refuses a record whose build cannot succeed, taking the player
+    // back to the menu with a notice.
+    static void onSceneLoaded();
 
 private:
     int loop(Reprodutor* reprodutor);

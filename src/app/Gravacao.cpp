@@ -1,5 +1,7 @@
 #include "app/Gravacao.h"
+#include "app/CommandLine.h"
 #include <nlohmann/json.hpp>
+#include <cstdint>
 #include <stdexcept>
 
 namespace app {
@@ -97,18 +99,23 @@ Reprodutor::Reprodutor(const std::filesystem::path& file) {
         throw std::runtime_error(file.string() + ": not a labirinto recording");
     if (!h.contains("version") || h["version"] != kVersao)
         throw std::runtime_error(file.string() + ": recording version not supported");
-    auto campo = [&](const char* k) -> int64_t {
+    // A whole number within [menor, maior]; anything else is named, never wrapped.
+    auto campo = [&](const char* k, int64_t menor, int64_t maior) -> int {
         if (!h.contains(k) || !h[k].is_number_integer()) throw std::runtime_error(file.string() + ": header field '" + k + "' missing");
-        return h[k].get<int64_t>();
+        const bool semSinal = h[k].is_number_unsigned();
+        const int64_t v = semSinal && h[k].get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : h[k].get<int64_t>();
+        if (v < menor || v > maior)
+            throw std::runtime_error(file.string() + ": header field '" + k + "' is " + h[k].dump() + ", must be " +
+                                     std::to_string(menor) + " to " + std::to_string(maior));
+        return int(v);
     };
     if (!h.contains("seed") || !h["seed"].is_number_unsigned()) throw std::runtime_error(file.string() + ": header field 'seed' missing");
     cabecalho_.seed = h["seed"].get<uint64_t>();
-    cabecalho_.scene = int(campo("scene"));
-    cabecalho_.width = int(campo("width"));
-    cabecalho_.height = int(campo("height"));
-    if (cabecalho_.width < 16 || cabecalho_.height < 16 || cabecalho_.width > 16384 || cabecalho_.height > 16384)
-        throw std::runtime_error(file.string() + ": bad picture size");
-    if (h.contains("stage")) cabecalho_.stage = int(campo("stage"));
+    cabecalho_.scene = campo("scene", 0, INT32_MAX);
+    // Headless, the replay draws at the recorded size: the same limit as --size.
+    cabecalho_.width = campo("width", 16, kImagemMaxima);
+    cabecalho_.height = campo("height", 16, kImagemMaxima);
+    if (h.contains("stage")) cabecalho_.stage = campo("stage", 1, kEstagioMaximo);
     size_t n = 1;
     while (std::getline(in, linha)) {
         ++n;

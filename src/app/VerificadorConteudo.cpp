@@ -9,9 +9,11 @@
 #include "online/GPGSIds.h"
 #include "progress/AtributosNivel.h"
 #include "stage/Estagio.h"
+#include "stage/EstagioBoss.h"
 #include "stage/ValidadorEstagio.h"
 #include "ui/VerificadorTelas.h"
 #include <map>
+#include <set>
 
 namespace app {
 
@@ -58,6 +60,7 @@ std::vector<std::string> verificarConteudo() {
 
     for (const auto& path : assets.list("Templates")) templateExiste(path, path);
 
+    std::set<std::string> bossesVistos;
     for (const auto& path : assets.list("Estagios")) {
         Estagio e;
         try {
@@ -68,6 +71,13 @@ std::vector<std::string> verificarConteudo() {
         }
         const std::string nome = path.substr(path.find('/') + 1);
         for (auto& linha : validarEstagio(e, nome)) faltas.push_back(linha);
+        // The stage exit loads the boss that follows by this resource path.
+        if (e.antesDoBoss && !e.bossSeguinte.empty()) {
+            if (!assets.exists(e.bossSeguinte))
+                faltas.push_back(nome + ": boss: bossSeguinte '" + e.bossSeguinte + "' names no boss record");
+            else if (bossesVistos.insert(e.bossSeguinte).second)
+                carrega<EstagioBoss>(assets, e.bossSeguinte, faltas);
+        }
         for (size_t i = 0; i < 6; ++i) spriteExiste(e.spritesChao[i], nome + ": spritesChao[" + std::to_string(i) + "]");
         for (size_t i = 0; i < 16; ++i) spriteExiste(e.spritesParede[i], nome + ": spritesParede[" + std::to_string(i) + "]");
         for (size_t i = 0; i < 4; ++i) templateExiste(e.armadilhas[i], nome + ": armadilhas[" + std::to_string(i) + "]");

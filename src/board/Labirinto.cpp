@@ -264,7 +264,7 @@ void Labirinto::adicionarMonstros() {
         }
     }
 
-    adicionarTipo(slime, quantidadeSlime, true, false);
+    adicionarTipo(slime, quantidadeSlime, true, true);
 
     for (int k = 0; k < qntdChaveNoInimigo; ++k) {
         const int n = int(personagensLabirinto.size());
@@ -291,8 +291,9 @@ void Labirinto::adicionarItens() {
     const int bx = tamanhoX / 3, by = tamanhoY / 3;
     const int K = qntdChaveNoChao;
     const Grade& g = *labirinto;
-    auto blocoTemChao = [&](int a, int b) {
-        const int o = (a == 0 && b == 0) ? 2 : 0;
+    // The random draw keeps block (0, 0) to its corner cell (2, 2); a key for every
+    // block may lie anywhere in its block, or the corner block could never take one.
+    auto blocoTemChao = [&](int a, int b, int o) {
         for (int dx = o; dx < 3; ++dx)
             for (int dy = o; dy < 3; ++dy)
                 if (g.codigo(3 * a + dx, 3 * b + dy) == CHAO) return true;
@@ -310,7 +311,7 @@ void Labirinto::adicionarItens() {
             bool possivel = false;
             for (int a = 0; a < bx && !possivel; ++a)
                 for (int b = 0; b < by && !possivel; ++b)
-                    possivel = !marcado[size_t(a * by + b)] && blocoTemChao(a, b);
+                    possivel = !marcado[size_t(a * by + b)] && blocoTemChao(a, b, (a == 0 && b == 0) ? 2 : 0);
             if (!possivel) break;
             const int a = range(0, bx), b = range(0, by);
             if (marcado[size_t(a * by + b)]) continue;
@@ -326,11 +327,10 @@ void Labirinto::adicionarItens() {
         for (int a = 0; a < bx; ++a) {
             if (tamanhoY < 3) break;
             for (int b = 0; b < by; ++b) {
-                if (!blocoTemChao(a, b)) continue;
-                const int o = (a == 0 && b == 0) ? 2 : 0;
+                if (!blocoTemChao(a, b, 0)) continue;
                 for (;;) {
-                    const int x = 3 * a + range(o, 3);
-                    const int y = 3 * b + range(o, 3);
+                    const int x = 3 * a + range(0, 3);
+                    const int y = 3 * b + range(0, 3);
                     if (g(x, y) != CHAO) continue;
                     colocar(chave, x, y);
                     break;

@@ -1,7 +1,9 @@
 #include "progress/DadosPartida.h"
+#include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "online/GooglePlayServices.h"
 #include "progress/SaveSystem.h"
+#include "stage/ValidadorEstagio.h"
 #include <algorithm>
 #include <string>
 
@@ -67,7 +69,13 @@ void DadosPartida::calcularCofre() { maximoNoCofre = niveisAtributo.lerMaximoMoe
 const Estagio& DadosPartida::lerEstagioNormal() {
     if (!leuEstagio || !estagioNormalAtual) {
         auto& assets = engine::Engine::current().assets();
-        estagioNormalAtual = assets.load<Estagio>("Estagios/Estagio " + std::to_string(estagioAtual));
+        const std::string nome = "Estagio " + std::to_string(estagioAtual);
+        Estagio e = assets.load<Estagio>("Estagios/" + nome);
+        // A record the build cannot carry out is refused here, before anything of
+        // the stage exists, rather than leaving a door that never opens.
+        const auto falhas = validarEstagio(e, nome);
+        if (!falhas.empty()) throw engine::ContentError(falhas.front());
+        estagioNormalAtual = std::move(e);
         leuEstagio = true;
     }
     return *estagioNormalAtual;

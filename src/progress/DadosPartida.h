@@ -48,6 +48,8 @@ public:
 
     // Cached stage lookups: read once per stage number, until passarDeFase. The
     // three share leuEstagio; a lookup whose own cache is empty loads anyway.
+    // lerEstagioNormal throws ContentError with validarEstagio's first line for a
+    // record whose build cannot succeed (the cache is then left as it was).
     const Estagio& lerEstagioNormal();
     const EstagioBoss& lerEstagioBoss();
     const EstagioTutorial& lerEstagioTutorial();

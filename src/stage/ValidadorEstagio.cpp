@@ -56,10 +56,6 @@ std::vector<std::string> validarEstagio(const Estagio& e, const std::string& nam
         f.add("keys on monsters", "qntdChavesInimigos is " + s(e.qntdChavesInimigos) + " but only " + s(comChave) +
                                       " scaly, balzur, spherid, golem and slime monsters can carry one");
 
-    // Knocking before all keys are in releases a monster of one of the stage's kinds.
-    if (!negativa && 0LL + e.qntdChavesChao + e.qntdChavesInimigos > 0 && comChave + e.quantidadeOvosSpherid == 0)
-        f.add("door", "the stage has keys but no monster kind for the locked door to release");
-
     if (!e.antesDoBoss && !e.bossSeguinte.empty())
         f.add("boss", "bossSeguinte is '" + e.bossSeguinte + "' but antesDoBoss is false, so it is never used");
 
@@ -77,46 +73,48 @@ std::vector<std::string> validarEstagio(const Estagio& e, const std::string& nam
 
     if (!tamanhoOk || negativa) return std::move(f).linhas();
 
-    // Floor keys lie in 3 x 3 blocks, one per block. With a key for every block, block
-    // (0, 0) can only take the cell (2, 2), which is usually wall, and the draw never
-    // ends; with more keys than blocks none is laid and the door never opens.
+    // Floor keys lie one to a 3 x 3 block. With a key for every block each block takes
+    // one anywhere in it; with more keys than blocks none is laid and the door never opens.
     const int blocos3 = (W / 3) * (H / 3);
-    if (e.qntdChavesChao >= blocos3)
-        f.add("floor keys", "qntdChavesChao is " + s(e.qntdChavesChao) + " but the maze has " + s(blocos3) +
-                                " blocks of 3 x 3; it must be fewer than that");
-    else if (e.qntdChavesChao > blocos3 / 2)
-        f.add("floor keys", "qntdChavesChao is " + s(e.qntdChavesChao) + "; at most " + s(blocos3 / 2) +
-                                " (half the " + s(blocos3) + " blocks of 3 x 3) leaves the key draw room");
+    if (e.qntdChavesChao > blocos3)
+        f.add("floor keys", "qntdChavesChao is " + s(e.qntdChavesChao) + " but the maze has only " + s(blocos3) +
+                                " blocks of 3 x 3, one key each");
 
-    // Golems go on distinct rows and columns, none shared with the door, drawn from
-    // x in 3 .. W-2 and y in 3 .. H-2 without backtracking. A golem too many for the
-    // free lines makes the draw endless; keeping to half the corridor columns and
-    // rows leaves every golem a choice of open cells.
-    const int linhas = H - 5;
-    const int colunas = W - 5;
-    const int corredores = (W - 3) / 2; // odd columns 3, 5, ..., W-2
-    const int G = e.quantidadeGolem;
-    if (G > linhas)
-        f.add("golems", s(G) + " golems need " + s(G) + " distinct rows, but only " + s(linhas) +
-                            " rows (3 .. H-2, less the door's) are free");
-    else if (G > colunas)
-        f.add("golems", s(G) + " golems need " + s(G) + " distinct columns, but only " + s(colunas) +
-                            " columns (3 .. W-2, less the door's) are free");
-    else if (G > std::min(corredores - 1, linhas) / 2)
-        f.add("golems", s(G) + " golems; at most " + s(std::min(corredores - 1, linhas) / 2) +
-                            " (half the free corridor columns and rows) keep every golem placeable");
+    // The draws take cells with x, y >= 3. In every maze the corridor columns 3, 5, ..,
+    // W-2 are floor from y = 3 to H-2 (give or take a cell that a gap makes up for), and
+    // nothing more is sure: that is what the build can count on.
+    const int corredores = (W - 3) / 2;
+    const long long celulas = 1LL * corredores * (H - 4);
 
-    // Monsters take floor cells with x >= 3 and y >= 3 that no other character holds;
-    // traps take floor too. The corridor columns are nearly all floor in every maze, so
-    // half of their cells is a safe allowance.
+    // Traps take floor first (a kind fills at most one cell per 5 x 5 block), then
+    // scaly, balzur and spherids.
     const int blocos5 = (W / 5) * (H / 5);
     const long long armadilhas = 0LL + std::min(e.quantidadeEspinho, blocos5) + std::min(e.quantidadeTeia, blocos5);
-    const long long monstros = 0LL + e.quantidadeScaly + e.quantidadeBalzur + e.quantidadeSpherid + e.quantidadeSlime +
-                         e.quantidadeOvosSpherid + G;
-    const int celulas = corredores * (H - 4);
-    if (monstros + armadilhas > celulas / 2)
-        f.add("free cells", s(monstros) + " monsters and eggs and " + s(armadilhas) + " traps need floor cells at x, y >= 3; at most " +
-                                s(celulas / 2) + " fit this size (half the " + s(celulas) + " corridor cells)");
+    const long long primeiros = 0LL + e.quantidadeScaly + e.quantidadeBalzur + e.quantidadeSpherid;
+
+    // Golems go next, on distinct rows and columns, none shared with the door, without
+    // backtracking. A corridor column reaches every row, so the last golem still has
+    // (columns left) x (rows left) corridor cells to choose from, unless what was
+    // placed before happens to sit on every one of them.
+    const long long linhas = H - 5;
+    const long long G = e.quantidadeGolem;
+    const long long lugares = std::min<long long>(corredores, linhas);
+    if (G > lugares)
+        f.add("golems", s(G) + " golems need as many rows and columns of their own; this size is sure of only " +
+                            s(lugares) + " (" + s(corredores) + " corridor columns, " + s(linhas) +
+                            " rows 3 .. H-2 less the door's)");
+    else if (G > 0 && armadilhas + primeiros >= (corredores - G + 1) * (linhas - G + 1))
+        f.add("golems", "the last of " + s(G) + " golems has " + s((corredores - G + 1) * (linhas - G + 1)) +
+                            " corridor cells on rows and columns of its own, and the " + s(armadilhas) + " traps and " +
+                            s(primeiros) + " scaly, balzur and spherids placed before can take them all");
+
+    // A dormant golem holds no cell, so slimes and eggs only need what is left after
+    // the traps and the first monsters.
+    const long long depois = 0LL + e.quantidadeSlime + e.quantidadeOvosSpherid;
+    if (armadilhas + primeiros + depois > celulas)
+        f.add("free cells", s(armadilhas) + " traps and " + s(primeiros + depois) +
+                                " monsters and eggs need floor cells at x, y >= 3; this size is sure of only " +
+                                s(celulas) + " (the corridor cells)");
 
     return std::move(f).linhas();
 }

@@ -1,6 +1,7 @@
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
 #include "board/Porta.h"
+#include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
@@ -198,24 +199,50 @@ TEST(Labirinto, CoinsNeverInTheFirstBlockColumnAndFalseWallsStartRetired) {
 }
 
 TEST(Labirinto, FloorKeysByBlockCount) {
-    // 9 x 9 has 3 x 3 = 9 blocks.
+    // 9 x 9 has 3 x 3 = 9 blocks; with 9 keys the corner block (0, 0) takes one too.
     struct Case {
         int chaves;
-        int noChao;
-    } cases[] = {{4, 4}, {10, 0}};
+        uint64_t seeds;
+    } cases[] = {{4, 20}, {8, 20}, {9, 200}};
     for (const auto& c : cases) {
         auto rec = registro(9, 9);
         rec["qntdChavesChao"] = c.chaves;
         Estagio1 e(rec);
-        e.segundos(3.1f);
-        EXPECT_EQ(e.contarTag("Key"), c.noChao) << c.chaves << " keys";
-        std::set<std::pair<int, int>> blocos;
-        for (size_t i = 0; i < e.lab->posicaoItens.size(); ++i)
-            if (e.lab->itensLabirinto[i]->tag == "Key")
-                blocos.insert({int(e.lab->posicaoItens[i].x) / 3, int(e.lab->posicaoItens[i].y) / 3});
-        EXPECT_EQ(int(blocos.size()), c.noChao) << "one key a block";
-        EXPECT_EQ(e.lab->quantidadeChave, c.chaves);
+        for (uint64_t seed = 1; seed <= c.seeds; ++seed) {
+            e.reconstruir(seed);
+            ASSERT_EQ(e.contarTag("Key"), c.chaves) << c.chaves << " keys, seed " << seed;
+            std::set<std::pair<int, int>> blocos;
+            for (size_t i = 0; i < e.lab->posicaoItens.size(); ++i)
+                if (e.lab->itensLabirinto[i]->tag == "Key")
+                    blocos.insert({int(e.lab->posicaoItens[i].x) / 3, int(e.lab->posicaoItens[i].y) / 3});
+            ASSERT_EQ(int(blocos.size()), c.chaves) << "one key a block, seed " << seed;
+            ASSERT_EQ(e.lab->quantidadeChave, c.chaves);
+        }
     }
+    // One key more than blocks could never all be laid: the record is refused as it loads.
+    auto rec = registro(9, 9);
+    rec["qntdChavesChao"] = 10;
+    Estagio1 e(rec);
+    try {
+        DadosPartida::Instance().lerEstagioNormal();
+        ADD_FAILURE() << "10 keys in 9 blocks accepted";
+    } catch (const engine::ContentError& erro) {
+        EXPECT_NE(std::string(erro.what()).find("Estagio 1: floor keys: "), std::string::npos) << erro.what();
+    }
+}
+
+TEST(Labirinto, TheDoorReleasesEveryKindTheStageHasInOrder) {
+    auto rec = registro(21, 15);
+    for (const char* campo : {"quantidadeScaly", "quantidadeBalzur", "quantidadeGolem", "quantidadeSlime",
+                              "quantidadeSpherid", "quantidadeOvosSpherid"})
+        rec[campo] = 1;
+    Estagio1 e(rec);
+    e.segundos(3.1f);
+    auto* porta = e.lab->personagensLabirinto[1]->getComponent<Porta>();
+    std::vector<std::string> nomes;
+    for (const auto* t : porta->listaInimigos) nomes.push_back(t ? t->name : "");
+    // Eggs put the spherid on the list a second time: the door never releases an egg.
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Scaly", "Balzur", "Spherid", "Golem", "Slime", "Spherid"}));
 }
 
 TEST(Labirinto, VaultOnlyWhenTheHeroBringsCoinsAndKeysGoToMonsters) {

@@ -5,6 +5,7 @@
 
 #include "ExemploEstagio.h"
 #include "engine/ContentError.h"
+#include "stage/GeradorLabirinto.h"
 #include "stage/ValidadorEstagio.h"
 
 TEST(Estagio, ReadsEveryFieldByItsName) {
@@ -80,6 +81,40 @@ TEST(ValidarEstagio, SoundRecordPasses) {
     e.quantidadeEspinho = 1;
     e.quantidadeTeia = 0;
     EXPECT_TRUE(validarEstagio(e, "Estagio T").empty());
+
+    // Records whose every placement can succeed, at the edges the old allowances refused.
+    struct Caso {
+        const char* nome;
+        std::function<void(Estagio&)> mudar;
+    };
+    const Caso sos[] = {
+        {"7 x 7, one floor key, no monsters",
+         [](Estagio& e) {
+             e.largura = e.altura = 7;
+             e.qntdChavesChao = 1;
+             e.qntdChavesInimigos = 0;
+             e.quantidadeScaly = e.quantidadeBalzur = e.quantidadeGolem = e.quantidadeSlime = 0;
+             e.quantidadeSpherid = e.quantidadeOvosSpherid = e.quantidadeEspinho = e.quantidadeTeia = 0;
+         }},
+        {"a key in every block", [](Estagio& e) { e.qntdChavesChao = 35; }},
+        {"more than half the blocks", [](Estagio& e) { e.qntdChavesChao = 18; }},
+        {"a golem for every corridor column",
+         [](Estagio& e) {
+             e.quantidadeGolem = 9;
+             e.quantidadeEspinho = e.quantidadeTeia = e.quantidadeBalzur = e.quantidadeSpherid = 0;
+             e.quantidadeScaly = 1;
+         }},
+        {"every corridor cell taken", [](Estagio& e) { e.quantidadeScaly = 90, e.quantidadeGolem = 0; }},
+        {"golems share room with slimes", [](Estagio& e) { e.quantidadeSlime = 88, e.quantidadeGolem = 7; }},
+        {"the last golem still has a cell", [](Estagio& e) { e.quantidadeScaly = 4, e.quantidadeGolem = 7; }},
+        {"the largest side", [](Estagio& e) { e.largura = e.altura = GeradorLabirinto::kLadoMaximo; }},
+    };
+    for (const auto& c : sos) {
+        Estagio e = exemploEstagio();
+        c.mudar(e);
+        const auto linhas = validarEstagio(e, "Estagio T");
+        EXPECT_TRUE(linhas.empty()) << c.nome << ": " << (linhas.empty() ? "" : linhas[0]);
+    }
 }
 
 TEST(ValidarEstagio, EachBrokenRuleGetsOneLineNamingStageAndRule) {
@@ -87,29 +122,30 @@ TEST(ValidarEstagio, EachBrokenRuleGetsOneLineNamingStageAndRule) {
         const char* nome;
         std::function<void(Estagio&)> mudar;
         const char* regra;
-        const char* detalhe;
+        std::string detalhe;
     };
     const Caso casos[] = {
         {"too small", [](Estagio& e) { e.largura = 5; }, "size", "gives a 5 x 15 maze"},
-        {"too large", [](Estagio& e) { e.altura = 202; }, "size", "203"},
+        {"too large", [](Estagio& e) { e.altura = GeradorLabirinto::kLadoMaximo + 1; }, "size",
+         std::to_string(GeradorLabirinto::kLadoMaximo + 2) + " maze"},
         {"negative", [](Estagio& e) { e.quantidadeSlime = -1; }, "counts", "quantidadeSlime is -1"},
         {"keys on monsters", [](Estagio& e) { e.qntdChavesInimigos = 7; }, "keys on monsters", "only 6"},
-        {"no monster for the door",
+        {"three key carriers, one monster",
          [](Estagio& e) {
-             e.qntdChavesInimigos = 0;
-             e.quantidadeScaly = e.quantidadeBalzur = e.quantidadeGolem = e.quantidadeSlime = 0;
-             e.quantidadeSpherid = e.quantidadeOvosSpherid = 0;
+             e.qntdChavesInimigos = 3;
+             e.quantidadeBalzur = e.quantidadeGolem = e.quantidadeSlime = e.quantidadeSpherid = 0;
+             e.quantidadeScaly = 1;
          },
-         "door", "no monster kind"},
+         "keys on monsters", "only 1"},
         {"golem rows", [](Estagio& e) { e.altura = 9, e.largura = 41, e.quantidadeGolem = 5; }, "golems",
-         "5 distinct rows, but only 4 rows"},
-        {"golem columns", [](Estagio& e) { e.largura = 9, e.altura = 41, e.quantidadeGolem = 5; }, "golems",
-         "5 distinct columns, but only 4 columns"},
-        {"golem headroom", [](Estagio& e) { e.quantidadeGolem = 5; }, "golems", "at most 4"},
-        {"a key in every block", [](Estagio& e) { e.qntdChavesChao = 35; }, "floor keys", "35 blocks of 3 x 3"},
-        {"more keys than blocks", [](Estagio& e) { e.qntdChavesChao = 36; }, "floor keys", "fewer than that"},
-        {"key headroom", [](Estagio& e) { e.qntdChavesChao = 18; }, "floor keys", "at most 17"},
-        {"crowded", [](Estagio& e) { e.quantidadeScaly = 45; }, "free cells", "at most 49"},
+         "sure of only 4 (19 corridor columns, 4 rows"},
+        {"golem columns", [](Estagio& e) { e.largura = 9, e.altura = 41, e.quantidadeGolem = 4; }, "golems",
+         "sure of only 3 (3 corridor columns"},
+        {"a golem past the corridor columns", [](Estagio& e) { e.quantidadeGolem = 10; }, "golems", "sure of only 9"},
+        {"more keys than blocks", [](Estagio& e) { e.qntdChavesChao = 36; }, "floor keys", "only 35 blocks of 3 x 3"},
+        {"crowded", [](Estagio& e) { e.quantidadeScaly = 91, e.quantidadeGolem = 0; }, "free cells", "sure of only 99"},
+        {"the first monsters may block the last golem", [](Estagio& e) { e.quantidadeScaly = 5, e.quantidadeGolem = 7; },
+         "golems", "the last of 7 golems has 12 corridor cells"},
         {"boss never used", [](Estagio& e) { e.bossSeguinte = "LabirintoBoss/Cobra"; }, "boss", "antesDoBoss is false"},
         {"floor sprite", [](Estagio& e) { e.spritesChao[3].clear(); }, "sprites", "spritesChao"},
         {"wall sprite", [](Estagio& e) { e.spritesParede[15].clear(); }, "sprites", "spritesParede"},

@@ -62,6 +62,17 @@ std::string colocarTudo(const GeradorLabirinto& g) {
     if (!colocar(g.quantidadeSlime + g.quantidadeOvoSpherid)) return "slimes and eggs";
 
     const int bx = g.tamanhoX / 3, by = g.tamanhoY / 3;
+    if (g.qntdChaveNoChao == bx * by) {
+        // A key for every block, anywhere in its block.
+        for (int a = 0; a < bx; ++a)
+            for (int b = 0; b < by; ++b) {
+                bool chao = false;
+                for (int x = 3 * a; x < 3 * a + 3; ++x)
+                    for (int y = 3 * b; y < 3 * b + 3; ++y) chao |= m(x, y) == CHAO;
+                if (!chao) return "a floor key's block";
+            }
+        return {};
+    }
     std::set<std::pair<int, int>> usados;
     for (int k = 0, t = 0; k < g.qntdChaveNoChao; ++t) {
         if (t == kLimite) return "floor keys";
@@ -127,21 +138,30 @@ TEST(EstagiosDoJogo, RecordsAtTheValidatorsLimitsStillPlaceEverything) {
         e.spritesChao = {"c", "c", "c", "c", "c", "c"};
         e.spritesParede.fill("p");
         e.armadilhas = {"e", "t", "", ""};
-        const int corredores = (w - 3) / 2;
-        e.quantidadeGolem = std::min(corredores - 1, h - 5) / 2;
-        e.qntdChavesChao = ((w / 3) * (h / 3)) / 2;
-        const int blocos5 = (w / 5) * (h / 5);
-        e.quantidadeEspinho = blocos5;
-        e.quantidadeTeia = blocos5;
-        e.quantidadeScaly = corredores * (h - 4) / 2 - e.quantidadeGolem - 2 * blocos5;
-        e.qntdChavesInimigos = e.quantidadeScaly + e.quantidadeGolem;
+        // One golem short of the corridor columns or rows, as many first monsters as
+        // leave the last golem a cell, and slimes in every corridor cell left.
+        const int corredores = (w - 3) / 2, linhas = h - 5;
+        e.quantidadeGolem = std::min(corredores, linhas) - 1;
+        const int celulas = corredores * (h - 4);
+        const int G = e.quantidadeGolem;
+        const int antesDosGolems = std::min((corredores - G + 1) * (linhas - G + 1) - 1, celulas);
+        const int armadilhas = std::min((w / 5) * (h / 5), antesDosGolems / 2);
+        e.quantidadeEspinho = armadilhas;
+        e.quantidadeTeia = armadilhas;
+        e.quantidadeScaly = antesDosGolems - 2 * armadilhas;
+        e.quantidadeSlime = celulas - antesDosGolems;
+        e.qntdChavesInimigos = e.quantidadeScaly + e.quantidadeGolem + e.quantidadeSlime;
         const auto falhas = validarEstagio(e, "limite");
         ASSERT_TRUE(falhas.empty()) << falhas[0];
-        e.quantidadeScaly += 1;
-        ASSERT_FALSE(validarEstagio(e, "limite").empty()) << "not at the limit: " << w << " x " << h;
-        e.quantidadeScaly -= 1;
+        for (int* campo : {&e.quantidadeScaly, &e.quantidadeSlime, &e.quantidadeGolem}) {
+            *campo += 1;
+            EXPECT_FALSE(validarEstagio(e, "limite").empty()) << "not at the limit: " << w << " x " << h;
+            *campo -= 1;
+        }
 
+        // Floor keys: one short of the blocks (the random draw), and one for every block.
         for (int seed = 1; seed <= 300; ++seed) {
+            e.qntdChavesChao = (w / 3) * (h / 3) - (seed % 2);
             engine::Random::shared().seed(static_cast<uint64_t>(seed));
             GeradorLabirinto g(e);
             g.gerarLabirinto();
