@@ -133,6 +133,7 @@ int Game::loop(Reprodutor* reprodutor) {
             return 1;
         }
         DadosPartida::Instance().estagioAtual = *options_.stage;
+        DadosPartida::Instance().leuEstagio = false;  // a record cached for another number must not serve
         // Asked for on the command line, a record that cannot be built ends the
         // program with its one line (bad content) instead of a trip to the menu.
         if (cenaInicial == cenas::kEstagio) DadosPartida::Instance().lerEstagioNormal();

@@ -52,6 +52,32 @@ TEST(Gravacao, BadLinesAndHeadersAreRefusedNamingTheLine) {
         d.write("r.rec", header);
         EXPECT_THROW(Reprodutor(d.path / "r.rec"), std::runtime_error) << header;
     }
+    // Header numbers out of range are named, not wrapped or drawn at any size.
+    struct Caso {
+        const char* campos;
+        const char* mensagem;
+    } casos[] = {
+        {"\"width\": 16384, \"height\": 720", "'width' is 16384, must be 16 to 8192"},
+        {"\"width\": 1280, \"height\": 8193", "'height' is 8193, must be 16 to 8192"},
+        {"\"width\": 1280, \"height\": 720, \"stage\": 4000000000", "'stage' is 4000000000, must be 1 to 1000"},
+        {"\"width\": 1280, \"height\": 720, \"stage\": 18446744073709551615", "'stage' is 18446744073709551615"},
+        {"\"width\": 1280, \"height\": 720, \"stage\": 0", "'stage' is 0"},
+    };
+    for (const auto& c : casos) {
+        d.write("r.rec", std::string("{\"labirinto\": \"recording\", \"version\": 1, \"seed\": 1, \"scene\": 1, ") +
+                             c.campos + "}\n{}\n");
+        try {
+            Reprodutor r(d.path / "r.rec");
+            ADD_FAILURE() << "accepted " << c.campos;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mensagem), std::string::npos) << e.what();
+        }
+    }
+    d.write("r.rec", "{\"labirinto\": \"recording\", \"version\": 1, \"seed\": 1, \"scene\": 1, \"width\": 8192, "
+                     "\"height\": 16, \"stage\": 1000}\n");
+    Reprodutor r(d.path / "r.rec");
+    EXPECT_EQ(r.cabecalho().stage, 1000);
+    EXPECT_EQ(r.cabecalho().width, 8192);
 }
 
 TEST(Gravacao, RecordingPlaysBackStepByStepScaledToTheOutput) {
