@@ -10,8 +10,10 @@
 // the spike and web traps. Every draw comes from engine::Random::shared().
 class GeradorLabirinto {
 public:
-    // Smallest and largest generated side. Below 7 the door has nowhere to go; far
-    // above the largest, an even column almost never gets enough gaps to be accepted.
+    // Smallest and largest generated side. Below 7 the door has nowhere to go. The
+    // largest is set by cost (bench/stage_bench.cpp): at 201 x 201 the build takes
+    // about 15 ms, one frame behind the title card, and a frame of the built stage
+    // about 6 ms; at 301 x 301 a frame alone outlasts the 1/60 s step.
     static constexpr int kLadoMinimo = 7;
     static constexpr int kLadoMaximo = 201;
 

@@ -4,6 +4,7 @@
 #include "app/Tipos.h"
 #include "engine/Engine.h"
 #include "progress/DadosPartida.h"
+#include "stage/GeradorLabirinto.h"
 #include "support/EstagioTeste.h"
 #include "support/TempDir.h"
 #include "ui/Aviso.h"
@@ -82,10 +83,12 @@ TEST(GameEstagio, AStageNumberStartsTheStageSceneUnlessASceneIsNamed) {
 TEST(GameEstagio, RefusesOnOneLineAStageWithNoRecordOrOneThatCannotBeBuilt) {
     TempDir dados, overlay;
     overlay.write("Estagios/Estagio 4.json", registroImpossivel().dump());
+    // One side past the largest: refused as it loads, not when the build runs.
+    overlay.write("Estagios/Estagio 5.json", testsupport::registroEstagio(GeradorLabirinto::kLadoMaximo + 2, 15).dump());
     struct Caso {
         int estagio;
         const char* linha;
-    } casos[] = {{9, "there is no stage 9"}, {18, "there is no stage 18"}, {4, "Estagio 4: keys on monsters: "}};
+    } casos[] = {{9, "there is no stage 9"}, {18, "there is no stage 18"}, {4, "Estagio 4: keys on monsters: "}, {5, "Estagio 5: size: "}};
     for (const auto& c : casos) {
         app::Options o;
         o.headless = true;
