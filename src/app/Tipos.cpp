@@ -1,9 +1,9 @@
 #include "app/Tipos.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
-#include "engine/AudioSource.h"
-#include "engine/ContentError.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RecordReader.h"
 #include "engine/TemplateLibrary.h"
 #include "monsters/Balzur.h"
 #include "monsters/Bau.h"
@@ -23,60 +23,56 @@
 #include "player/TiposHeroi.h"
 #include "ui/CartaoHistoria.h"
 
+#include <nlohmann/json.hpp>
+
 namespace app {
 
 namespace {
-template <class T>
-engine::TemplateLibrary::KindBuilder com() {
-    return [](engine::GameObject& o, const nlohmann::json&, const std::string&) { o.addComponent<T>(); };
+
+// The board's pieces: their classes stay free of record reading.
+void montarParedeFalsa(engine::GameObject& o, engine::RecordReader&) { o.addComponent<ParedeFalsa>(); }
+
+void montarPorta(engine::GameObject& o, engine::RecordReader& registro) {
+    auto& porta = o.addComponent<Porta>();
+    auto v = registro.optionalChild("values");
+    if (!v || !v->has("efeitoDanoPorta")) return;
+    const nlohmann::json& efeito = v->raw("efeitoDanoPorta");
+    if (!efeito.is_string()) v->fail("efeitoDanoPorta", "expected a template path");
+    porta.efeitoDanoPorta = &engine::Engine::current().templates().get(efeito.get<std::string>());
 }
-// Monsters, chests and the vault: a sound source and the kind's own tunables.
-template <class T>
-engine::TemplateLibrary::KindBuilder inimigo() {
-    return [](engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
-        o.addComponent<engine::AudioSource>();
-        o.addComponent<T>().configurar(registro, arquivo);
-    };
-}
+
 } // namespace
 
+// Every kind in one form: its name and the function that builds it from its record.
 void registrarTipos(engine::TemplateLibrary& t) {
+    using engine::TemplateLibrary;
     // Plain pictures: tiles and traps (their effect is the cell code), floor items (their tag).
-    auto nada = [](engine::GameObject&, const nlohmann::json&, const std::string&) {};
-    t.registerKind("Tile", nada);
-    t.registerKind("Item", nada);
-    t.registerKind("Porta", [&t](engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
-        auto& porta = o.addComponent<Porta>();
-        const auto& v = registro.contains("values") ? registro["values"] : nlohmann::json::object();
-        if (v.contains("efeitoDanoPorta")) {
-            if (!v["efeitoDanoPorta"].is_string())
-                throw engine::ContentError(arquivo, "field 'values.efeitoDanoPorta': expected a template path");
-            porta.efeitoDanoPorta = &t.get(v["efeitoDanoPorta"].get<std::string>());
-        }
-    });
-    t.registerKind("ParedeFalsa", com<ParedeFalsa>());
+    t.registerKind("Tile", TemplateLibrary::noComponents);
+    t.registerKind("Item", TemplateLibrary::noComponents);
+    t.registerKind("Porta", montarPorta);
+    t.registerKind("ParedeFalsa", montarParedeFalsa);
     t.registerKind("Player", montarPlayer);
     t.registerKind("Efeito", montarEfeito);
     t.registerKind("Armadilha", montarArmadilha);
-    t.registerKind("Scaly", inimigo<Scaly>());
-    t.registerKind("Balzur", inimigo<Balzur>());
-    t.registerKind("Golem", inimigo<Golem>());
-    t.registerKind("Slime", inimigo<Slime>());
+    t.registerKind("Scaly", Enemy::construir<Scaly>);
+    t.registerKind("Balzur", Enemy::construir<Balzur>);
+    t.registerKind("Golem", Enemy::construir<Golem>);
+    t.registerKind("Slime", Enemy::construir<Slime>);
     t.registerKind("RastroAcido", RastroAcido::construir);
-    t.registerKind("Spherid", inimigo<Spherid>());
-    t.registerKind("Ovo", inimigo<Ovo>());
-    t.registerKind("Bau", inimigo<Bau>());
-    t.registerKind("BauBoss", inimigo<BauBoss>());
-    t.registerKind("Cofre", inimigo<Cofre>());
+    t.registerKind("Spherid", Enemy::construir<Spherid>);
+    t.registerKind("Ovo", Enemy::construir<Ovo>);
+    t.registerKind("Bau", Enemy::construir<Bau>);
+    t.registerKind("BauBoss", Enemy::construir<BauBoss>);
+    t.registerKind("Cofre", Enemy::construir<Cofre>);
     t.registerKind("Bomba", Bomba::construir);
     t.registerKind("Explosao", Explosao::construir);
     t.registerKind("SpawnMob", SpawnMob::construir);
-    // The smoke puff and the key crystal are plain pictures with an animation.
     t.registerKind("NumeroDano", NumeroDano::construir);
     t.registerKind("EfeitoSubindo", EfeitoSubindo::construir);
     t.registerKind("VictoryCard", telas::montarCartaoDoModelo);
-    t.registerKind("Fumaca", nada);
-    t.registerKind("CristalChave", nada);
+    // The smoke puff and the key crystal are plain pictures with an animation.
+    t.registerKind("Fumaca", TemplateLibrary::noComponents);
+    t.registerKind("CristalChave", TemplateLibrary::noComponents);
 }
 
 } // namespace app

@@ -1,7 +1,13 @@
 #include "engine/TemplateLibrary.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/Animator.h"
 #include "engine/AssetStore.h"
 #include "engine/ContentError.h"
+#include "engine/RecordReader.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRef.h"
@@ -10,10 +16,21 @@
 namespace engine {
 
 namespace {
-std::string optionalString(const nlohmann::json& j, const char* key, const std::string& file) {
-    if (!j.contains(key)) return {};
-    if (!j[key].is_string()) throw ContentError(file, std::string("field '") + key + "': expected text");
-    return j[key].get<std::string>();
+// The fields every template has; the kind's builder reads the rest.
+struct CommonFields {
+    std::string kind, name, tag, sprite, animation;
+    int order = 0;
+};
+
+CommonFields readCommon(RecordReader& r) {
+    CommonFields c;
+    c.kind = r.textOr("kind", "");
+    c.name = r.textOr("name", "");
+    c.tag = r.textOr("tag", "");
+    c.sprite = r.textOr("sprite", "");
+    c.order = r.integerOr("order", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    c.animation = r.textOr("animation", "");
+    return c;
 }
 } // namespace
 
@@ -23,31 +40,29 @@ const Template& TemplateLibrary::get(const std::string& resourcePath) {
 
     const nlohmann::json& j = assets_.json(resourcePath);
     const std::string file = assets_.displayName(resourcePath);
-    if (!j.is_object()) throw ContentError(file, "expected an object");
-    const std::string kind = optionalString(j, "kind", file);
-    if (kind.empty()) throw ContentError(file, "field 'kind': missing");
-    auto kb = kinds_.find(kind);
-    if (kb == kinds_.end()) throw ContentError(file, "field 'kind': unknown kind '" + kind + "'");
+    RecordReader reader(j, file);
+    const CommonFields common = readCommon(reader);
+    if (common.kind.empty()) throw ContentError(file, "field 'kind': missing");
+    auto kb = kinds_.find(common.kind);
+    if (kb == kinds_.end()) throw ContentError(file, "field 'kind': unknown kind '" + common.kind + "'");
 
     Template t;
-    t.name = optionalString(j, "name", file);
-    if (t.name.empty()) t.name = kind;
-    const std::string tag = optionalString(j, "tag", file);
-    const SpriteRef sprite = SpriteRef::parse(optionalString(j, "sprite", file));
-    int order = 0;
-    if (j.contains("order")) {
-        if (!j["order"].is_number_integer()) throw ContentError(file, "field 'order': expected a whole number");
-        order = j["order"].get<int>();
-    }
+    t.name = common.name.empty() ? common.kind : common.name;
+    const std::string tag = common.tag;
+    const SpriteRef sprite = SpriteRef::parse(common.sprite);
+    const int order = common.order;
     std::shared_ptr<const AnimationController> animation;
-    if (auto anim = optionalString(j, "animation", file); !anim.empty()) animation = assets_.shared<AnimationController>(anim);
+    if (!common.animation.empty()) animation = assets_.shared<AnimationController>(common.animation);
     KindBuilder build = kb->second;
-    nlohmann::json record = j;
+    auto record = std::make_shared<const nlohmann::json>(j);
     t.build = [tag, sprite, order, animation, build, record, file](GameObject& o) {
         o.tag = tag;
         if (!sprite.empty()) o.addComponent<SpriteRenderer>(sprite.name, sprite.frame, order);
         if (animation) o.addComponent<Animator>(animation);
-        build(o, record, file);
+        RecordReader r(*record, file);
+        readCommon(r);
+        build(o, r);
+        r.finish();
     };
     return cache_.emplace(resourcePath, std::move(t)).first->second;
 }

@@ -2,29 +2,34 @@
 #include "engine/Template.h"
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace engine {
 
 class AssetStore;
 class GameObject;
+class RecordReader;
 
 // Object templates authored in content ("Templates/Scaly" reads
 // content/Templates/Scaly.json). A record names its kind; the game registers one
 // builder per kind that adds the kind's components from the record's values. The
 // common parts — name, tag, sprite, drawing order, animation — are laid first.
+// A builder is one function of its kind's class (`static void construir(GameObject&,
+// RecordReader&)`) that reads its record; keys no one read are refused after it.
 //
 //   { "kind": "Scaly", "name": "Scaly", "tag": "Enemy", "sprite": "scaly_walk_down",
 //     "order": 10, "animation": "animations/scaly", "values": { ... } }
 class TemplateLibrary {
 public:
-    using KindBuilder = std::function<void(GameObject&, const nlohmann::json& record, const std::string& file)>;
+    using KindBuilder = std::function<void(GameObject&, RecordReader& record)>;
 
     explicit TemplateLibrary(AssetStore& assets) : assets_(assets) {}
 
     void registerKind(const std::string& kind, KindBuilder build) { kinds_[kind] = std::move(build); }
     bool hasKind(const std::string& kind) const { return kinds_.count(kind) != 0; }
+    // The builder of kinds that are the common parts alone (tiles, floor items...).
+    static void noComponents(GameObject&, RecordReader&) {}
 
     // Throws ContentError for a missing record, an unknown kind or bad common fields.
     // Kind builders are checked when the template is first built (see check()).

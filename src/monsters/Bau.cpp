@@ -1,18 +1,18 @@
 #include "monsters/Bau.h"
 #include "core/Tabuleiro.h"
 #include "engine/ContentError.h"
+#include "engine/RecordReader.h"
 #include "engine/Random.h"
 
-void Bau::lerValores(const nlohmann::json& v, const std::string& arquivo) {
-    lerValoresComuns(v, arquivo);
-    chancesDroparMoeda = lerReal(v, "chancesDroparMoeda", arquivo, 0, 100);
-    chancesDroparCura = lerReal(v, "chancesDroparCura", arquivo, 0, 100);
-    minimoMoedas = lerInteiro(v, "minimoMoedas", arquivo, 0, 100000, 3);
-    maximoMoedas = lerInteiro(v, "maximoMoedas", arquivo, 1, 100001, 10);
+void Bau::lerValores(engine::RecordReader& v) {
+    lerValoresComuns(v);
+    chancesDroparMoeda = v.number("chancesDroparMoeda", 0, 100);
+    chancesDroparCura = v.number("chancesDroparCura", 0, 100);
+    minimoMoedas = v.integerOr("minimoMoedas", 3, 0, 100000);
+    maximoMoedas = v.integerOr("maximoMoedas", 10, 1, 100001);
     if (maximoMoedas <= minimoMoedas)
-        throw engine::ContentError(arquivo, "field 'values.maximoMoedas': expected more than minimoMoedas (" +
-                                                std::to_string(minimoMoedas) + ")");
-    somAbrir = lerTexto(v, "somAbrir", arquivo);
+        v.fail("maximoMoedas", "expected more than minimoMoedas (" + std::to_string(minimoMoedas) + ")");
+    somAbrir = v.textOr("somAbrir", "");
 }
 
 void Bau::perderVida(int, Celula, bool) { destruir(); }

@@ -26,7 +26,7 @@ public:
     static Loot sortearLootBau(float chancesDroparMoeda, float chancesDroparCura, int minimoMoedas,
                                int maximoMoedas, const std::function<int(int, int)>& range);
 
-    void lerValores(const nlohmann::json& valores, const std::string& arquivo) override;
+    void lerValores(engine::RecordReader& valores) override;
     const char* tipo() const override { return "Bau"; }
 
     bool aberto() const { return aberto_; }

@@ -1,7 +1,7 @@
 #include "monsters/Bomba.h"
 #include "core/Tabuleiro.h"
 #include "engine/AudioSource.h"
-#include "engine/ContentError.h"
+#include "engine/RecordReader.h"
 #include "engine/SpriteRenderer.h"
 #include "monsters/Enemy.h"
 #include "monsters/Explosao.h"
@@ -97,24 +97,13 @@ engine::Routine Bomba::explodir(float tempoExplosao) {
     destroy(gameObject());
 }
 
-void Bomba::construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+void Bomba::construir(engine::GameObject& o, engine::RecordReader& registro) {
     o.addComponent<engine::AudioSource>();
     auto& b = o.addComponent<Bomba>();
-    const auto v = registro.find("values");
-    if (v == registro.end()) throw engine::ContentError(arquivo, "field 'values': missing");
-    if (!v->is_object()) throw engine::ContentError(arquivo, "field 'values': expected an object");
-    b.explosao = Enemy::lerModelo(*v, "explosao", arquivo, "Explosao");
-    if (!b.explosao) throw engine::ContentError(arquivo, "field 'values.explosao': missing");
-    const auto atraso = v->find("tempoDelayExplosoesLaterais");
-    if (atraso == v->end()) throw engine::ContentError(arquivo, "field 'values.tempoDelayExplosoesLaterais': missing");
-    if (!atraso->is_number() || !std::isfinite(atraso->get<double>()) || atraso->get<double>() < 0 ||
-        atraso->get<double>() > 10)
-        throw engine::ContentError(arquivo, "field 'values.tempoDelayExplosoesLaterais': expected seconds from 0 to 10");
-    b.tempoDelayExplosoesLaterais = atraso->get<float>();
-    for (auto [campo, destino] : {std::pair{"somExplosao", &b.somExplosao}, std::pair{"somPavio", &b.somPavio}}) {
-        const auto s = v->find(campo);
-        if (s == v->end()) continue;
-        if (!s->is_string()) throw engine::ContentError(arquivo, std::string("field 'values.") + campo + "': expected a sound name");
-        *destino = s->get<std::string>();
-    }
+    engine::RecordReader v = registro.child("values");
+    b.explosao = Enemy::lerModelo(v, "explosao", "Explosao");
+    if (!b.explosao) v.fail("explosao", "missing; expected a template of kind 'Explosao'");
+    b.tempoDelayExplosoesLaterais = v.seconds("tempoDelayExplosoesLaterais", 0, 10);
+    b.somExplosao = v.textOr("somExplosao", b.somExplosao);
+    b.somPavio = v.textOr("somPavio", b.somPavio);
 }

@@ -7,10 +7,10 @@
 #include "stage/Grade.h"
 #include <array>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {
+class RecordReader;
 class AudioSource;
 }
 class Explosao;
@@ -47,7 +47,7 @@ public:
 
     // Template kind "Bomba": "values": { "explosao": template of kind Explosao,
     // "tempoDelayExplosoesLaterais": seconds, "somExplosao": clip, "somPavio": clip }.
-    static void construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo);
+    static void construir(engine::GameObject& o, engine::RecordReader& registro);
 
 private:
     // The arms in the order they burn: up, down, right, left.

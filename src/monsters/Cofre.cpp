@@ -1,9 +1,10 @@
 #include "monsters/Cofre.h"
 #include "core/Tabuleiro.h"
+#include "engine/RecordReader.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 
-void Cofre::lerValores(const nlohmann::json& v, const std::string& arquivo) { lerValoresComuns(v, arquivo); }
+void Cofre::lerValores(engine::RecordReader& v) { lerValoresComuns(v); }
 
 void Cofre::awake() {
     Enemy::awake();

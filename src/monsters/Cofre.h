@@ -13,7 +13,7 @@ public:
     // The end of the "Ativar" animation.
     void destruirObjeto();
 
-    void lerValores(const nlohmann::json& valores, const std::string& arquivo) override;
+    void lerValores(engine::RecordReader& valores) override;
     const char* tipo() const override { return "Cofre"; }
 
     bool ativado() const { return ativado_; }

@@ -1,9 +1,11 @@
 #include "monsters/EfeitoSubindo.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
+#include "engine/RecordReader.h"
 #include "engine/SpriteRenderer.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void subirEDesvanecer(engine::GameObject& o, engine::Transform& t, float velocidade, float idade, float vida) {
     const float passo = velocidade * engine::Engine::current().clock().deltaTime();
@@ -25,13 +27,8 @@ void EfeitoSubindo::update() {
     subirEDesvanecer(gameObject(), *transformEfeito, velocidade, float(time().time() - nascimento), kVida);
 }
 
-void EfeitoSubindo::construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+void EfeitoSubindo::construir(engine::GameObject& o, engine::RecordReader& registro) {
     auto& efeito = o.addComponent<EfeitoSubindo>();
-    const nlohmann::json* valores = registro.contains("values") ? &registro["values"] : nullptr;
-    if (!valores || !valores->is_object() || !valores->contains("velocidade"))
-        throw engine::ContentError(arquivo, "field 'values.velocidade': missing");
-    const nlohmann::json& v = (*valores)["velocidade"];
-    if (!v.is_number() || !std::isfinite(v.get<double>()))
-        throw engine::ContentError(arquivo, "field 'values.velocidade': expected a number");
-    efeito.velocidade = v.get<float>();
+    engine::RecordReader v = registro.childOrEmpty("values");
+    efeito.velocidade = v.number("velocidade", -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/Behaviour.h"
-#include <nlohmann/json.hpp>
 #include <string>
+
+namespace engine {
+class RecordReader;
+}
 
 // A small effect picture (a heal, a coin, a key, a miss) drifting up at its own
 // speed and gone after half a second.
@@ -15,7 +18,7 @@ public:
     void update() override;
 
     // Template kind "EfeitoSubindo": reads "values": { "velocidade": number }.
-    static void construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo);
+    static void construir(engine::GameObject& o, engine::RecordReader& registro);
 
 private:
     engine::Transform* transformEfeito = nullptr;

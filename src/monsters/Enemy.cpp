@@ -4,6 +4,7 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/ContentError.h"
+#include "engine/RecordReader.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
@@ -12,6 +13,7 @@
 #include "progress/DadosPartida.h"
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -23,54 +25,23 @@ Celula vizinho(Celula c, Direcoes d) { return c + passoDirecao(d); }
 
 // --- Reading a template's "values" ---
 
-std::string nomeCampo(const char* campo) { return std::string("field 'values.") + campo + "'"; }
-
-const nlohmann::json* campoOpcional(const nlohmann::json& v, const char* campo) {
-    auto it = v.find(campo);
-    return it == v.end() ? nullptr : &*it;
-}
-
-const nlohmann::json& campoObrigatorio(const nlohmann::json& v, const char* campo, const std::string& arquivo) {
-    const nlohmann::json* j = campoOpcional(v, campo);
-    if (!j) throw engine::ContentError(arquivo, nomeCampo(campo) + ": missing");
-    return *j;
-}
-
-int inteiroEntre(const nlohmann::json& j, const char* campo, const std::string& arquivo, int minimo, int maximo) {
-    if (!j.is_number_integer() || j.get<long long>() < minimo || j.get<long long>() > maximo)
-        throw engine::ContentError(arquivo, nomeCampo(campo) + ": expected a whole number from " +
-                                                std::to_string(minimo) + " to " + std::to_string(maximo));
-    return j.get<int>();
-}
-
-float realEntre(const nlohmann::json& j, const char* campo, const std::string& arquivo, float minimo, float maximo) {
-    if (!j.is_number() || !std::isfinite(j.get<double>()) || j.get<double>() < minimo || j.get<double>() > maximo) {
-        char faixa[96];
-        std::snprintf(faixa, sizeof faixa, ": expected a number from %g to %g", double(minimo), double(maximo));
-        throw engine::ContentError(arquivo, nomeCampo(campo) + faixa);
-    }
-    return j.get<float>();
-}
-
-const engine::Template* templateOpcional(const nlohmann::json& v, const char* campo, const std::string& arquivo,
-                                         const char* tipoExigido = nullptr) {
-    const nlohmann::json* j = campoOpcional(v, campo);
+const engine::Template* templateOpcional(engine::RecordReader& v, const char* campo, const char* tipoExigido = nullptr) {
+    const nlohmann::json* j = v.optionalRaw(campo);
     if (!j) return nullptr;
-    if (!j->is_string() || j->get<std::string>().empty())
-        throw engine::ContentError(arquivo, nomeCampo(campo) + ": expected a template path");
+    if (!j->is_string() || j->get<std::string>().empty()) v.fail(campo, "expected a template path");
     const std::string caminho = j->get<std::string>();
+    const std::string& arquivo = v.file();
     auto& eng = engine::Engine::current();
     try {
         if (tipoExigido) {
             const nlohmann::json& r = eng.assets().json(caminho);
             if (!r.is_object() || r.value("kind", std::string()) != tipoExigido)
-                throw engine::ContentError(arquivo, nomeCampo(campo) + ": '" + caminho + "' must be of kind '" +
-                                                        tipoExigido + "'");
+                v.fail(campo, "'" + caminho + "' must be of kind '" + tipoExigido + "'");
         }
         return &eng.templates().get(caminho);
     } catch (const engine::ContentError& e) {
         if (std::string(e.what()).rfind(arquivo + ": ", 0) == 0) throw;
-        throw engine::ContentError(arquivo, nomeCampo(campo) + ": " + e.what());
+        v.fail(campo, e.what());
     }
 }
 
@@ -78,16 +49,16 @@ const engine::Template* templateOpcional(const nlohmann::json& v, const char* ca
 
 // --- Template record ---
 
-void Enemy::configurar(const nlohmann::json& registro, const std::string& arquivo) {
-    auto it = registro.find("values");
-    if (it == registro.end()) throw engine::ContentError(arquivo, "field 'values': missing");
-    if (!it->is_object()) throw engine::ContentError(arquivo, "field 'values': expected an object");
-    lerValores(*it, arquivo);
+void Enemy::adicionarSom(engine::GameObject& o) { o.addComponent<engine::AudioSource>(); }
+
+void Enemy::configurar(engine::RecordReader& registro) {
+    engine::RecordReader valores = registro.child("values");
+    lerValores(valores);
 
     // Sounds the animations ask for by "tocarSom:<clip>".
     sons_.clear();
-    if (auto a = registro.find("animation"); a != registro.end() && a->is_string()) {
-        auto ctl = engine::Engine::current().assets().shared<engine::AnimationController>(a->get<std::string>());
+    if (const std::string a = registro.textOr("animation", ""); !a.empty()) {
+        auto ctl = engine::Engine::current().assets().shared<engine::AnimationController>(a);
         const std::string prefixo = "tocarSom:";
         for (const auto& [estado, clip] : ctl->states)
             for (const auto& e : clip.events)
@@ -103,69 +74,31 @@ void Enemy::configurar(const nlohmann::json& registro, const std::string& arquiv
     }
 }
 
-void Enemy::lerValoresComuns(const nlohmann::json& v, const std::string& arquivo) {
-    nuvemFumaca = templateOpcional(v, "nuvemFumaca", arquivo);
-    danoRecebido = templateOpcional(v, "danoRecebido", arquivo);
-    modeloCristal_ = templateOpcional(v, "cristal", arquivo, "CristalChave");
-    if (const auto* j = campoOpcional(v, "eBoss")) {
-        if (!j->is_boolean()) throw engine::ContentError(arquivo, nomeCampo("eBoss") + ": expected true or false");
-        eBoss = j->get<bool>();
-    }
-    if (const auto* j = campoOpcional(v, "direcao")) {
-        static const char* nomes[] = {"CIMA", "BAIXO", "ESQUERDA", "DIREITA"};
-        bool achou = false;
-        for (int d = 0; d < 4 && !achou; ++d)
-            if (j->is_string() && j->get<std::string>() == nomes[d]) {
-                direcaoAtual = Direcoes(d);
-                achou = true;
-            }
-        if (!achou)
-            throw engine::ContentError(arquivo, nomeCampo("direcao") + ": expected CIMA, BAIXO, ESQUERDA or DIREITA");
-    }
+void Enemy::lerValoresComuns(engine::RecordReader& v) {
+    nuvemFumaca = templateOpcional(v, "nuvemFumaca");
+    danoRecebido = templateOpcional(v, "danoRecebido");
+    modeloCristal_ = templateOpcional(v, "cristal", "CristalChave");
+    eBoss = v.booleanOr("eBoss", eBoss);
+    if (v.has("direcao")) direcaoAtual = Direcoes(v.choice("direcao", {"CIMA", "BAIXO", "ESQUERDA", "DIREITA"}));
 }
 
-void Enemy::lerValores(const nlohmann::json& v, const std::string& arquivo) {
-    lerValoresComuns(v, arquivo);
-    hpBase = lerInteiro(v, "hpBase", arquivo, 1, 100000);
-    velocidadeBase = lerReal(v, "velocidadeBase", arquivo, 0, 100);
-    forcaAtaque = lerInteiro(v, "forcaAtaque", arquivo, 1, 4);
-    tempoAtaque = lerReal(v, "tempoAtaque", arquivo, 0.05f, 60);
-    campoVisao = lerInteiro(v, "campoVisao", arquivo, 0, Grade::kLadoMaximo);
-    const auto& memoria = campoObrigatorio(v, "distanciaMemoria", arquivo);
-    if (!(memoria.is_number() && memoria.get<double>() == -1.0)) {
-        if (!memoria.is_number() || !std::isfinite(memoria.get<double>()) || memoria.get<double>() <= 0 ||
-            memoria.get<double>() > 4096)
-            throw engine::ContentError(arquivo, nomeCampo("distanciaMemoria") +
-                                                    ": expected -1 (never forget) or a distance above 0 and up to 4096");
-    }
-    distanciaMemoria = memoria.get<float>();
-    chancesDroparCura = lerReal(v, "chancesDroparCura", arquivo, 0, 100);
+void Enemy::lerValores(engine::RecordReader& v) {
+    lerValoresComuns(v);
+    hpBase = v.integer("hpBase", 1, 100000);
+    velocidadeBase = v.number("velocidadeBase", 0, 100);
+    forcaAtaque = v.integer("forcaAtaque", 1, 4);
+    tempoAtaque = v.number("tempoAtaque", 0.05f, 60);
+    campoVisao = v.integer("campoVisao", 0, Grade::kLadoMaximo);
+    const std::string regraMemoria = "-1 (never forget) or a distance above 0 and up to 4096";
+    if (!v.has("distanciaMemoria")) v.fail("distanciaMemoria", "missing; expected " + regraMemoria);
+    const float memoria = v.number("distanciaMemoria", -1, 4096);
+    if (memoria != -1.0f && memoria <= 0) v.fail("distanciaMemoria", "expected " + regraMemoria);
+    distanciaMemoria = memoria;
+    chancesDroparCura = v.number("chancesDroparCura", 0, 100);
 }
 
-int Enemy::lerInteiro(const nlohmann::json& v, const char* campo, const std::string& arquivo, int minimo, int maximo,
-                      std::optional<int> padrao) {
-    const nlohmann::json* j = campoOpcional(v, campo);
-    if (!j && padrao) return *padrao;
-    return inteiroEntre(campoObrigatorio(v, campo, arquivo), campo, arquivo, minimo, maximo);
-}
-
-float Enemy::lerReal(const nlohmann::json& v, const char* campo, const std::string& arquivo, float minimo,
-                     float maximo, std::optional<float> padrao) {
-    const nlohmann::json* j = campoOpcional(v, campo);
-    if (!j && padrao) return *padrao;
-    return realEntre(campoObrigatorio(v, campo, arquivo), campo, arquivo, minimo, maximo);
-}
-
-const engine::Template* Enemy::lerModelo(const nlohmann::json& v, const char* campo, const std::string& arquivo,
-                                         const char* tipoExigido) {
-    return templateOpcional(v, campo, arquivo, tipoExigido);
-}
-
-std::string Enemy::lerTexto(const nlohmann::json& v, const char* campo, const std::string& arquivo) {
-    const nlohmann::json* j = campoOpcional(v, campo);
-    if (!j) return {};
-    if (!j->is_string()) throw engine::ContentError(arquivo, nomeCampo(campo) + ": expected text");
-    return j->get<std::string>();
+const engine::Template* Enemy::lerModelo(engine::RecordReader& valores, const char* campo, const char* tipoExigido) {
+    return templateOpcional(valores, campo, tipoExigido);
 }
 
 // --- Engine steps ---

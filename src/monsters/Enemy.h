@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Animator;
+class RecordReader;
 class AudioSource;
 class GameObject;
 class SpriteRenderer;
@@ -104,33 +104,37 @@ public:
     static Loot sortearLoot(int hpBase, float chancesDroparCura, float chancesSegundoDrop,
                             const std::function<int(int, int)>& range);
 
+    // The builder of every monster kind, chest and vault: a sound source and the
+    // kind's own record (configurar).
+    template <class T>
+    static void construir(engine::GameObject& o, engine::RecordReader& registro) {
+        adicionarSom(o);
+        o.addComponent<T>().configurar(registro);
+    }
     // Reads a template record: the tunables of its "values" (lerValores), the
     // clips its animation plays and the key crystal. Throws ContentError naming
     // the file and the field.
-    void configurar(const nlohmann::json& registro, const std::string& arquivo);
+    void configurar(engine::RecordReader& registro);
     // Kinds that use fewer or more tunables replace it.
-    virtual void lerValores(const nlohmann::json& valores, const std::string& arquivo);
+    virtual void lerValores(engine::RecordReader& valores);
 
     // The class name, as the state dump reports it.
     virtual const char* tipo() const { return "Enemy"; }
 
     // A template path among a record's "values" (nullptr when the field is absent),
     // optionally of one kind. Throws ContentError naming the file and the field.
-    static const engine::Template* lerModelo(const nlohmann::json& valores, const char* campo,
-                                             const std::string& arquivo, const char* tipoExigido = nullptr);
+    static const engine::Template* lerModelo(engine::RecordReader& valores, const char* campo,
+                                             const char* tipoExigido = nullptr);
 
 protected:
     // The values every kind may carry: the smoke, damage-number and crystal
     // templates, the boss mark and the starting direction.
-    void lerValoresComuns(const nlohmann::json& valores, const std::string& arquivo);
-    // One field of "values", checked against its range; without a default the
-    // field must be there.
-    static int lerInteiro(const nlohmann::json& valores, const char* campo, const std::string& arquivo, int minimo,
-                          int maximo, std::optional<int> padrao = std::nullopt);
-    static float lerReal(const nlohmann::json& valores, const char* campo, const std::string& arquivo, float minimo,
-                         float maximo, std::optional<float> padrao = std::nullopt);
-    static std::string lerTexto(const nlohmann::json& valores, const char* campo, const std::string& arquivo);
+    void lerValoresComuns(engine::RecordReader& valores);
 
+private:
+    static void adicionarSom(engine::GameObject& o);
+
+protected:
     // The cell bookkeeping that opens every walking frame, in its five steps.
     // Step 1 and 2: takes over the nearest cell once past the half-way point.
     void atualizarCelula();

@@ -1,5 +1,6 @@
 #include "monsters/Explosao.h"
 #include "core/Tabuleiro.h"
+#include "engine/RecordReader.h"
 #include "engine/Animator.h"
 #include "engine/ContentError.h"
 #include "monsters/Enemy.h"
@@ -42,14 +43,11 @@ void Explosao::mostrarPeca(Peca peca) {
     if (auto* a = gameObject().getComponent<engine::Animator>()) a->setInteger("Peca", peca);
 }
 
-void Explosao::construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+void Explosao::construir(engine::GameObject& o, engine::RecordReader& registro) {
     auto& e = o.addComponent<Explosao>();
-    const auto v = registro.find("values");
-    if (v == registro.end()) return;
-    if (!v->is_object()) throw engine::ContentError(arquivo, "field 'values': expected an object");
-    if (auto t = v->find("tempoSumir"); t != v->end()) {
-        if (!t->is_number() || !std::isfinite(t->get<double>()) || t->get<double>() <= 0 || t->get<double>() > 60)
-            throw engine::ContentError(arquivo, "field 'values.tempoSumir': expected seconds above 0 and up to 60");
-        e.tempoSumir = t->get<float>();
-    }
+    auto v = registro.optionalChild("values");
+    if (!v || !v->has("tempoSumir")) return;
+    const float t = v->seconds("tempoSumir", 0, 60);
+    if (t <= 0) v->fail("tempoSumir", "expected seconds above 0 and up to 60");
+    e.tempoSumir = t;
 }

@@ -2,9 +2,11 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "stage/Celula.h"
-#include <nlohmann/json.hpp>
 #include <string>
 
+namespace engine {
+class RecordReader;
+}
 class Tabuleiro;
 
 // One cell of a bomb's cross of fire. It hurts whoever stands on it, once on
@@ -44,5 +46,5 @@ public:
     void mostrarPeca(Peca peca);
 
     // Template kind "Explosao": "values": { "tempoSumir": seconds } (optional).
-    static void construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo);
+    static void construir(engine::GameObject& o, engine::RecordReader& registro);
 };

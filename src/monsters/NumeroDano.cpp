@@ -1,5 +1,6 @@
 #include "monsters/NumeroDano.h"
 #include "engine/ContentError.h"
+#include "engine/RecordReader.h"
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
 #include "monsters/EfeitoSubindo.h"
@@ -32,17 +33,12 @@ void NumeroDano::update() {
     subirEDesvanecer(gameObject(), *transformNumero, kVelocidade, float(time().time() - nascimento), kVida);
 }
 
-void NumeroDano::construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+void NumeroDano::construir(engine::GameObject& o, engine::RecordReader& registro) {
     auto& numero = o.addComponent<NumeroDano>();
-    const nlohmann::json* valores = registro.contains("values") ? &registro["values"] : nullptr;
-    if (!valores || !valores->is_object() || !valores->contains("numeros"))
-        throw engine::ContentError(arquivo, "field 'values.numeros': missing");
-    const nlohmann::json& lista = (*valores)["numeros"];
-    if (!lista.is_array() || lista.size() != numero.numeros.size())
-        throw engine::ContentError(arquivo, "field 'values.numeros': expected a list of 8 sprite names");
-    for (size_t i = 0; i < lista.size(); ++i) {
-        if (!lista[i].is_string() || lista[i].get<std::string>().empty())
-            throw engine::ContentError(arquivo, "field 'values.numeros[" + std::to_string(i) + "]': expected a sprite name");
-        numero.numeros[i] = lista[i].get<std::string>();
+    engine::RecordReader v = registro.childOrEmpty("values");
+    const auto nomes = v.texts("numeros", numero.numeros.size(), numero.numeros.size(), "sprite names");
+    for (size_t i = 0; i < nomes.size(); ++i) {
+        if (nomes[i].empty()) v.fail("numeros[" + std::to_string(i) + "]", "expected a sprite name");
+        numero.numeros[i] = nomes[i];
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/Behaviour.h"
 #include <array>
-#include <nlohmann/json.hpp>
 #include <string>
+
+namespace engine {
+class RecordReader;
+}
 
 // A damage number: the picture of the blow's damage, drifting up where a
 // character was hit and gone after half a second.
@@ -26,7 +29,7 @@ public:
     static int indiceNumero(int danoCausado, bool player);
 
     // Template kind "NumeroDano": reads "values": { "numeros": [8 sprite names] }.
-    static void construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo);
+    static void construir(engine::GameObject& o, engine::RecordReader& registro);
 
 private:
     engine::Transform* transformNumero = nullptr;

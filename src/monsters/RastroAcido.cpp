@@ -2,6 +2,7 @@
 #include "core/Tabuleiro.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
+#include "engine/RecordReader.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/SpriteStore.h"
@@ -16,28 +17,20 @@ void oposta(Direcoes direcao, Direcoes& alvo) {
 
 bool vertical(Direcoes d) { return d == CIMA || d == BAIXO; }
 
-void lerPinturas(const nlohmann::json& v, const char* campo, const std::string& arquivo,
+void lerPinturas(engine::RecordReader& v, const char* campo,
                  std::array<engine::SpriteRef, RastroAcido::kPinturas>& destino) {
-    const std::string nome = std::string("field 'values.") + campo + "'";
-    auto it = v.find(campo);
-    if (it == v.end()) throw engine::ContentError(arquivo, nome + ": missing");
-    if (!it->is_array() || it->size() < size_t(RastroAcido::kFormas) || it->size() > RastroAcido::kPinturas)
-        throw engine::ContentError(arquivo, nome + ": expected a list of " + std::to_string(RastroAcido::kFormas) +
-                                                " to " + std::to_string(RastroAcido::kPinturas) + " sprite names");
+    const auto nomes = v.texts(campo, RastroAcido::kFormas, RastroAcido::kPinturas, "sprite names");
     auto& sprites = engine::Engine::current().sprites();
-    for (size_t i = 0; i < it->size(); ++i) {
-        const nlohmann::json& s = (*it)[i];
-        const std::string onde = nome.substr(0, nome.size() - 1) + "[" + std::to_string(i) + "]'";
-        if (!s.is_string() || s.get<std::string>().empty())
-            throw engine::ContentError(arquivo, onde + ": expected a sprite name");
-        destino[i] = engine::SpriteRef::parse(s.get<std::string>());
+    for (size_t i = 0; i < nomes.size(); ++i) {
+        const std::string onde = std::string(campo) + "[" + std::to_string(i) + "]";
+        if (nomes[i].empty()) v.fail(onde, "expected a sprite name");
+        destino[i] = engine::SpriteRef::parse(nomes[i]);
         // Without art loaded (tests, content checks without pictures) only the shape is checked.
         if (sprites.size() == 0) continue;
         const auto* e = sprites.find(destino[i].name);
-        if (!e) throw engine::ContentError(arquivo, onde + ": sprite '" + destino[i].name + "' does not exist");
+        if (!e) v.fail(onde, "sprite '" + destino[i].name + "' does not exist");
         if (destino[i].frame >= e->sprite->frames)
-            throw engine::ContentError(arquivo, onde + ": sprite '" + s.get<std::string>() + "' has only " +
-                                                    std::to_string(e->sprite->frames) + " frames");
+            v.fail(onde, "sprite '" + nomes[i] + "' has only " + std::to_string(e->sprite->frames) + " frames");
     }
 }
 
@@ -149,16 +142,11 @@ void RastroAcido::mudarStatus() {
 
 // --- Template ---
 
-void RastroAcido::construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+void RastroAcido::construir(engine::GameObject& o, engine::RecordReader& registro) {
     auto& acido = o.addComponent<RastroAcido>();
-    auto it = registro.find("values");
-    if (it == registro.end()) throw engine::ContentError(arquivo, "field 'values': missing");
-    if (!it->is_object()) throw engine::ContentError(arquivo, "field 'values': expected an object");
-    lerPinturas(*it, "acidoNormais", arquivo, acido.acidoNormais);
-    lerPinturas(*it, "acidoSecos", arquivo, acido.acidoSecos);
-    if (auto e = it->find("especial"); e != it->end()) {
-        if (!e->is_boolean()) throw engine::ContentError(arquivo, "field 'values.especial': expected true or false");
-        acido.especial = e->get<bool>();
-    }
-    if (!o.getComponent<engine::SpriteRenderer>()) throw engine::ContentError(arquivo, "field 'sprite': missing");
+    engine::RecordReader v = registro.child("values");
+    lerPinturas(v, "acidoNormais", acido.acidoNormais);
+    lerPinturas(v, "acidoSecos", acido.acidoSecos);
+    acido.especial = v.booleanOr("especial", acido.especial);
+    if (!o.getComponent<engine::SpriteRenderer>()) throw engine::ContentError(registro.file(), "field 'sprite': missing");
 }

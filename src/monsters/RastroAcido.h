@@ -5,10 +5,10 @@
 #include "stage/Celula.h"
 #include "stage/Direcoes.h"
 #include <array>
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {
+class RecordReader;
 class SpriteRenderer;
 }
 class Tabuleiro;
@@ -73,7 +73,7 @@ public:
 
     // Template kind "RastroAcido": "values": { "acidoNormais": [12 to 16 sprite
     // names], "acidoSecos": [the same], "especial": false (optional) }.
-    static void construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo);
+    static void construir(engine::GameObject& o, engine::RecordReader& registro);
 
 private:
     engine::Ref<Tabuleiro> model;

@@ -1,5 +1,6 @@
 #include "monsters/Slime.h"
 #include "core/Tabuleiro.h"
+#include "engine/RecordReader.h"
 #include "engine/Animator.h"
 #include "engine/ContentError.h"
 #include "engine/GameObject.h"
@@ -19,10 +20,10 @@ RastroAcido* vivo(const engine::Ref<RastroAcido>& r) {
 
 } // namespace
 
-void Slime::lerValores(const nlohmann::json& valores, const std::string& arquivo) {
-    Enemy::lerValores(valores, arquivo);
-    rastroAcido = lerModelo(valores, "rastroAcido", arquivo, "RastroAcido");
-    if (!rastroAcido) throw engine::ContentError(arquivo, "field 'values.rastroAcido': missing");
+void Slime::lerValores(engine::RecordReader& valores) {
+    Enemy::lerValores(valores);
+    rastroAcido = lerModelo(valores, "rastroAcido", "RastroAcido");
+    if (!rastroAcido) valores.fail("rastroAcido", "missing; expected a template of kind 'RastroAcido'");
 }
 
 engine::Ref<RastroAcido> Slime::rastroMaisNovo() const {

@@ -35,7 +35,7 @@ public:
     engine::Ref<RastroAcido> rastroMaisNovo() const;
 
     // Reads the base tunables and the required "rastroAcido" template.
-    void lerValores(const nlohmann::json& valores, const std::string& arquivo) override;
+    void lerValores(engine::RecordReader& valores) override;
     const char* tipo() const override { return "Slime"; }
 
 private:

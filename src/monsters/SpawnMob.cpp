@@ -1,5 +1,6 @@
 #include "monsters/SpawnMob.h"
 #include "core/Tabuleiro.h"
+#include "engine/RecordReader.h"
 #include "engine/ContentError.h"
 #include "monsters/Enemy.h"
 #include <cmath>
@@ -36,16 +37,10 @@ void SpawnMob::update() {
     if (podeReproduzir && celulaVazia()) criarMob();
 }
 
-void SpawnMob::construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo) {
+void SpawnMob::construir(engine::GameObject& o, engine::RecordReader& registro) {
     auto& s = o.addComponent<SpawnMob>();
-    const auto v = registro.find("values");
-    if (v == registro.end()) throw engine::ContentError(arquivo, "field 'values': missing");
-    if (!v->is_object()) throw engine::ContentError(arquivo, "field 'values': expected an object");
-    s.inimigo = Enemy::lerModelo(*v, "inimigo", arquivo);
-    if (!s.inimigo) throw engine::ContentError(arquivo, "field 'values.inimigo': missing");
-    const auto t = v->find("tempoReproducao");
-    if (t == v->end()) throw engine::ContentError(arquivo, "field 'values.tempoReproducao': missing");
-    if (!t->is_number() || !std::isfinite(t->get<double>()) || t->get<double>() < 0 || t->get<double>() > 3600)
-        throw engine::ContentError(arquivo, "field 'values.tempoReproducao': expected seconds from 0 to 3600");
-    s.tempoReproducao = t->get<float>();
+    engine::RecordReader v = registro.child("values");
+    s.inimigo = Enemy::lerModelo(v, "inimigo");
+    if (!s.inimigo) v.fail("inimigo", "missing; expected a template path");
+    s.tempoReproducao = v.seconds("tempoReproducao", 0, 3600);
 }

@@ -3,9 +3,11 @@
 #include "engine/Ref.h"
 #include "engine/Template.h"
 #include "stage/Celula.h"
-#include <nlohmann/json.hpp>
 #include <string>
 
+namespace engine {
+class RecordReader;
+}
 class Tabuleiro;
 
 // Keeps one monster coming out of a fixed cell: once the cell has stood empty
@@ -27,7 +29,7 @@ public:
     void liberarReproducao();
 
     // Template kind "SpawnMob": "values": { "inimigo": monster template, "tempoReproducao": seconds }.
-    static void construir(engine::GameObject& o, const nlohmann::json& registro, const std::string& arquivo);
+    static void construir(engine::GameObject& o, engine::RecordReader& registro);
 
 private:
     bool celulaVazia() const;

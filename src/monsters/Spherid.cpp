@@ -1,15 +1,16 @@
 #include "monsters/Spherid.h"
 #include "core/Tabuleiro.h"
 #include "engine/Random.h"
+#include "engine/RecordReader.h"
 #include "monsters/Bomba.h"
 
-void Spherid::lerValores(const nlohmann::json& v, const std::string& arquivo) {
-    Enemy::lerValores(v, arquivo);
+void Spherid::lerValores(engine::RecordReader& v) {
+    Enemy::lerValores(v);
     // A sterile spell shorter than a few frames would lay an egg on every frame
     // two spherids stay pressed together.
-    tempoEsteril = lerReal(v, "tempoEsteril", arquivo, 0.5f, 3600);
-    bomba = lerModelo(v, "bomba", arquivo, "Bomba");
-    tempoExplosao = lerReal(v, "tempoExplosao", arquivo, 0, 60, 2.0f);
+    tempoEsteril = v.number("tempoEsteril", 0.5f, 3600);
+    bomba = lerModelo(v, "bomba", "Bomba");
+    tempoExplosao = v.numberOr("tempoExplosao", 2.0f, 0, 60);
 }
 
 void Spherid::awake() {

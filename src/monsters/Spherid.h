@@ -24,7 +24,7 @@ public:
     void desativarReproducao();
     void reativarReproducao();
 
-    void lerValores(const nlohmann::json& valores, const std::string& arquivo) override;
+    void lerValores(engine::RecordReader& valores) override;
     const char* tipo() const override { return "Spherid"; }
 
 private:

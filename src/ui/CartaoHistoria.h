@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class GameObject;
+class RecordReader;
 class Scene;
 } // namespace engine
 
@@ -41,6 +42,7 @@ struct CartaoHistoria {
 
     // Needs at least one phase and a wait for each; pieces inside the canvas.
     static CartaoHistoria fromJson(const nlohmann::json& j, const std::string& file);
+    static CartaoHistoria ler(engine::RecordReader& registro);
 };
 
 namespace telas {
@@ -50,6 +52,6 @@ engine::GameObject& construirCartao(engine::Scene& cena, const CartaoHistoria& c
 // The same onto an object being made (a full-canvas rect, the card, its pieces).
 void montarCartao(engine::GameObject& raiz, const CartaoHistoria& cartao);
 // A template kind for cards authored as templates: the card's fields under "values".
-void montarCartaoDoModelo(engine::GameObject& raiz, const nlohmann::json& registro, const std::string& arquivo);
+void montarCartaoDoModelo(engine::GameObject& raiz, engine::RecordReader& registro);
 
 } // namespace telas

@@ -161,9 +161,9 @@ TEST(RastroAcido, ABadRecordNamesItsFileAndField) {
     const std::pair<nlohmann::json, const char*> casos[] = {
         {registro({{"acidoSecos", doze}}), "field 'values.acidoNormais': missing"},
         {registro({{"acidoNormais", std::vector<std::string>(11, "acid_fresh")}, {"acidoSecos", doze}}),
-         "field 'values.acidoNormais': expected a list of 12 to 16 sprite names"},
+         "field 'values.acidoNormais': expected an array of 12 to 16 sprite names"},
         {registro({{"acidoNormais", doze}, {"acidoSecos", std::vector<std::string>(17, "acid_dry")}}),
-         "field 'values.acidoSecos': expected a list of 12 to 16"},
+         "field 'values.acidoSecos': expected an array of 12 to 16"},
         {registro({{"acidoNormais", doze}, {"acidoSecos", nlohmann::json::array({1, 2})}}), "field 'values.acidoSecos'"},
         {registro({{"acidoNormais", doze}, {"acidoSecos", doze}, {"especial", "sim"}}),
          "field 'values.especial': expected true or false"},

@@ -190,11 +190,7 @@ protected:
 
         eng = motorTeste(dados.path, sobreposicao.path, 7);
         app::registrarTipos(eng->templates());
-        eng->templates().registerKind("Espiao", [](engine::GameObject& o, const nlohmann::json& r,
-                                                   const std::string& f) {
-            o.addComponent<engine::AudioSource>();
-            o.addComponent<Espiao>().configurar(r, f);
-        });
+        eng->templates().registerKind("Espiao", Enemy::construir<Espiao>);
         DadosPartida::zerarDados();
         if (antes) antes(DadosPartida::Instance());
 

@@ -24,10 +24,10 @@ TEST(CartaoHistoria, DamagedCardsAreRefusedWithTheFieldAtFault) {
         {[](nlohmann::json& j) { j["tempoPorFases"] = "1,2"; }, "field 'tempoPorFases'"},
         {[](nlohmann::json& j) { j["bossAtual"] = 3; }, "field 'bossAtual'"},
         {[](nlohmann::json& j) { j["objetos"][0]["textos"] = {"a", "b"}; }, "objetos[0].textos"},
-        {[](nlohmann::json& j) { j["objetos"][0].erase("faseAtivar"); }, "field 'faseAtivar'"},
+        {[](nlohmann::json& j) { j["objetos"][0].erase("faseAtivar"); }, "field 'objetos[0].faseAtivar'"},
         {[](nlohmann::json& j) { j["objetos"][0]["tamanho"] = {0, 10}; }, "objetos[0].tamanho"},
-        {[](nlohmann::json& j) { j["objetos"][0]["posicao"] = {1e9, 0}; }, "field 'posicao'"},
-        {[](nlohmann::json& j) { j["objetos"][0]["cor"] = "red"; }, "field 'cor'"},
+        {[](nlohmann::json& j) { j["objetos"][0]["posicao"] = {1e9, 0}; }, "field 'objetos[0].posicao[0]'"},
+        {[](nlohmann::json& j) { j["objetos"][0]["cor"] = "red"; }, "field 'objetos[0].cor'"},
         {[](nlohmann::json& j) { j["objetos"][0]["alinhar"] = "meio"; }, "objetos[0].alinhar"},
         {[](nlohmann::json& j) { j["objetos"] = {1}; }, "field 'objetos[0]'"},
     };
