@@ -1,6 +1,6 @@
 #include "app/DefinicaoCenaEstagio.h"
 #include "engine/ContentError.h"
-#include "stage/CamposJson.h"
+#include "engine/RecordReader.h"
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -8,8 +8,8 @@ namespace app {
 namespace {
 
 // "#rrggbb".
-engine::Color lerCor(const nlohmann::json& j, const char* campo, const std::string& file) {
-    const std::string t = camposJson::texto(j, campo, file);
+engine::Color lerCor(engine::RecordReader& r, const char* campo) {
+    const std::string t = r.text(campo);
     bool ok = t.size() == 7 && t[0] == '#';
     uint32_t rgb = 0;
     for (size_t i = 1; ok && i < t.size(); ++i) {
@@ -18,33 +18,32 @@ engine::Color lerCor(const nlohmann::json& j, const char* campo, const std::stri
         ok = d >= 0;
         rgb = rgb << 4 | uint32_t(d < 0 ? 0 : d);
     }
-    if (!ok) throw engine::ContentError(file, std::string("field '") + campo + "': expected a colour \"#rrggbb\"");
+    if (!ok) r.fail(campo, "expected a colour \"#rrggbb\"");
     return engine::Color::hex(rgb);
 }
 
 } // namespace
 
 DefinicaoCenaEstagio DefinicaoCenaEstagio::fromJson(const nlohmann::json& j, const std::string& file) {
-    using namespace camposJson;
-    exigirObjeto(j, file);
+    engine::RecordReader r(j, file);
     DefinicaoCenaEstagio d;
     d.arquivo = file;
-    d.controlador = texto(j, "controlador", file);
-    auto it = j.find("templates");
-    if (it == j.end() || !it->is_object())
-        throw engine::ContentError(file, "field 'templates': expected an object of slot → template path");
-    for (auto& [slot, caminho] : it->items()) {
-        const std::string campo = "templates." + slot;
-        if (!caminho.is_string() || caminho.get<std::string>().empty())
-            throw engine::ContentError(file, "field '" + campo + "': expected a template path");
-        d.templates.emplace_back(slot, caminho.get<std::string>());
+    d.controlador = r.text("controlador");
+    // The slots are the controller's to name: the scene builder refuses the ones it lacks.
+    engine::RecordReader templates = r.child("templates");
+    for (const auto& [slot, caminho] : templates.json().items()) {
+        (void)caminho;
+        const nlohmann::json& t = templates.raw(slot);
+        if (!t.is_string() || t.get<std::string>().empty()) templates.fail(slot, "expected a template path");
+        d.templates.emplace_back(slot, t.get<std::string>());
     }
-    d.heroi = texto(j, "heroi", file);
-    d.fundoCamera = lerCor(j, "fundoCamera", file);
-    d.hud = logico(j, "hud", file);
-    d.hudFase = logico(j, "hudFase", file);
-    d.painelAnima = logico(j, "painelAnima", file);
-    d.musica = textoOpcional(j, "musica", file);
+    d.heroi = r.text("heroi");
+    d.fundoCamera = lerCor(r, "fundoCamera");
+    d.hud = r.boolean("hud");
+    d.hudFase = r.boolean("hudFase");
+    d.painelAnima = r.boolean("painelAnima");
+    d.musica = r.nullableText("musica");
+    r.finish();
     return d;
 }
 

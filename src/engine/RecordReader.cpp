@@ -118,7 +118,16 @@ int RecordReader::integer(const std::string& key, int min, int max) {
     const nlohmann::json& v = require(key, rule);
     if (auto n = asInteger(v, min, max)) return *n;
     if (v.is_number_integer() && rule == "a whole number") fail(key, "expected a whole number that fits in 32 bits");
+    if (v.is_number_integer()) fail(key, "expected " + rule + ", got " + v.dump());
     fail(key, "expected " + rule);
+}
+
+int RecordReader::integer(const std::string& key) {
+    return integer(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+int RecordReader::integerOr(const std::string& key, int fallback) {
+    return integerOr(key, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 int RecordReader::integerOr(const std::string& key, int fallback, int min, int max) {
@@ -134,6 +143,7 @@ float RecordReader::numberNamed(const std::string& key, float min, float max, co
     const std::string rule = numberRule(min, max, noun);
     const nlohmann::json& v = require(key, rule);
     if (auto n = asNumber(v, min, max)) return *n;
+    if (v.is_number()) fail(key, "expected " + rule + ", got " + v.dump());
     fail(key, "expected " + rule);
 }
 

@@ -27,7 +27,9 @@ public:
     std::string keyPath(const std::string& key) const;
     bool has(const std::string& key) const;
 
-    // Whole numbers, inclusive bounds.
+    // Whole numbers, inclusive bounds (without bounds: any that fits in 32 bits).
+    int integer(const std::string& key);
+    int integerOr(const std::string& key, int fallback);
     int integer(const std::string& key, int min, int max);
     int integerOr(const std::string& key, int fallback, int min, int max);
     std::optional<int> optionalInteger(const std::string& key, int min, int max);

@@ -28,7 +28,7 @@ CommonFields readCommon(RecordReader& r) {
     c.name = r.textOr("name", "");
     c.tag = r.textOr("tag", "");
     c.sprite = r.textOr("sprite", "");
-    c.order = r.integerOr("order", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    c.order = r.integerOr("order", 0);
     c.animation = r.textOr("animation", "");
     return c;
 }

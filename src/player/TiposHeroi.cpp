@@ -57,7 +57,7 @@ void montarPlayer(engine::GameObject& o, RecordReader& registro) {
     if (auto a = v.optionalChild("aura")) {
         const std::string sprite = a->nullableText("sprite");
         const std::string animacao = a->nullableText("animation");
-        const int ordem = a->integerOr("order", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        const int ordem = a->integerOr("order", 0);
         engine::GameObject& aura = o.scene().createObject("Aura", &o);
         if (!sprite.empty()) {
             auto ref = engine::SpriteRef::parse(sprite);

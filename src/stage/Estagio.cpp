@@ -2,34 +2,37 @@
 
 #include "stage/CamposJson.h"
 
+#include <nlohmann/json.hpp>
+
 Estagio Estagio::fromJson(const nlohmann::json& j, const std::string& file) {
     using namespace camposJson;
-    exigirObjeto(j, file);
+    engine::RecordReader r(j, file);
     Estagio e;
-    e.nivel = texto(j, "nivel", file);
-    e.nomePt = texto(j, "nomePt", file);
-    e.nomeEn = texto(j, "nomeEn", file);
-    e.nomeEs = texto(j, "nomeEs", file);
-    e.antesDoBoss = logico(j, "antesDoBoss", file);
-    e.bossSeguinte = textoOpcional(j, "bossSeguinte", file);
-    e.largura = lado(j, "largura", file);
-    e.altura = lado(j, "altura", file);
-    e.qntdChavesChao = inteiro(j, "qntdChavesChao", file);
-    e.qntdChavesInimigos = inteiro(j, "qntdChavesInimigos", file);
-    e.quantidadeScaly = inteiro(j, "quantidadeScaly", file);
-    e.quantidadeBalzur = inteiro(j, "quantidadeBalzur", file);
-    e.quantidadeGolem = inteiro(j, "quantidadeGolem", file);
-    e.quantidadeSlime = inteiro(j, "quantidadeSlime", file);
-    e.quantidadeSpherid = inteiro(j, "quantidadeSpherid", file);
-    e.quantidadeOvosSpherid = inteiro(j, "quantidadeOvosSpherid", file);
-    e.quantidadeEspinho = inteiro(j, "quantidadeEspinho", file);
-    e.quantidadeTeia = inteiro(j, "quantidadeTeia", file);
-    e.temBau = logico(j, "temBau", file);
-    e.temCofre = logico(j, "temCofre", file);
-    e.spritesChao = nomes<8>(j, "spritesChao", file);
-    e.spritesParede = nomes<16>(j, "spritesParede", file);
-    e.armadilhas = nomes<4>(j, "armadilhas", file);
-    e.bauFase = texto(j, "bauFase", file);
-    e.cofre = texto(j, "cofre", file);
+    e.nivel = r.text("nivel");
+    e.nomePt = r.text("nomePt");
+    e.nomeEn = r.text("nomeEn");
+    e.nomeEs = r.text("nomeEs");
+    e.antesDoBoss = r.boolean("antesDoBoss");
+    e.bossSeguinte = r.nullableText("bossSeguinte");
+    e.largura = lado(r, "largura");
+    e.altura = lado(r, "altura");
+    e.qntdChavesChao = r.integer("qntdChavesChao");
+    e.qntdChavesInimigos = r.integer("qntdChavesInimigos");
+    e.quantidadeScaly = r.integer("quantidadeScaly");
+    e.quantidadeBalzur = r.integer("quantidadeBalzur");
+    e.quantidadeGolem = r.integer("quantidadeGolem");
+    e.quantidadeSlime = r.integer("quantidadeSlime");
+    e.quantidadeSpherid = r.integer("quantidadeSpherid");
+    e.quantidadeOvosSpherid = r.integer("quantidadeOvosSpherid");
+    e.quantidadeEspinho = r.integer("quantidadeEspinho");
+    e.quantidadeTeia = r.integer("quantidadeTeia");
+    e.temBau = r.boolean("temBau");
+    e.temCofre = r.boolean("temCofre");
+    e.spritesChao = nomes<8>(r, "spritesChao");
+    e.spritesParede = nomes<16>(r, "spritesParede");
+    e.armadilhas = nomes<4>(r, "armadilhas");
+    e.bauFase = r.text("bauFase");
+    e.cofre = r.text("cofre");
+    r.finish();
     return e;
 }

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A normal stage: the authored definition the maze generator and the stage
 // controller build from. Sprite and template slots hold resource names; an empty

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A boss stage: a fixed arena given as a maze text, plus the placement text of its
 // bosses and other characters (read by the boss stage controller).

@@ -3,24 +3,27 @@
 #include "stage/CamposJson.h"
 #include "stage/TextoLabirinto.h"
 
+#include <nlohmann/json.hpp>
+
 EstagioTutorial EstagioTutorial::fromJson(const nlohmann::json& j, const std::string& file) {
     using namespace camposJson;
-    exigirObjeto(j, file);
+    engine::RecordReader r(j, file);
     EstagioTutorial e;
-    e.nivel = texto(j, "nivel", file);
-    e.nomePt = texto(j, "nomePt", file);
-    e.nomeEn = texto(j, "nomeEn", file);
-    e.nomeEs = texto(j, "nomeEs", file);
-    e.largura = lado(j, "largura", file);
-    e.altura = lado(j, "altura", file);
-    e.qntdChavesChao = inteiroOpcional(j, "qntdChavesChao", 2, file);
-    e.qntdChavesInimigos = inteiroOpcional(j, "qntdChavesInimigos", 1, file);
-    e.labirinto = texto(j, "labirinto", file);
-    e.itens = texto(j, "itens", file);
-    e.spritesChao = nomes<8>(j, "spritesChao", file);
-    e.spritesParede = nomes<16>(j, "spritesParede", file);
-    e.armadilhas = nomes<4>(j, "armadilhas", file);
-    e.bauFase = texto(j, "bauFase", file);
+    e.nivel = r.text("nivel");
+    e.nomePt = r.text("nomePt");
+    e.nomeEn = r.text("nomeEn");
+    e.nomeEs = r.text("nomeEs");
+    e.largura = lado(r, "largura");
+    e.altura = lado(r, "altura");
+    e.qntdChavesChao = r.integerOr("qntdChavesChao", 2);
+    e.qntdChavesInimigos = r.integerOr("qntdChavesInimigos", 1);
+    e.labirinto = r.text("labirinto");
+    e.itens = r.text("itens");
+    e.spritesChao = nomes<8>(r, "spritesChao");
+    e.spritesParede = nomes<16>(r, "spritesParede");
+    e.armadilhas = nomes<4>(r, "armadilhas");
+    e.bauFase = r.text("bauFase");
     lerTextoLabirinto(e.labirinto, e.largura, e.altura, file);
+    r.finish();
     return e;
 }

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The tutorial stage: a fixed maze and the item text of its lessons.
 struct EstagioTutorial {

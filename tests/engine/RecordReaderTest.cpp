@@ -59,7 +59,7 @@ TEST(RecordReader, MessagesNameFileKeyPathAndRule) {
         {"missing", json::object(), [](RecordReader& r) { r.integer("hp", 1, 4); },
          "Templates/Golem.json: field 'hp': missing; expected a whole number from 1 to 4"},
         {"above the range", {{"hp", 5}}, [](RecordReader& r) { r.integer("hp", 1, 4); },
-         "field 'hp': expected a whole number from 1 to 4"},
+         "field 'hp': expected a whole number from 1 to 4, got 5"},
         {"a fraction for a whole number", {{"hp", 2.5}}, [](RecordReader& r) { r.integer("hp", 1, 4); },
          "field 'hp': expected a whole number"},
         {"beyond 32 bits", {{"hp", 1ll << 40}},

@@ -39,7 +39,7 @@ TEST(Estagio, MissingOrMistypedFieldsNameTheFileAndField) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"missing", [](nlohmann::json& j) { j.erase("largura"); }, "field 'largura': expected a whole number"},
+        {"missing", [](nlohmann::json& j) { j.erase("largura"); }, "field 'largura': missing; expected a whole number from 1"},
         {"text as int", [](nlohmann::json& j) { j["quantidadeScaly"] = "2"; }, "field 'quantidadeScaly'"},
         {"fraction", [](nlohmann::json& j) { j["altura"] = 7.5; }, "field 'altura'"},
         {"too big", [](nlohmann::json& j) { j["quantidadeTeia"] = 5000000000LL; }, "fits in 32 bits"},
@@ -50,9 +50,9 @@ TEST(Estagio, MissingOrMistypedFieldsNameTheFileAndField) {
         {"boss number", [](nlohmann::json& j) { j["bossSeguinte"] = 3; }, "field 'bossSeguinte'"},
         {"too many slots", [](nlohmann::json& j) { j["spritesChao"].push_back("a"), j["spritesChao"].push_back("b"), j["spritesChao"].push_back("c"); },
          "field 'spritesChao': expected an array of at most 8"},
-        {"slot number", [](nlohmann::json& j) { j["armadilhas"][2] = 7; }, "slot 2"},
+        {"slot number", [](nlohmann::json& j) { j["armadilhas"][2] = 7; }, "field 'armadilhas[2]'"},
         {"not array", [](nlohmann::json& j) { j["spritesParede"] = "Parede"; }, "field 'spritesParede'"},
-        {"not object", [](nlohmann::json& j) { j = nlohmann::json::array(); }, "expected a JSON object"},
+        {"not object", [](nlohmann::json& j) { j = nlohmann::json::array(); }, "expected an object"},
     };
     for (const auto& c : casos) {
         auto j = exemploEstagioJson();
