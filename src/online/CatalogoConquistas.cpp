@@ -4,62 +4,50 @@
 #include <set>
 
 #include "engine/ContentError.h"
+#include "engine/RecordReader.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
+using engine::RecordReader;
 using nlohmann::json;
 
-std::string textoNaoVazio(const json& j, const char* campo, const std::string& onde, const std::string& file) {
-    auto it = j.find(campo);
-    if (it == j.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
-        throw engine::ContentError(file, onde + "field '" + campo + "': expected a non-empty text");
-    return it->get<std::string>();
+std::string textoNaoVazio(RecordReader& r, const char* campo) {
+    const std::string t = r.text(campo);
+    if (t.empty()) r.fail(campo, "expected a non-empty text");
+    return t;
 }
 
 } // namespace
 
 CatalogoConquistas CatalogoConquistas::fromJson(const json& j, const std::string& file) {
     if (!j.is_object()) throw engine::ContentError(file, "expected an object with 'conquistas' and 'eventos'");
+    RecordReader r(j, file);
     CatalogoConquistas c;
     std::set<std::string> ids;
 
-    auto lista = j.find("conquistas");
-    if (lista == j.end() || !lista->is_array())
-        throw engine::ContentError(file, "field 'conquistas': expected an array");
-    for (size_t i = 0; i < lista->size(); ++i) {
-        const json& e = (*lista)[i];
-        const std::string onde = "conquistas[" + std::to_string(i) + "]: ";
-        if (!e.is_object()) throw engine::ContentError(file, onde + "expected an object");
+    for (RecordReader& e : r.children("conquistas")) {
         Conquista q;
-        q.id = textoNaoVazio(e, "id", onde, file);
-        auto nome = e.find("nome");
-        if (nome == e.end() || !nome->is_array() || nome->size() != 3)
-            throw engine::ContentError(file, onde + "field 'nome': expected three texts (Portuguese, English, Spanish)");
+        q.id = textoNaoVazio(e, "id");
+        const auto nome = e.texts("nome", 3, 3, "non-empty texts (Portuguese, English, Spanish)");
         for (size_t k = 0; k < 3; ++k) {
-            if (!(*nome)[k].is_string() || (*nome)[k].get_ref<const std::string&>().empty())
-                throw engine::ContentError(file, onde + "field 'nome' [" + std::to_string(k) + "]: expected a non-empty text");
-            q.nome[k] = (*nome)[k].get<std::string>();
+            if (nome[k].empty()) e.fail("nome[" + std::to_string(k) + "]", "expected a non-empty text");
+            q.nome[k] = nome[k];
         }
-        if (auto p = e.find("passos"); p != e.end()) {
-            if (!p->is_number_integer() || p->get<int64_t>() < 1 || p->get<int64_t>() > 1000000000)
-                throw engine::ContentError(file, onde + "field 'passos': expected a whole number from 1 to 1000000000");
-            q.passos = p->get<int>();
-        }
-        if (!ids.insert(q.id).second) throw engine::ContentError(file, onde + "identifier \"" + q.id + "\" is listed twice");
+        q.passos = e.integerOr("passos", q.passos, 1, 1000000000);
+        if (!ids.insert(q.id).second) e.fail("id", "identifier \"" + q.id + "\" is listed twice");
         c.conquistas.push_back(std::move(q));
     }
 
-    auto eventos = j.find("eventos");
-    if (eventos == j.end() || !eventos->is_array()) throw engine::ContentError(file, "field 'eventos': expected an array");
-    for (size_t i = 0; i < eventos->size(); ++i) {
-        const json& e = (*eventos)[i];
-        if (!e.is_string() || e.get_ref<const std::string&>().empty())
-            throw engine::ContentError(file, "eventos[" + std::to_string(i) + "]: expected a non-empty text");
-        if (!ids.insert(e.get<std::string>()).second)
-            throw engine::ContentError(file, "eventos[" + std::to_string(i) + "]: identifier \"" + e.get<std::string>() +
-                                                 "\" is listed twice");
-        c.eventos.push_back(e.get<std::string>());
+    const auto eventos = r.texts("eventos", 0, RecordReader::kAny, "non-empty texts");
+    for (size_t i = 0; i < eventos.size(); ++i) {
+        const std::string onde = "eventos[" + std::to_string(i) + "]";
+        if (eventos[i].empty()) r.fail(onde, "expected a non-empty text");
+        if (!ids.insert(eventos[i]).second) r.fail(onde, "identifier \"" + eventos[i] + "\" is listed twice");
+        c.eventos.push_back(eventos[i]);
     }
+    r.finish();
     return c;
 }
 

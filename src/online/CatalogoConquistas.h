@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // What the local games service knows about this game: each achievement with its
 // names and, for incremental ones, the steps that unlock it; and the events it counts.

@@ -4,53 +4,27 @@
 #include <cmath>
 
 #include "engine/ContentError.h"
+#include "engine/RecordReader.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
+using engine::RecordReader;
 using nlohmann::json;
 
-const json& tabela(const json& j, const char* campo, const std::string& file) {
-    auto it = j.find(campo);
-    if (it == j.end()) throw engine::ContentError(file, std::string("field '") + campo + "': missing");
-    if (!it->is_array() || it->empty())
-        throw engine::ContentError(file, std::string("field '") + campo + "': expected a non-empty array");
-    return *it;
+// A table with one entry per level, at least one level.
+std::vector<float> reais(RecordReader& r, const char* campo, float minimo, bool minimoIncluso) {
+    std::vector<float> t = r.numbers(campo, 1, RecordReader::kAny, minimo, 1e6f);
+    for (size_t i = 0; i < t.size(); ++i)
+        if (!minimoIncluso && t[i] <= minimo)
+            r.fail(std::string(campo) + "[" + std::to_string(i) + "]",
+                   "expected a number above " + nlohmann::json(minimo).dump() + ", got " + nlohmann::json(t[i]).dump());
+    return t;
 }
 
-std::string posicao(const char* campo, size_t i) { return std::string("field '") + campo + "' [" + std::to_string(i) + "]: "; }
-
-std::vector<int32_t> inteiros(const json& j, const char* campo, int32_t minimo, int32_t maximo, const std::string& file) {
-    std::vector<int32_t> out;
-    const json& t = tabela(j, campo, file);
-    for (size_t i = 0; i < t.size(); ++i) {
-        const json& v = t[i];
-        if (!v.is_number_integer())
-            throw engine::ContentError(file, posicao(campo, i) + "expected a whole number");
-        const int64_t n = v.get<int64_t>();
-        if (n < minimo || n > maximo)
-            throw engine::ContentError(file, posicao(campo, i) + "expected a whole number from " + std::to_string(minimo) +
-                                                 " to " + std::to_string(maximo) + ", got " + std::to_string(n));
-        out.push_back(static_cast<int32_t>(n));
-    }
-    return out;
-}
-
-std::vector<float> reais(const json& j, const char* campo, float minimo, bool minimoIncluso, const std::string& file) {
-    std::vector<float> out;
-    const json& t = tabela(j, campo, file);
-    for (size_t i = 0; i < t.size(); ++i) {
-        const json& v = t[i];
-        if (!v.is_number()) throw engine::ContentError(file, posicao(campo, i) + "expected a number");
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d > 1e6)
-            throw engine::ContentError(file, posicao(campo, i) + "expected a number no larger than 1000000, got " + v.dump());
-        if (minimoIncluso ? d < minimo : d <= minimo)
-            throw engine::ContentError(file, posicao(campo, i) + "expected a number " +
-                                                 (minimoIncluso ? "of at least " : "above ") + json(minimo).dump() +
-                                                 ", got " + v.dump());
-        out.push_back(static_cast<float>(d));
-    }
-    return out;
+std::vector<int32_t> inteiros(RecordReader& r, const char* campo, int32_t minimo, int32_t maximo) {
+    return r.integers(campo, 1, RecordReader::kAny, minimo, maximo);
 }
 
 template <class T>
@@ -65,12 +39,14 @@ T naTabela(const std::vector<T>& t, int32_t nivel) {
 
 AtributosNivel AtributosNivel::fromJson(const json& j, const std::string& file) {
     if (!j.is_object()) throw engine::ContentError(file, "expected an object with the five attribute tables");
+    RecordReader r(j, file);
     AtributosNivel a;
-    a.fortitude = inteiros(j, "fortitude", 1, kCoracoesMaximos, file);
-    a.potencia = reais(j, "potencia", kPrimeiraUnidade, true, file);
-    a.celeridade = reais(j, "celeridade", 0.0f, false, file);
-    a.segundaTentativaDrop = inteiros(j, "segundaTentativaDrop", 0, 100, file);
-    a.maximoMoedaCofre = inteiros(j, "maximoMoedaCofre", 0, 1000000000, file);
+    a.fortitude = inteiros(r, "fortitude", 1, kCoracoesMaximos);
+    a.potencia = reais(r, "potencia", kPrimeiraUnidade, true);
+    a.celeridade = reais(r, "celeridade", 0.0f, false);
+    a.segundaTentativaDrop = inteiros(r, "segundaTentativaDrop", 0, 100);
+    a.maximoMoedaCofre = inteiros(r, "maximoMoedaCofre", 0, 1000000000);
+    r.finish();
     return a;
 }
 

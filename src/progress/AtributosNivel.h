@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The attribute tables: what each saved attribute level gives the hero, level 0
 // first. The shop's highest level of an attribute is its table's last index, so
