@@ -6,6 +6,7 @@
 #include "monsters/Enemy.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include <nlohmann/json.hpp>
 
 namespace app {
 

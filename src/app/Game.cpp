@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 namespace app {
 

@@ -4,6 +4,7 @@
 
 #include "engine/ContentError.h"
 #include "progress/SaveSystem.h"
+#include <nlohmann/json.hpp>
 
 int imprimirSave(const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err) {
     const std::string antes = SaveSystem::dataFolder();

@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include <nlohmann/json.hpp>
 
 namespace app {
 

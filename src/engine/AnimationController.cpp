@@ -1,5 +1,6 @@
 #include "engine/AnimationController.h"
 #include "engine/ContentError.h"
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

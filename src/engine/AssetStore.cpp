@@ -1,4 +1,6 @@
 #include "engine/AssetStore.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/AtomicFile.h"
 #include <algorithm>
 #include <set>
@@ -46,7 +48,7 @@ bool AssetStore::exists(const std::string& resourcePath) const {
 
 const nlohmann::json& AssetStore::json(const std::string& resourcePath) {
     auto it = cache_.find(resourcePath);
-    if (it != cache_.end()) return it->second;
+    if (it != cache_.end()) return *it->second;
     if (!safePath(resourcePath)) throw ContentError(resourcePath, "not a valid resource path");
     auto f = resolve(resourcePath);
     std::string text;
@@ -55,7 +57,7 @@ const nlohmann::json& AssetStore::json(const std::string& resourcePath) {
         throw ContentError(f.string(), "missing or unreadable");
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) throw ContentError(f.string(), "not valid JSON");
-    return cache_.emplace(resourcePath, std::move(j)).first->second;
+    return *cache_.emplace(resourcePath, std::make_shared<const nlohmann::json>(std::move(j))).first->second;
 }
 
 std::vector<std::string> AssetStore::list(const std::string& folder) const {

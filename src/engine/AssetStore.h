@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,8 @@ public:
 
 private:
     std::filesystem::path root_, overlay_;
-    std::map<std::string, nlohmann::json> cache_;
+    // Held by pointer so this header needs only the json declarations.
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> cache_;
     std::map<std::string, std::shared_ptr<const void>> typed_;
 };
 

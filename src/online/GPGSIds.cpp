@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ContentError.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The online games service's identifiers of this game's achievements and events,
 // one text per constant. The values are configuration, read from "online/GPGSIds".

@@ -4,6 +4,7 @@
 
 #include "progress/RecordStreamReader.h"
 #include "progress/RecordStreamWriter.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 constexpr std::array<MemberLayout, 8> kLayout{{

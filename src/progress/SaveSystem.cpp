@@ -13,6 +13,7 @@
 #endif
 
 #include "engine/ContentError.h"
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,6 @@
 #include "ui/RedesSociais.h"
 #include "engine/ContentError.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 std::string endereco(const nlohmann::json& j, const char* campo, const std::string& file) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The maker's pages opened by the credits buttons (content/online/redes.json).
 struct RedesSociais {

@@ -2,6 +2,7 @@
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "ui/Preferencias.h"
+#include <nlohmann/json.hpp>
 
 TabelaTextos TabelaTextos::fromJson(const nlohmann::json& j, const std::string& file) {
     if (!j.is_object()) throw engine::ContentError(file, "expected an object of keys, each with three texts");

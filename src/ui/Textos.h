@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // One file of the text catalogue (content/textos/<name>.json): each key holds its
 // text in Portuguese, English and Spanish, in that order.

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 #include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 

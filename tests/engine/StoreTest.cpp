@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 namespace fs = std::filesystem;

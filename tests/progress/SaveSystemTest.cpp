@@ -6,6 +6,7 @@
 
 #include "engine/ContentError.h"
 #include "progress/SaveTestFolder.h"
+#include <nlohmann/json.hpp>
 
 
 namespace {

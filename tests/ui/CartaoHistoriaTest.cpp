@@ -5,6 +5,7 @@
 #include "ui/Typewriter.h"
 #include "ui/VerificadorTelas.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

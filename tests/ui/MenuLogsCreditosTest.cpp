@@ -5,6 +5,7 @@
 #include "ui/RedesSociais.h"
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "ui/Typewriter.h"
 #include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
