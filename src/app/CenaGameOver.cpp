@@ -1,10 +1,10 @@
 #include "app/CenaTelas.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
-#include "ui/Cenas.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
 #include "ui/GameOver.h"
-#include "ui/Transicao.h"
 #include "ui/TrilhasMusica.h"
 #include "ui/Typewriter.h"
 

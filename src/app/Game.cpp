@@ -2,20 +2,24 @@
 #include "app/DumpEstagio.h"
 #include "app/Gravacao.h"
 #include "app/PrintSave.h"
-#include "app/Robo.h"
 #include "app/RegistroCenas.h"
+#include "app/Robo.h"
+#include "app/StateDump.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
 #include "progress/DadosPartida.h"
+#include "core/Avisos.h"
+#include "core/Cenas.h"
 #include "ui/Aviso.h"
 #include "ui/AvisosSave.h"
-#include "ui/Cenas.h"
-#include "app/StateDump.h"
 #include "engine/AtomicFile.h"
 #include "engine/ContentError.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "progress/DadosPartida.h"
+#include "ui/Aviso.h"
+#include "ui/AvisosSave.h"
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -124,6 +128,7 @@ int Game::loop(Reprodutor* reprodutor) {
     }
     // A repaired save or log is told on the first screen that can show it.
     eng.scenes().onLoaded = &Game::onSceneLoaded;
+    avisos::definirExibidor(&Aviso::mostrar);
     StateDump::addContributor(despejarEstagio);
     // A stage number, and the bot, mean the stage scene unless a scene is named.
     const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);

@@ -2,12 +2,10 @@
 #include "app/CenaEstagio.h"
 #include "app/CenaTelas.h"
 #include "app/ShowcaseScene.h"
+#include "core/Cenas.h"
 #include "engine/SceneManager.h"
-#include "ui/Cenas.h"
 
 namespace app {
-
-static_assert(kCenaInicial == cenas::kSplash, "the game opens on the splash");
 
 void registrarCenas(engine::SceneManager& scenes) {
     scenes.add(cenas::kSplash, "Scenes/Splash", construirCenaSplash);

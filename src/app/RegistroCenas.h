@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Cenas.h"
+
 namespace engine {
 class SceneManager;
 }
@@ -7,8 +9,8 @@ class SceneManager;
 namespace app {
 
 // Scene numbers the game uses. The splash opens the game.
-constexpr int kCenaInicial = 0;
-constexpr int kCenaVitrine = 90;  // the platform showcase, kept for checking the layer
+constexpr int kCenaInicial = cenas::kSplash;
+constexpr int kCenaVitrine = cenas::kVitrine;
 
 void registrarCenas(engine::SceneManager& scenes);
 

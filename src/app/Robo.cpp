@@ -1,5 +1,7 @@
 #include "app/Robo.h"
 #include "board/Labirinto.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Ui.h"
@@ -121,7 +123,7 @@ void Robo::update() {
         if (foraDeEstagio_ > 1.5f) {
             foraDeEstagio_ = 0;
             DadosPartida::zerarDados();
-            engine::Engine::current().scenes().load(1);
+            telas::irDireto(cenas::kEstagio);
         }
         return;
     }

@@ -1,6 +1,8 @@
 #include "board/Labirinto.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -74,7 +76,6 @@ const Estagio& Labirinto::lerEstagio(int) { return DadosPartida::Instance().lerE
 
 void Labirinto::start() {
     auto& dados = DadosPartida::Instance();
-    auto& eng = engine::Engine::current();
     if (GameObject* p = scene().findWithTag("Player")) player = p->self();
     Player* heroi = player ? player->getComponent<Player>() : nullptr;
     posicaoPersonagens.push_back(heroi ? heroi->posicaoAtual : Celula{1, 1});
@@ -82,8 +83,7 @@ void Labirinto::start() {
     rotacao = transform().rotation();
 
     const Estagio& estagio = lerEstagio(dados.estagioAtual);
-    const int idioma = eng.settings().getInt("Idioma", 0);
-    const std::string& nome = idioma == 0 ? estagio.nomePt : idioma == 1 ? estagio.nomeEn : estagio.nomeEs;
+    const std::string& nome = telas::nomePorIdioma(estagio.nomePt, estagio.nomeEn, estagio.nomeEs, pref::idiomaTextos());
     if (hudFase) hudFase->atualizarTextos(estagio.nivel, nome);
     invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });
     if (hud && dados.estagioNormalAtual) hud->atualizarNomeFase(dados.estagioNormalAtual->nivel);

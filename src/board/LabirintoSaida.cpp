@@ -1,6 +1,8 @@
 // How a normal stage ends: through the door, by a revive, or into game over;
 // and the vault's banking.
 #include "board/Labirinto.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
@@ -23,8 +25,7 @@ void Labirinto::passarEstagio() {
             dados.bossAtual = eng.assets().load<EstagioBoss>(proximoEstagio);
             dados.leuEstagio = true;
         }
-        eng.settings().setInt("CenaCarregada", 5);
-        eng.scenes().load("Scenes/Loading");
+        telas::irViaLoading(cenas::kBoss);
         return;
     }
     eng.scenes().reload();
@@ -62,7 +63,7 @@ void Labirinto::encerrarCorrida() {
         heroi->abrirGameOver();
     } else {
         DadosPartida::Instance().moedas = moedas;
-        engine::Engine::current().scenes().load(2);
+        telas::irDireto(cenas::kGameOver);
     }
     // A run that ends in death goes into the death log, with the coins it lost.
     DadosPartida::Instance().registrarMorte();

@@ -1,11 +1,11 @@
 #include "bosses/VictoryCard.h"
 #include "bosses/ObjetoVictoryCard.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
-#include "ui/Cenas.h"
-#include "ui/Transicao.h"
 #include <algorithm>
 
 float VictoryCard::espera(int32_t k) const {

@@ -6,10 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Avisos.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
 #include "engine/AtomicFile.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
-#include "ui/Aviso.h"
 
 namespace {
 
@@ -171,9 +173,8 @@ void ClienteJogosLocal::desbloquear(const CatalogoConquistas::Conquista& c) {
     alterado_ = true;
     precisarBomba();
     if (engine::Engine::exists()) {
-        int idioma = engine::Engine::current().settings().getInt("Idioma", 0);
-        size_t k = idioma == 0 ? 0 : idioma == 1 ? 1 : 2;
-        Aviso::mostrar(kPrefixoDesbloqueio[k] + c.nome[k]);
+        const size_t k = telas::indiceDoIdioma(pref::idiomaTextos());
+        avisos::mostrar(kPrefixoDesbloqueio[k] + c.nome[k]);
     }
 }
 

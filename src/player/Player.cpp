@@ -1,5 +1,7 @@
 #include "player/Player.h"
+#include "core/Cenas.h"
 #include "core/Tabuleiro.h"
+#include "core/Transicao.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -320,7 +322,7 @@ void Player::morrer() {
 
 void Player::abrirGameOver() {
     if (const Tabuleiro* lab = tabuleiro()) DadosPartida::Instance().moedas = lab->moedasDoEstagio();
-    engine::Engine::current().scenes().load(2);
+    telas::irDireto(cenas::kGameOver);
 }
 
 void Player::salvarInformacoes() { DadosPartida::Instance().hpAtual = hpAtual; }

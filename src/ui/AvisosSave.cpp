@@ -1,4 +1,6 @@
 #include "ui/AvisosSave.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
 
 #include <array>
 #include <set>
@@ -47,7 +49,7 @@ std::string gPastaVerificada;
 } // namespace
 
 std::string textoAvisoSave(const SaveNotice& aviso, int idioma) {
-    const size_t k = idioma == 0 ? 0 : idioma == 1 ? 1 : 2;
+    const size_t k = telas::indiceDoIdioma(idioma);
     for (const auto& t : kTextos)
         if (aviso.key == t.chave) return t.linha[k];
     return aviso.text();
@@ -64,7 +66,7 @@ void mostrarAvisosPendentes() {
         SaveSystem::LoadSave();
         SaveSystem::LoadLogs();
     }
-    const int idioma = eng.settings().getInt("Idioma", 0);
+    const int idioma = pref::idiomaTextos();
     std::set<std::string> ditos;
     for (const SaveNotice& aviso : SaveSystem::takeNotices())
         if (ditos.insert(aviso.key).second) Aviso::mostrar(textoAvisoSave(aviso, idioma));

@@ -1,8 +1,9 @@
 #include "ui/ComponentesTela.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
 #include "ui/Estilo.h"
-#include "ui/Preferencias.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
 

@@ -1,9 +1,9 @@
 #include "ui/Configuracoes.h"
+#include "core/Cenas.h"
+#include "core/Preferencias.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "online/GooglePlayServices.h"
-#include "ui/Cenas.h"
-#include "ui/Preferencias.h"
-#include "ui/Transicao.h"
 #include "ui/Typewriter.h"
 
 void Configuracoes::start() {

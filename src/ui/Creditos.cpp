@@ -1,8 +1,8 @@
 #include "ui/Creditos.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
-#include "ui/Cenas.h"
 #include "ui/RedesSociais.h"
-#include "ui/Transicao.h"
 
 void Creditos::botaoVoltar() { telas::irViaLoading(cenas::kMenu); }
 

@@ -1,10 +1,10 @@
 #include "ui/GameOver.h"
+#include "core/Cenas.h"
+#include "core/Preferencias.h"
+#include "core/Transicao.h"
 #include "engine/Scene.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
-#include "ui/Cenas.h"
-#include "ui/Preferencias.h"
-#include "ui/Transicao.h"
 #include <string>
 
 std::string GameOver::nomeDoEstagioFinal() {

@@ -1,7 +1,7 @@
 #include "ui/Intro.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
-#include "ui/Cenas.h"
-#include "ui/Transicao.h"
 
 void Intro::update() {
     if (engine::Engine::current().input().pressed(engine::Key::Escape)) pularCena();

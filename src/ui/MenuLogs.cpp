@@ -1,7 +1,7 @@
 #include "ui/MenuLogs.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "progress/DadosPartida.h"
-#include "ui/Cenas.h"
-#include "ui/Transicao.h"
 #include <string>
 
 void MenuLogs::start() {

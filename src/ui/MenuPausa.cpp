@@ -1,14 +1,15 @@
 #include "ui/MenuPausa.h"
+#include "core/Cenas.h"
+#include "core/Preferencias.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "progress/DadosPartida.h"
 #include <string>
 
-namespace {
-
 // A missing "Volume" means sound on, the way a fresh installation starts.
-int volumeGuardado() { return engine::Engine::current().settings().getInt("Volume", 1); }
-
+namespace {
+int volumeGuardado() { return pref::volumePausa(); }
 } // namespace
 
 void MenuPausa::mostrarSom(int indice) {
@@ -45,11 +46,11 @@ void MenuPausa::btnAlterarSom() {
     auto& eng = engine::Engine::current();
     if (volumeGuardado() != 0) {
         eng.audio().setVolume(0);
-        eng.settings().setInt("Volume", 0);
+        pref::definir(pref::kVolume, 0);
         mostrarSom(0);
     } else {
         eng.audio().setVolume(0.5f);
-        eng.settings().setInt("Volume", 1);
+        pref::definir(pref::kVolume, 1);
         mostrarSom(1);
     }
 }
@@ -59,6 +60,5 @@ void MenuPausa::botaoRetornarMenu() {
     if (eng.audio().volume() > 0) eng.audio().setVolume(1);
     DadosPartida::zerarDados();
     eng.clock().timeScale = 1;
-    eng.settings().setInt("CenaCarregada", kCenaMenu);
-    eng.scenes().load("Scenes/Loading");
+    telas::irViaLoading(cenas::kMenu);
 }

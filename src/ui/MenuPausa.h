@@ -30,8 +30,6 @@ public:
     void btnAlterarSom();
     void botaoRetornarMenu();
 
-    static constexpr int kCenaMenu = 10;
-
 private:
     void mostrarSom(int indice);
 };

@@ -1,4 +1,5 @@
 #include "ui/PainelAnima.h"
+#include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "progress/DadosPartida.h"
@@ -23,7 +24,7 @@ const TextosAnima& textos() {
         {"You fell!", "Animas left: ", "Revive", "Give up"},
         {"¡Has caído!", "Animas restantes: ", "Revivir", "Rendirse"},
     }};
-    int idioma = engine::Engine::current().settings().getInt("Idioma", 0);
+    int idioma = pref::idiomaTextos();
     return porIdioma[size_t(idioma >= 0 && idioma <= 2 ? idioma : 1)];
 }
 

@@ -1,10 +1,10 @@
 #include "ui/SplashScreen.h"
+#include "core/Cenas.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
+#include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "online/GooglePlayServices.h"
-#include "ui/Cenas.h"
-#include "ui/Preferencias.h"
-#include "ui/Textos.h"
-#include "ui/Transicao.h"
 
 void SplashScreen::start() {
     auto& eng = engine::Engine::current();

@@ -1,7 +1,7 @@
 #include "ui/TelaLoading.h"
+#include "core/Cenas.h"
+#include "core/Preferencias.h"
 #include "engine/Engine.h"
-#include "ui/Cenas.h"
-#include "ui/Preferencias.h"
 
 void TelaLoading::start() {
     auto& eng = engine::Engine::current();

@@ -1,9 +1,9 @@
 #include "ui/TelaSelecaoFases.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "engine/GameObject.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
-#include "ui/Cenas.h"
-#include "ui/Transicao.h"
 
 void TelaSelecaoFases::start() {
     const auto& save = DadosPartida::Instance().arquivoSave;

@@ -1,7 +1,7 @@
 #include "ui/Textos.h"
+#include "core/Preferencias.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
-#include "ui/Preferencias.h"
 #include <nlohmann/json.hpp>
 
 TabelaTextos TabelaTextos::fromJson(const nlohmann::json& j, const std::string& file) {
@@ -37,27 +37,6 @@ std::string texto(const std::string& tabela, const std::string& chave) {
     auto tr = traducoes(tabela, chave);
     int i = pref::idiomaTextos();
     return tr[(i >= 0 && i < 3) ? size_t(i) : 0];
-}
-
-int idiomaDoCodigo(const std::string& codigo) {
-    if (codigo == "pt") return 0;
-    if (codigo == "es") return 2;
-    return 1;
-}
-
-int idiomaDoDispositivo() { return idiomaDoCodigo(engine::Engine::current().services().deviceLanguage()); }
-
-const std::string& nomePorIdioma(const std::string& pt, const std::string& en, const std::string& es, int idioma) {
-    if (idioma == 0) return pt;
-    if (idioma == 1) return en;
-    return es;
-}
-
-const std::string& textoDaLista(const std::vector<std::string>& lista, int idioma) {
-    static const std::string vazio;
-    if (lista.empty()) return vazio;
-    if (idioma < 0 || size_t(idioma) >= lista.size()) return lista.front();
-    return lista[size_t(idioma)];
 }
 
 } // namespace telas

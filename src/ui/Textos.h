@@ -2,7 +2,6 @@
 #include <array>
 #include <map>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -24,13 +23,5 @@ namespace telas {
 TabelaTextos::Traducoes traducoes(const std::string& tabela, const std::string& chave);
 // The text in the stored language (list rule, default Portuguese).
 std::string texto(const std::string& tabela, const std::string& chave);
-
-// The language rule. Device language codes: "pt" 0, "es" 2, anything else 1.
-int idiomaDoCodigo(const std::string& codigo);
-int idiomaDoDispositivo();
-// Records with one field per language: 0 Portuguese, 1 English, any other Spanish.
-const std::string& nomePorIdioma(const std::string& pt, const std::string& en, const std::string& es, int idioma);
-// Lists indexed by language; an index outside the list takes the first entry.
-const std::string& textoDaLista(const std::vector<std::string>& lista, int idioma);
 
 } // namespace telas

@@ -1,8 +1,8 @@
 #include "ui/Typewriter.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "ui/Preferencias.h"
-#include "ui/Textos.h"
 #include <algorithm>
 
 namespace {

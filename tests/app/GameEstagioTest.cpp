@@ -8,7 +8,7 @@
 #include "support/EstagioTeste.h"
 #include "support/TempDir.h"
 #include "ui/Aviso.h"
-#include "ui/Cenas.h"
+#include "core/Cenas.h"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Avisos.h"
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "online/ClienteJogosLocal.h"
@@ -36,6 +37,7 @@ protected:
 
     void SetUp() override {
         eng = testsupport::motorTeste(dados.path);
+        avisos::definirExibidor(&Aviso::mostrar);
         eng->settings().setInt("Idioma", 1);
         arquivo = dados.path / ClienteJogosLocal::kArquivo;
     }

@@ -1,5 +1,5 @@
 #include "TelasFixture.h"
-#include "ui/Cenas.h"
+#include "core/Cenas.h"
 #include "ui/Configuracoes.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"

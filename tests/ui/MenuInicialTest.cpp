@@ -1,6 +1,6 @@
 #include "TelasFixture.h"
+#include "core/Cenas.h"
 #include "progress/SaveSystem.h"
-#include "ui/Cenas.h"
 #include "ui/Configuracoes.h"
 #include "ui/MenuInicial.h"
 #include "ui/Textos.h"

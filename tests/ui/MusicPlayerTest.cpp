@@ -1,8 +1,8 @@
 #include "TelasFixture.h"
-#include "ui/Cenas.h"
+#include "core/Cenas.h"
+#include "core/Transicao.h"
 #include "ui/FonteMusica.h"
 #include "ui/MusicPlayer.h"
-#include "ui/Transicao.h"
 #include "ui/TrilhasMusica.h"
 #include <gtest/gtest.h>
 

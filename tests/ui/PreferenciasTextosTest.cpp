@@ -1,7 +1,8 @@
 #include "TelasFixture.h"
+#include "core/Cenas.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
 #include "engine/ContentError.h"
-#include "ui/Cenas.h"
-#include "ui/Preferencias.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
 #include <functional>

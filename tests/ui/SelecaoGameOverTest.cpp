@@ -1,6 +1,6 @@
 #include "TelasFixture.h"
+#include "core/Cenas.h"
 #include "progress/SaveSystem.h"
-#include "ui/Cenas.h"
 #include "ui/GameOver.h"
 #include "ui/TelaSelecaoFases.h"
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@ constexpr int kMenu = 10;
 constexpr int kCreditosFinais = 11;  // after the last boss
 constexpr int kCreditos = 12;
 constexpr int kRegistroMortes = 13;  // the death log
+constexpr int kVitrine = 90;         // the platform showcase, kept for checking the layer
 
 inline constexpr const char* kCaminhoLoading = "Scenes/Loading";
 

@@ -1,7 +1,7 @@
-#include "ui/Transicao.h"
+#include "core/Transicao.h"
+#include "core/Cenas.h"
+#include "core/Preferencias.h"
 #include "engine/Engine.h"
-#include "ui/Cenas.h"
-#include "ui/Preferencias.h"
 
 namespace telas {
 

@@ -1,4 +1,4 @@
-#include "ui/Preferencias.h"
+#include "core/Preferencias.h"
 #include "engine/Engine.h"
 
 namespace pref {
