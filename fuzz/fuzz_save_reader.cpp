@@ -103,7 +103,7 @@ void checkSaveSystem(const Bytes& data) {
     }
     const fs::path& folder = gFolder;
     for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
-    SaveSystem::setDataFolder(folder.string());
+    const SaveSystem::FixedFolder fixed(folder.string());
 
     const SaveFile good{2, 1, 3, 4, 1, 500, 1, true, true, false};
     const std::vector<SaveDeath> deaths = {{0, 10, 5, 3, 1, 0, 0, 0}, {1, 20, 7, 9, 2, 1, 1, 1}};

@@ -7,8 +7,7 @@
 #include <nlohmann/json.hpp>
 
 int imprimirSave(const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err) {
-    const std::string antes = SaveSystem::dataFolder();
-    SaveSystem::setDataFolder(dataFolder.string());
+    const SaveSystem::FixedFolder pasta(dataFolder.string());
     int codigo = 0;
     try {
         out << SaveSystem::exportJson().dump(2) << "\n";
@@ -20,6 +19,5 @@ int imprimirSave(const std::filesystem::path& dataFolder, std::ostream& out, std
         err << "labirinto: cannot print the save: " << linha << "\n";
         codigo = 1;
     }
-    SaveSystem::setDataFolder(antes);
     return codigo;
 }

@@ -7,23 +7,6 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-// The save files live in the engine's data folder; taken at every operation so a
-// new engine (a test, a tool) never writes into an old one's folder.
-void usarPastaDoMotor() {
-    if (!engine::Engine::exists()) return;
-    const auto& pasta = engine::Engine::current().dataFolder();
-    if (!pasta.empty()) SaveSystem::setDataFolder(pasta.string());
-}
-
-SaveFile lerSave() {
-    usarPastaDoMotor();
-    return SaveSystem::LoadSave();
-}
-
-} // namespace
-
 std::unique_ptr<DadosPartida>& DadosPartida::slot() {
     static std::unique_ptr<DadosPartida> instance;
     return instance;
@@ -97,7 +80,7 @@ const EstagioTutorial& DadosPartida::lerEstagioTutorial() {
     return *estagioTutorial;
 }
 
-void DadosPartida::abrirSaveFile() { arquivoSave = lerSave(); }
+void DadosPartida::abrirSaveFile() { arquivoSave = SaveSystem::LoadSave(); }
 
 void DadosPartida::abrirArquivoAtributos() {
     niveisAtributo = *engine::Engine::current().assets().shared<AtributosNivel>("Atributos/Nivel de Atributos");
@@ -109,7 +92,6 @@ void DadosPartida::passarDeFase() {
 }
 
 void DadosPartida::resetarDados() {
-    usarPastaDoMotor();
     SaveSystem::SaveGame();
     abrirSaveFile();
 }
@@ -128,12 +110,12 @@ bool DadosPartida::usarAnima() {
 }
 
 void DadosPartida::salvarQuantidadeAnima(int32_t quantidadeRevive) {
-    SaveSystem::SalvarRevives(quantidadeRevive, lerSave());
+    SaveSystem::SalvarRevives(quantidadeRevive, SaveSystem::LoadSave());
     abrirSaveFile();
 }
 
 void DadosPartida::salvarMoedasCofre(int32_t quantidadeMoedas) {
-    const SaveFile atual = lerSave();
+    const SaveFile atual = SaveSystem::LoadSave();
     arquivoSave = atual;
     const int64_t banco = atual.moedas;
     const int64_t teto = maximoNoCofre;
@@ -157,19 +139,19 @@ void DadosPartida::salvarMoedasCofre(int32_t quantidadeMoedas) {
 }
 
 void DadosPartida::salvarMoedas(int32_t quantidadeMoedas) {
-    SaveSystem::SalvarMoedas(quantidadeMoedas, lerSave());
+    SaveSystem::SalvarMoedas(quantidadeMoedas, SaveSystem::LoadSave());
     abrirSaveFile();
 }
 
 void DadosPartida::salvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina, int32_t nivelGanhoAdrenalina,
                                    int32_t nivelSorte, int32_t quantidadeRevive) {
     SaveSystem::SalvarAtributos(nivelVidaMaxima, nivelAdrenalina, nivelGanhoAdrenalina, nivelSorte, quantidadeRevive,
-                                lerSave());
+                                SaveSystem::LoadSave());
     abrirSaveFile();
 }
 
 void DadosPartida::expandirCofre() {
-    const SaveFile atual = lerSave();
+    const SaveFile atual = SaveSystem::LoadSave();
     arquivoSave = atual;
     if (bossAtual && atual.nivelCofre < bossAtual->atualicaoCofre) {
         SaveSystem::SalvarCofre(bossAtual->atualicaoCofre, atual);
@@ -181,7 +163,7 @@ void DadosPartida::expandirCofre() {
 void DadosPartida::salvarWarp() {
     // No boss handed over: no fragment to store.
     if (!bossAtual) return;
-    SaveSystem::SalvarWarp(bossAtual->warp, lerSave());
+    SaveSystem::SalvarWarp(bossAtual->warp, SaveSystem::LoadSave());
     abrirSaveFile();
 }
 
@@ -192,7 +174,6 @@ bool DadosPartida::atributosMinimos() const {
 }
 
 std::optional<std::vector<SaveDeath>> DadosPartida::lerLogMorte() const {
-    usarPastaDoMotor();
     return SaveSystem::LoadLogs();
 }
 

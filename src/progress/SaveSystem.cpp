@@ -13,13 +13,15 @@
 #endif
 
 #include "engine/ContentError.h"
+#include "engine/Engine.h"
 #include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string gFolder = ".";
+std::string gFixedFolder; // set only by SaveSystem::FixedFolder
+constexpr const char* kNoFolder = "no data folder is configured";
 std::vector<SaveNotice> gNotices;
 
 // Far above any real file; past these sizes a file is garbage, not a save.
@@ -31,6 +33,7 @@ using Bytes = std::vector<uint8_t>;
 enum class Read { Missing, Ok, Failed };
 
 Read readFile(const std::string& path, uintmax_t limit, Bytes& out, std::string& why) {
+    if (path.empty()) return Read::Missing; // no data folder: there is nothing to read
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return Read::Missing;
@@ -63,6 +66,10 @@ Read readFile(const std::string& path, uintmax_t limit, Bytes& out, std::string&
 // Write beside the target, flush to the device, then rename over it: the old file
 // stays whole until the new one is complete.
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& why) {
+    if (path.empty()) {
+        why = kNoFolder;
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     const std::string temp = path + ".tmp";
@@ -202,10 +209,25 @@ std::string SaveNotice::text() const {
     return line;
 }
 
-void SaveSystem::setDataFolder(std::string folder) { gFolder = std::move(folder); }
-const std::string& SaveSystem::dataFolder() { return gFolder; }
-std::string SaveSystem::savePath() { return gFolder + "/gamesave.vrk"; }
-std::string SaveSystem::logPath() { return gFolder + "/logDeath.vrk"; }
+SaveSystem::FixedFolder::FixedFolder(std::string folder) : previous_(std::move(gFixedFolder)) {
+    gFixedFolder = std::move(folder);
+}
+SaveSystem::FixedFolder::~FixedFolder() { gFixedFolder = std::move(previous_); }
+
+std::string SaveSystem::dataFolder() {
+    if (engine::Engine::exists()) return engine::Engine::current().dataFolder().string();
+    return gFixedFolder;
+}
+
+namespace {
+std::string inDataFolder(const char* name) {
+    const std::string folder = SaveSystem::dataFolder();
+    return folder.empty() ? std::string() : folder + "/" + name;
+}
+} // namespace
+
+std::string SaveSystem::savePath() { return inDataFolder("gamesave.vrk"); }
+std::string SaveSystem::logPath() { return inDataFolder("logDeath.vrk"); }
 std::string SaveSystem::backupPath(const std::string& path) { return path + ".bak"; }
 
 std::vector<SaveNotice> SaveSystem::takeNotices() {
@@ -328,6 +350,7 @@ bool SaveSystem::gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moe
 std::optional<std::vector<SaveDeath>> SaveSystem::LoadLogs() { return loadLog().records; }
 
 nlohmann::json SaveSystem::exportJson() {
+    if (dataFolder().empty()) throw engine::ContentError("gamesave.vrk", kNoFolder);
     nlohmann::json out;
     Bytes bytes;
     std::string why;

@@ -42,11 +42,25 @@ public:
     // The death log could not be written.
     static constexpr const char* kNoticeLogWriteFailed = "log.writeFailed";
 
-    // Set by the platform before the first operation.
-    static void setDataFolder(std::string folder);
-    static const std::string& dataFolder();
-    static std::string savePath();   // data folder + "/gamesave.vrk"
-    static std::string logPath();    // data folder + "/logDeath.vrk"
+    // The running engine's configured data folder; without an engine, the folder of
+    // the innermost FixedFolder alive. Empty when there is neither: then every write
+    // fails with a notice and nothing is read, so no file lands in the working folder.
+    static std::string dataFolder();
+    static std::string savePath();   // data folder + "/gamesave.vrk" ("" without a folder)
+    static std::string logPath();    // data folder + "/logDeath.vrk" ("" without a folder)
+
+    // Names the data folder, while it lives, for code that runs without an engine:
+    // the save printout, the fuzzer, the save tests.
+    class FixedFolder {
+    public:
+        explicit FixedFolder(std::string folder);
+        ~FixedFolder();
+        FixedFolder(const FixedFolder&) = delete;
+        FixedFolder& operator=(const FixedFolder&) = delete;
+
+    private:
+        std::string previous_;
+    };
     static std::string backupPath(const std::string& path); // the last good copy of a file
 
     // Notices since the last call, oldest first; each is handed out once.

@@ -62,7 +62,6 @@ void mostrarAvisosPendentes() {
     if (!pasta.empty() && (gMotorVerificado != &eng || gPastaVerificada != pasta)) {
         gMotorVerificado = &eng;
         gPastaVerificada = pasta;
-        SaveSystem::setDataFolder(pasta);
         SaveSystem::LoadSave();
         SaveSystem::LoadLogs();
     }

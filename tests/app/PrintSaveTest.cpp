@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,12 +15,12 @@ namespace {
 
 TEST(PrintSave, PrintsTheSaveAndEveryLoggedDeath) {
     testsupport::TempDir dados;
-    SaveSystem::setDataFolder(dados.path.string());
+    std::optional<SaveSystem::FixedFolder> pasta(std::in_place, dados.path.string());
     SaveSystem::SaveGame(2, 1, 3, 0, 4, 250, 1, true, false, true);
     SaveSystem::gerarLog(3, 100, 12, 1, 0, 0, 0);
     SaveSystem::gerarLog(9, 150, 0, 2, 1, 0, 0);
     SaveSystem::gerarLog(18, 400, 77, 3, 1, 2, 1);
-    SaveSystem::setDataFolder("/elsewhere");
+    pasta.emplace("/elsewhere");
 
     std::ostringstream out, err;
     ASSERT_EQ(imprimirSave(dados.path, out, err), 0) << err.str();

@@ -141,7 +141,6 @@ TEST_F(GooglePlayServicesTest, SignedInReportsAreMadeInOrder) {
 }
 
 TEST_F(GooglePlayServicesTest, ARevivePaidFromTheRunDataIsReported) {
-    SaveSystem::setDataFolder(dados.path.string());
     SaveSystem::SaveGame(0, 0, 0, 0, 1, 0, 0, false, false, false);
     DadosPartida::zerarDados();
     entrar();

@@ -43,7 +43,6 @@ protected:
     void SetUp() override {
         overlay.write("Atributos/Nivel de Atributos.json", kTabela);
         eng = testsupport::motorTeste(dados.path, overlay.path);
-        SaveSystem::setDataFolder(dados.path.string());
         SaveSystem::takeNotices();
     }
 
@@ -62,7 +61,7 @@ protected:
 };
 
 TEST_F(DadosPartidaTest, NewInstallationCreatesAZeroSaveAndStartsFromTheFirstLevels) {
-    SaveSystem::setDataFolder("/nonexistent-folder-the-engine-must-replace");
+    const SaveSystem::FixedFolder outra("/nonexistent-folder-the-engine-must-override");
     DadosPartida::zerarDados();
     const auto& d = DadosPartida::Instance();
     const auto save = dados.path / "gamesave.vrk";

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/ContentError.h"
+#include "engine/Engine.h"
 #include "progress/SaveTestFolder.h"
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,7 @@ const SaveFile kRich{3, 2, 7, 5, 4, 1234, 1, true, false, true};
 using SaveSystemTest = SaveFolder;
 
 TEST_F(SaveSystemTest, PathsAreTheFolderWithTheNamesAppended) {
-    SaveSystem::setDataFolder("/some/where");
+    const SaveSystem::FixedFolder inner("/some/where");
     EXPECT_EQ(SaveSystem::savePath(), "/some/where/gamesave.vrk");
     EXPECT_EQ(SaveSystem::logPath(), "/some/where/logDeath.vrk");
 }
@@ -141,13 +142,40 @@ TEST_F(SaveSystemTest, AWriteThatCannotCompleteLeavesTheOldSaveWhole) {
 TEST_F(SaveSystemTest, AnUnusableFolderGivesANewRecordAndANoticeWithoutLooping) {
     const std::string notAFolder = folder + "/plain-file";
     writeBytes(notAFolder, Bytes{1, 2, 3});
-    SaveSystem::setDataFolder(notAFolder);
+    const SaveSystem::FixedFolder inner(notAFolder);
     EXPECT_EQ(SaveSystem::LoadSave(), SaveFile{});
     const auto notices = SaveSystem::takeNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].key, SaveSystem::kNoticeSaveWriteFailed);
     EXPECT_FALSE(SaveSystem::gerarLog(1, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(SaveSystem::LoadLogs(), std::nullopt);
+}
+
+// Without an engine or a named folder there is nowhere to save: every operation
+// fails with a notice instead of writing into the working folder.
+TEST(SaveSystemWithoutAFolder, WritesNothingAndSaysSo) {
+    ASSERT_FALSE(engine::Engine::exists());
+    const auto cwd = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "labirinto-cwd-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::filesystem::current_path(pattern);
+    SaveSystem::takeNotices();
+
+    EXPECT_EQ(SaveSystem::dataFolder(), "");
+    EXPECT_EQ(SaveSystem::savePath(), "");
+    EXPECT_EQ(SaveSystem::LoadSave(), SaveFile{});
+    EXPECT_FALSE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+    EXPECT_FALSE(SaveSystem::gerarLog(1, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(SaveSystem::LoadLogs(), std::nullopt);
+    EXPECT_THROW(SaveSystem::exportJson(), engine::ContentError);
+    std::vector<std::string> keys;
+    for (const auto& n : SaveSystem::takeNotices()) keys.push_back(n.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{SaveSystem::kNoticeSaveWriteFailed, SaveSystem::kNoticeSaveWriteFailed,
+                                              SaveSystem::kNoticeLogWriteFailed}));
+    EXPECT_TRUE(std::filesystem::is_empty(pattern));
+
+    std::filesystem::current_path(cwd);
+    std::filesystem::remove_all(pattern);
 }
 
 TEST_F(SaveSystemTest, ExportNamesEveryMemberAndLeavesTheFolderAlone) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "labirinto-save-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        SaveSystem::setDataFolder(folder);
+        fixed.emplace(folder);
         SaveSystem::takeNotices();
     }
     void TearDown() override {
@@ -55,4 +56,5 @@ protected:
     std::string logPath() const { return folder + "/logDeath.vrk"; }
 
     std::string folder;
+    std::optional<SaveSystem::FixedFolder> fixed;
 };

@@ -22,7 +22,6 @@ protected:
 
     void SetUp() override {
         eng = testsupport::motorTeste(dados.path);
-        SaveSystem::setDataFolder(dados.path.string());
         SaveSystem::takeNotices();
         // Two scenes with a full-screen panel each, as menus have.
         for (int n : {1, 2})
