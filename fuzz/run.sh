@@ -10,20 +10,11 @@ build="${2:-$root/build-fuzz}"
 mkdir -p "$build"
 build="$(cd "$build" && pwd)"
 
-sources=(
-  "$root/src/progress/RecordStream.cpp"
-  "$root/src/progress/RecordStreamReader.cpp"
-  "$root/src/progress/RecordStreamWriter.cpp"
-  "$root/src/progress/SaveFile.cpp"
-  "$root/src/progress/SaveDeath.cpp"
-  "$root/src/progress/SaveSystem.cpp"
-)
-flags=(-std=c++20 -g -O1 -Wall -Wextra -I"$root/src")
-
-clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  "$here/fuzz_save_reader.cpp" "${sources[@]}" -o "$build/fuzz_save_reader"
-clang++ "${flags[@]}" -DLABIRINTO_FUZZ_SEEDS \
-  "$here/fuzz_save_reader.cpp" "${sources[@]}" -o "$build/fuzz_save_seeds"
+# Configured every time, so a folder made by hand still gets the fuzzer options.
+jobs="${LABIRINTO_JOBS:-$(nproc)}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DLABIRINTO_FUZZ=ON -DLABIRINTO_WERROR=ON -DLABIRINTO_TESTS=OFF -DLABIRINTO_BENCH=OFF >/dev/null
+cmake --build "$build" --target fuzz_save_reader fuzz_save_seeds -- -j"$jobs"
 
 corpus="$build/corpus"
 "$build/fuzz_save_seeds" "$corpus"

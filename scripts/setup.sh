@@ -34,15 +34,21 @@ labirinto_setup() {
     fi
 }
 
-# Configures (first time) and builds one build folder.
+# Configures and builds one build folder. The configure step runs again whenever the
+# options differ from the ones the folder was last configured with, so an option
+# added later is not silently ignored. LABIRINTO_JOBS caps the parallel jobs.
 labirinto_build() {
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
+    local stamp="$dir/.labirinto-configure" wanted
+    wanted=$(printf '%s\n' "$@")
+    if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
+        rm -f "$stamp"
         cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+        printf '%s\n' "$wanted" > "$stamp"
     fi
     local log rc
-    log=$(cmake --build "$dir" -- -j"$(nproc)" 2>&1)
+    log=$(cmake --build "$dir" -- -j"${LABIRINTO_JOBS:-$(nproc)}" 2>&1)
     rc=$?
     # Progress lines are noise; warnings and errors stay.
     printf '%s\n' "$log" | grep -v -E '^\[[0-9]+/[0-9]+\]' | grep -v '^ninja: no work to do' || true
