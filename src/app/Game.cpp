@@ -100,8 +100,8 @@ int Game::run() {
     }
     try {
         engine::Engine eng(cfg);
-        if (auto notice = eng.settings().takeNotice()) std::cerr << "labirinto: " << *notice << "\n";
         if (options_.checkContent) {
+            if (auto notice = eng.settings().takeNotice()) std::cerr << "labirinto: " << notice->text << "\n";
             registrarTipos(eng.templates());
             auto faltas = verificarConteudo();
             for (const auto& f : faltas) std::cout << f << "\n";
@@ -170,12 +170,19 @@ int Game::loop(Reprodutor* reprodutor) {
         };
     }
 
+    // A save that fails to write mid-scene is told at once, not at the next scene.
     if (eng.headless()) {
-        for (long i = 0; i < *limit && !eng.quitRequested(); ++i) eng.step();
+        for (long i = 0; i < *limit && !eng.quitRequested(); ++i) {
+            eng.step();
+            relatarAvisosNovos();
+        }
     } else {
-        while (eng.runFrame())
+        while (eng.runFrame()) {
+            relatarAvisosNovos();
             if (limit && long(eng.clock().frameCount()) >= *limit) break;
+        }
     }
+    relatarAvisosNovos(); // what the last frame had to say still reaches the log
 
     int code = 0;
     eng.beforeStep = nullptr;

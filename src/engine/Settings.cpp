@@ -5,33 +5,98 @@
 
 namespace engine {
 
-Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Read { Missing, Ok, Failed };
+
+// Reads and checks one settings file; on failure `problem` says what is wrong.
+Read readValues(const fs::path& file, std::map<std::string, int>& values, std::string& text,
+                std::string& problem) {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) return Read::Missing;
+    if (ec) {
+        problem = "cannot be examined: " + ec.message();
+        return Read::Failed;
+    }
+    if (fs::is_directory(status)) {
+        problem = "is a folder, not a file";
+        return Read::Failed;
+    }
+    if (!fs::is_regular_file(status)) {
+        problem = "is not a regular file";
+        return Read::Failed;
+    }
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec) {
+        problem = "cannot be examined: " + ec.message();
+        return Read::Failed;
+    }
+    if (size > Settings::kSizeLimit) {
+        problem = "is " + std::to_string(size) + " bytes, far more than settings hold";
+        return Read::Failed;
+    }
+    if (!readWholeFile(file, text)) {
+        problem = "cannot be read";
+        return Read::Failed;
+    }
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        problem = "is damaged";
+        return Read::Failed;
+    }
+    std::map<std::string, int> read;
+    for (auto& [k, v] : j.items()) {
+        if (!v.is_number_integer() || v.get<long long>() < INT_MIN || v.get<long long>() > INT_MAX) {
+            problem = "has a bad value for '" + k + "'";
+            return Read::Failed;
+        }
+        read[k] = v.get<int>();
+    }
+    values = std::move(read);
+    return Read::Ok;
+}
+
+std::string keptAs(const fs::path& aside) {
+    return aside.empty() ? std::string() : " (kept as " + aside.filename().string() + ")";
+}
+
+} // namespace
+
+fs::path Settings::backupFile(const fs::path& file) {
+    fs::path b = file;
+    b += ".bak";
+    return b;
+}
+
+Settings::Settings(fs::path file) : file_(std::move(file)) {
     std::string text;
     std::string problem;
-    if (!readWholeFile(file_, text)) {
-        problem = "cannot be read";
-    } else {
-        auto j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            problem = "is damaged";
-        } else {
-            for (auto& [k, v] : j.items()) {
-                if (!v.is_number_integer() || v.get<long long>() < INT_MIN || v.get<long long>() > INT_MAX) {
-                    problem = "has a bad value for '" + k + "'";
-                    values_.clear();
-                    break;
-                }
-                values_[k] = v.get<int>();
-            }
-        }
+    const Read r = readValues(file_, values_, text, problem);
+    if (r == Read::Missing) return;
+    if (r == Read::Ok) {
+        refreshBackup(text);
+        return;
     }
-    if (!problem.empty()) {
-        auto aside = moveAside(file_);
-        notice_ = "settings file " + file_.string() + " " + problem + "; using defaults" +
-                  (aside.empty() ? std::string() : " (kept as " + aside.filename().string() + ")");
+    const fs::path aside = moveAside(file_);
+    const fs::path backup = backupFile(file_);
+    std::string backupText;
+    std::string backupProblem;
+    const Read rb = readValues(backup, values_, backupText, backupProblem);
+    std::string line = "settings file " + file_.string() + " " + problem + keptAs(aside);
+    if (rb == Read::Ok) {
+        backupText_ = backupText;
+        // Only over a file that was put aside: a rewrite must not destroy it.
+        if (!aside.empty()) save();
+        notice_ = Notice{kNoticeRestored, line + "; went on from the last good copy"};
+        return;
     }
+    if (rb == Read::Failed) {
+        line += "; its last good copy " + backupProblem + keptAs(moveAside(backup));
+    }
+    notice_ = Notice{kNoticeReset, line + "; using defaults"};
 }
 
 int Settings::getInt(const std::string& key, int defaultValue) const {
@@ -51,15 +116,34 @@ void Settings::deleteAll() {
     save();
 }
 
-void Settings::save() {
-    if (file_.empty()) return;
+bool Settings::save() {
+    if (file_.empty()) return true;
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
+    const std::string text = j.dump(2) + "\n";
     std::string error;
-    if (!writeFileAtomically(file_, j.dump(2) + "\n", &error)) notice_ = "settings not saved: " + error;
+    if (!writeFileAtomically(file_, text, &error)) {
+        notice_ = Notice{kNoticeWriteFailed, "settings not saved: " + error};
+        return false;
+    }
+    refreshBackup(text);
+    return true;
 }
 
-std::optional<std::string> Settings::takeNotice() {
+void Settings::refreshBackup(const std::string& text) {
+    const fs::path backup = backupFile(file_);
+    if (backupText_.empty()) {
+        std::map<std::string, int> ignored;
+        std::string problem;
+        readValues(backup, ignored, backupText_, problem);
+    }
+    if (backupText_ == text) return;
+    // The main file is good; a stale copy is no loss yet.
+    if (writeFileAtomically(backup, text)) backupText_ = text;
+    else backupText_.clear();
+}
+
+std::optional<Settings::Notice> Settings::takeNotice() {
     auto n = std::move(notice_);
     notice_.reset();
     return n;

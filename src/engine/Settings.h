@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -7,11 +8,26 @@
 namespace engine {
 
 // The stored settings: string keys to whole numbers, one small JSON file in the
-// data folder, rewritten atomically on every change.
+// data folder, rewritten atomically on every change. The last good contents are
+// kept beside it (file + ".bak").
 class Settings {
 public:
-    // An unreadable or damaged file is moved aside and the defaults apply;
-    // notice() then says so once.
+    // Damaged file: went on from the last good copy.
+    static constexpr const char* kNoticeRestored = "settings.damaged.restored";
+    // Damaged file and no good copy: the defaults apply.
+    static constexpr const char* kNoticeReset = "settings.damaged.reset";
+    // The file could not be written.
+    static constexpr const char* kNoticeWriteFailed = "settings.writeFailed";
+    // Far above any real file; past this a file is garbage, not settings.
+    static constexpr uintmax_t kSizeLimit = 64 * 1024;
+
+    struct Notice {
+        std::string key;  // one of the kNotice... keys, for the UI's own text table
+        std::string text; // an English line for logs, naming the file
+    };
+
+    // An unreadable or damaged file is moved aside and the last good copy (else the
+    // defaults) applies; notice() then says so once.
     explicit Settings(std::filesystem::path file);
     Settings() = default;  // in memory only (tests, tools)
 
@@ -22,15 +38,18 @@ public:
     const std::map<std::string, int>& values() const { return values_; }
 
     // Set when the stored file could not be used (or later not written).
-    std::optional<std::string> takeNotice();
+    std::optional<Notice> takeNotice();
     const std::filesystem::path& file() const { return file_; }
+    static std::filesystem::path backupFile(const std::filesystem::path& file);
 
 private:
-    void save();
+    bool save();
+    void refreshBackup(const std::string& text);
 
     std::filesystem::path file_;
     std::map<std::string, int> values_;
-    std::optional<std::string> notice_;
+    std::optional<Notice> notice_;
+    std::string backupText_; // what the last good copy holds, as far as known
 };
 
 } // namespace engine

@@ -67,6 +67,11 @@ void checkLayout(const RecordObject& object, std::string_view className,
         throw RecordStreamError("the object is of class " + quotedName(object.className) +
                                 ", not " + quotedName(className));
     }
+    // A class of the same name from another library is another program's record.
+    if (object.libraryName != kGameLibraryName) {
+        throw RecordStreamError("class " + quotedName(className) + " is from library " +
+                                quotedName(object.libraryName) + ", not the game's");
+    }
     if (object.members.size() != layout.size()) {
         throw RecordStreamError("class " + quotedName(className) + " has " +
                                 std::to_string(object.members.size()) + " members, expected " +

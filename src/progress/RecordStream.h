@@ -65,6 +65,7 @@ public:
     explicit RecordStreamError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Throws RecordStreamError unless `object` is of `className` with exactly these members.
+// Throws RecordStreamError unless `object` is of `className` from the game's library with
+// exactly these members.
 void checkLayout(const RecordObject& object, std::string_view className,
                  std::span<const MemberLayout> layout);

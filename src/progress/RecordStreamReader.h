@@ -15,6 +15,8 @@ public:
 
     size_t position() const { return pos_; }
     bool atEnd() const { return pos_ == bytes_.size(); }
+    // Goes on reading at `at` (at most the end), e.g. past a damaged stream.
+    void seek(size_t at) { pos_ = at < bytes_.size() ? at : bytes_.size(); }
 
     // One whole stream: header, libraries, the root class with its values, message end.
     RecordObject readStream();

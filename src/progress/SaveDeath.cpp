@@ -1,6 +1,8 @@
 #include "progress/SaveDeath.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
 #include "progress/RecordStreamReader.h"
 #include "progress/RecordStreamWriter.h"
@@ -51,16 +53,61 @@ std::vector<uint8_t> SaveDeath::toBytes() const {
     return w.take();
 }
 
+namespace {
+
+// Where the next stream the game wrote may start, from `from` on: the header and the
+// game's library record open every stream it writes. The size of the log when none.
+size_t nextStreamStart(std::span<const uint8_t> bytes, size_t from) {
+    static const std::vector<uint8_t> opening = [] {
+        std::vector<uint8_t> b = SaveDeath{}.toBytes();
+        // Header (17 bytes), then type, id and one length byte before the library name.
+        b.resize(17 + 6 + kGameLibraryName.size());
+        return b;
+    }();
+    if (from >= bytes.size()) return bytes.size();
+    const auto found = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(),
+                                   std::boyer_moore_horspool_searcher(opening.begin(), opening.end()));
+    return static_cast<size_t>(found - bytes.begin());
+}
+
+// A death stream is a few hundred bytes; a guess at a restart point is not read past this.
+constexpr size_t kRestartWindow = 4096;
+
+} // namespace
+
 std::vector<SaveDeath> SaveDeath::parseLog(std::span<const uint8_t> bytes, std::string& why) {
     why.clear();
     std::vector<SaveDeath> records;
     RecordStreamReader reader(bytes);
+    size_t index = 0;
+    bool restarted = false;
+    auto fault = [&](const RecordStreamError& e) {
+        if (why.empty()) why = "record " + std::to_string(index) + ": " + e.what();
+    };
     do {
+        ++index;
+        const size_t start = reader.position();
+        RecordObject object;
         try {
-            records.push_back(fromRecord(reader.readStream()));
+            if (restarted) {
+                // Read a guessed start on its own, so a bad guess costs little.
+                RecordStreamReader guess(bytes.subspan(start, std::min(kRestartWindow, bytes.size() - start)));
+                object = guess.readStream();
+                reader.seek(start + guess.position());
+                restarted = false;
+            } else {
+                object = reader.readStream();
+            }
         } catch (const RecordStreamError& e) {
-            why = "record " + std::to_string(records.size() + 1) + ": " + e.what();
-            break;
+            fault(e);
+            reader.seek(nextStreamStart(bytes, start + 1));
+            restarted = true;
+            continue;
+        }
+        try {
+            records.push_back(fromRecord(object));
+        } catch (const RecordStreamError& e) {
+            fault(e); // a whole stream of something else: read as none
         }
     } while (!reader.atEnd());
     return records;

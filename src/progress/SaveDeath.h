@@ -30,8 +30,10 @@ struct SaveDeath {
 
     // The record as one stream (292 bytes).
     std::vector<uint8_t> toBytes() const;
-    // A whole death log: streams back to back. Returns the records read before the
-    // first fault; `why` stays empty when the whole log was read, else says what broke.
+    // A whole death log: streams back to back. Returns every record that can be read:
+    // a record of another class is skipped, and past a damaged stream reading goes on
+    // at the next place a stream of the game starts. `why` stays empty when the whole
+    // log was read, else says what the first fault was.
     static std::vector<SaveDeath> parseLog(std::span<const uint8_t> bytes, std::string& why);
     static std::vector<uint8_t> logBytes(const std::vector<SaveDeath>& records);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <span>
 #include <system_error>
 
@@ -135,6 +136,12 @@ void notify(const char* key, const std::string& file, const std::string& reason,
     gNotices.push_back({key, file, reason, movedTo});
 }
 
+int32_t highestAttempt(const std::vector<SaveDeath>& records) {
+    int32_t highest = std::numeric_limits<int32_t>::min();
+    for (const SaveDeath& d : records) highest = std::max(highest, d.numeroTentativa);
+    return highest;
+}
+
 struct LogState {
     std::optional<std::vector<SaveDeath>> records;
     Bytes bytes;          // the good log as it stands (or should stand) on disk
@@ -167,8 +174,9 @@ LogState loadLog() {
         }
     }
 
-    // Damaged: keep the longer of its intact start and the last good copy; both are
-    // earlier states of a log that only grows.
+    // Damaged: keep every record it still holds and those of the last good copy. Both
+    // are states of a log that only grows, so the copy's records come first and the
+    // damaged file adds those numbered after them.
     const std::string movedTo = putAside(path, true);
     const std::string backup = SaveSystem::backupPath(path);
     Bytes backupBytes;
@@ -176,7 +184,12 @@ LogState loadLog() {
     const Read rb = readFile(backup, kLogLimit, backupBytes, backupWhy);
     if (rb == Read::Ok) {
         std::vector<SaveDeath> saved = SaveDeath::parseLog(backupBytes, backupWhy);
-        if (saved.size() > intact.size()) intact = std::move(saved);
+        if (!saved.empty()) {
+            const int32_t highest = highestAttempt(saved);
+            for (const SaveDeath& d : intact)
+                if (d.numeroTentativa > highest) saved.push_back(d);
+            intact = std::move(saved);
+        }
     }
     if (rb != Read::Missing && !backupWhy.empty()) putAside(backup, false);
     state.bytes = SaveDeath::logBytes(intact);
@@ -202,7 +215,8 @@ LogState loadLog() {
 std::string SaveNotice::text() const {
     std::string line = file + ": " + reason;
     if (!movedTo.empty()) line += " (kept as " + movedTo + ")";
-    if (key == SaveSystem::kNoticeSaveRestored) line += "; continuing from the last good save";
+    if (key == SaveSystem::kNoticeSaveRestored || key == SaveSystem::kNoticeSaveMissingRestored)
+        line += "; continuing from the last good save";
     else if (key == SaveSystem::kNoticeSaveReset) line += "; no good copy, starting a new save";
     else if (key == SaveSystem::kNoticeLogRepaired) line += "; the death log keeps its intact records";
     else if (key == SaveSystem::kNoticeLogReset) line += "; the death log starts anew";
@@ -258,16 +272,40 @@ bool SaveSystem::SaveGame(int32_t nivelVidaMaxima, int32_t nivelAdrenalinaMaxima
 
 bool SaveSystem::SaveGame() { return writeSave(SaveFile{}); }
 
+// A save that is gone (deleted, lost, or a link to nothing) while its last good copy
+// is still there goes on from that copy; the all-zero save is only for a first start.
+SaveFile SaveSystem::recoverMissingSave(const std::string& path) {
+    std::error_code ec;
+    const bool dangling = fs::is_symlink(fs::symlink_status(path, ec));
+    const std::string backup = backupPath(path);
+    Bytes backupBytes;
+    std::string backupWhy;
+    const Read rb = readFile(backup, kSaveLimit, backupBytes, backupWhy);
+    if (rb == Read::Missing && !dangling) {
+        // Created once; an unwritable folder must not turn this into an endless retry.
+        SaveGame();
+        return SaveFile{};
+    }
+    std::optional<SaveFile> good;
+    if (rb == Read::Ok) good = SaveFile::parse(backupBytes, backupWhy);
+    // Writing the new save refreshes the copy: a damaged one is kept aside first.
+    if (rb != Read::Missing && !good) putAside(backup, false);
+    const std::string movedTo = dangling ? putAside(path, false) : "";
+    std::string why = dangling ? "the file is a link to nothing" : "the file is missing";
+    if (!good && rb != Read::Missing) why += "; its last good copy: " + backupWhy;
+    notify(good ? kNoticeSaveMissingRestored : kNoticeSaveReset, path, why, movedTo);
+    const SaveFile result = good.value_or(SaveFile{});
+    // A link that could not be put aside is left for the next start to try again.
+    if (!dangling || !movedTo.empty()) writeSave(result);
+    return result;
+}
+
 SaveFile SaveSystem::LoadSave() {
     const std::string path = savePath();
     Bytes bytes;
     std::string why;
     const Read r = readFile(path, kSaveLimit, bytes, why);
-    if (r == Read::Missing) {
-        // Created once; an unwritable folder must not turn this into an endless retry.
-        SaveGame();
-        return SaveFile{};
-    }
+    if (r == Read::Missing) return recoverMissingSave(path);
     if (r == Read::Ok) {
         if (auto save = SaveFile::parse(bytes, why)) {
             refreshBackup(path, bytes, kSaveLimit);
@@ -336,8 +374,15 @@ bool SaveSystem::gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moe
         notify(kNoticeLogWriteFailed, logPath(), "the damaged log could not be put aside");
         return false;
     }
-    const size_t n = state.records ? state.records->size() : 0;
-    const SaveDeath death{static_cast<int32_t>(n), moedasCofre, moedasPerdidas, estagioAtual,
+    // The count of records, or past the highest number kept when a repair left gaps:
+    // an attempt number is never given twice.
+    int32_t n = 0;
+    if (state.records && !state.records->empty()) {
+        n = static_cast<int32_t>(std::min<size_t>(state.records->size(), std::numeric_limits<int32_t>::max()));
+        const int32_t highest = highestAttempt(*state.records);
+        if (highest >= n && highest < std::numeric_limits<int32_t>::max()) n = highest + 1;
+    }
+    const SaveDeath death{n, moedasCofre, moedasPerdidas, estagioAtual,
                           nivelVidaMaxima, nivelAdrenalina, nivelGanhoAdrenalina, nivelSorte};
     // The whole log goes through the temporary file too: a torn append would cut the
     // newest record in half.
@@ -355,7 +400,16 @@ nlohmann::json SaveSystem::exportJson() {
     Bytes bytes;
     std::string why;
     switch (readFile(savePath(), kSaveLimit, bytes, why)) {
-    case Read::Missing: out["save"] = SaveFile{}.toJson(); break;
+    case Read::Missing: {
+        // What the game would go on from: the last good copy, else a new save.
+        Bytes backupBytes;
+        std::string backupWhy;
+        std::optional<SaveFile> good;
+        if (readFile(backupPath(savePath()), kSaveLimit, backupBytes, backupWhy) == Read::Ok)
+            good = SaveFile::parse(backupBytes, backupWhy);
+        out["save"] = good.value_or(SaveFile{}).toJson();
+        break;
+    }
     case Read::Failed: throw engine::ContentError(savePath(), why);
     case Read::Ok: {
         const auto save = SaveFile::parse(bytes, why);

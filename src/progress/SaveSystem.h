@@ -31,7 +31,9 @@ class SaveSystem {
 public:
     // Damaged save: continued from the last good copy.
     static constexpr const char* kNoticeSaveRestored = "save.damaged.restored";
-    // Damaged save and no good copy: a new save was started.
+    // Missing save (deleted, lost, or a link to nothing): continued from the last good copy.
+    static constexpr const char* kNoticeSaveMissingRestored = "save.missing.restored";
+    // Damaged or lost save and no good copy: a new save was started.
     static constexpr const char* kNoticeSaveReset = "save.damaged.reset";
     // Damaged death log: the intact records (or the last good copy) were kept.
     static constexpr const char* kNoticeLogRepaired = "log.damaged.repaired";
@@ -73,8 +75,9 @@ public:
                          bool fragmentosBoss2, bool fragmentosBoss3);
     static bool SaveGame();
 
-    // The saved record; a missing file is first created all zero. Never fails: a
-    // damaged file gives the last good copy (or a new record) and a notice.
+    // The saved record. A missing file is restored from its last good copy (with a
+    // notice), or created all zero when there is none. Never fails: a damaged file
+    // gives the last good copy (or a new record) and a notice.
     static SaveFile LoadSave();
 
     // Each copies `arquivo` (the caller's fresh read), replaces the named members and
@@ -88,7 +91,8 @@ public:
     // Sets the fragment of the first true entry only; flags are never cleared.
     static bool SalvarWarp(const std::array<bool, 3>& fragmentos, const SaveFile& arquivo);
 
-    // Appends one death; its attempt number is the count of records already logged.
+    // Appends one death; its attempt number is the count of records already logged
+    // (past the highest one kept, when a repaired log has gaps).
     static bool gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moedasPerdidas,
                          int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
                          int32_t nivelGanhoAdrenalina, int32_t nivelSorte);
@@ -96,11 +100,12 @@ public:
     static std::optional<std::vector<SaveDeath>> LoadLogs();
 
     // { "save": {...}, "deaths": [...] | null } for the save printout. Reads only:
-    // creates, moves and repairs nothing. A missing save prints as the all-zero record
-    // the game would start from. Throws engine::ContentError naming the damaged file
+    // creates, moves and repairs nothing. A missing save prints as the record the game
+    // would go on from: its last good copy, else the all-zero record. Throws engine::ContentError naming the damaged file
     // and what is wrong with it.
     static nlohmann::json exportJson();
 
 private:
     static bool writeSave(const SaveFile& save);
+    static SaveFile recoverMissingSave(const std::string& path);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
 #include "app/PrintSave.h"
 #include "progress/SaveSystem.h"
 #include "support/TempDir.h"
@@ -70,6 +72,37 @@ TEST(PrintSave, DamagedFileGivesOneLineAndExitOne) {
         // Left where it was, for the player to keep.
         EXPECT_TRUE(std::filesystem::exists(dados.path / nome));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The save deleted beside its good copy: a headless start goes on from the copy,
+// says so on standard error, and the printout shows the saved values.
+TEST(PrintSave, AStartAfterTheSaveWasDeletedKeepsTheSavedValues) {
+    testsupport::TempDir dados;
+    SaveSystem::setDataFolder(dados.path.string());
+    ASSERT_TRUE(SaveSystem::SaveGame(2, 1, 3, 0, 4, 250, 1, true, false, true));
+    std::filesystem::remove(dados.path / "gamesave.vrk");
+
+    app::Options o;
+    o.headless = true;
+    o.frames = 3;
+    o.dataDir = dados.path.string();
+    ::testing::internal::CaptureStderr();
+    const int codigo = app::Game(o).run();
+    const std::string erros = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(codigo, 0) << erros;
+    EXPECT_NE(erros.find("gamesave.vrk"), std::string::npos) << erros;
+
+    std::ostringstream out, err;
+    ASSERT_EQ(imprimirSave(dados.path, out, err), 0) << err.str();
+    const auto j = nlohmann::json::parse(out.str());
+    EXPECT_EQ(j["save"]["moedas"], 250);
+    EXPECT_EQ(j["save"]["quantidadeRevive"], 4);
+    EXPECT_EQ(j["save"]["fragmentoBoss3"], true);
+    EXPECT_TRUE(std::filesystem::exists(dados.path / "gamesave.vrk"));
 }
 
 } // namespace

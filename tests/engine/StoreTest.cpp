@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <nlohmann/json.hpp>
 
@@ -58,12 +59,85 @@ TEST(Settings, DamagedFileFallsBackToDefaultsAndIsKeptAside) {
         EXPECT_EQ(s.getInt("Idioma", -1), -1) << text;
         auto notice = s.takeNotice();
         ASSERT_TRUE(notice) << text;
-        EXPECT_NE(notice->find("settings.json"), std::string::npos);
+        EXPECT_NE(notice->text.find("settings.json"), std::string::npos);
         EXPECT_FALSE(s.takeNotice()) << "told once";
         EXPECT_TRUE(fs::exists(d.path / "settings.json.damaged-1")) << "the damaged file is never deleted";
         s.setInt("Idioma", 1);
         EXPECT_EQ(Settings(d.path / "settings.json").getInt("Idioma", -1), 1);
     }
+}
+
+// A damaged file goes on from the last good copy, kept beside it as the saves keep theirs.
+TEST(Settings, DamagedFileGoesOnFromTheLastGoodCopy) {
+    TempDir d;
+    const fs::path f = d.path / "settings.json";
+    {
+        Settings s(f);
+        s.setInt("Idioma", 2);
+        s.setInt("Volume", 0);
+    }
+    std::string copy;
+    ASSERT_TRUE(readWholeFile(Settings::backupFile(f), copy)) << "every write refreshes the copy";
+    write(f, "{\"Idioma\": ");
+    Settings s(f);
+    EXPECT_EQ(s.getInt("Idioma", -1), 2);
+    EXPECT_EQ(s.getInt("Volume", 1), 0);
+    auto notice = s.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->key, Settings::kNoticeRestored);
+    EXPECT_NE(notice->text.find(f.string()), std::string::npos) << notice->text;
+    EXPECT_TRUE(fs::exists(d.path / "settings.json.damaged-1"));
+    EXPECT_EQ(Settings(f).getInt("Idioma", -1), 2) << "the good values are written back";
+
+    // No good copy either: the defaults, and the damaged copy is kept aside too.
+    write(f, "[1]");
+    write(Settings::backupFile(f), "garbage");
+    Settings reset(f);
+    EXPECT_EQ(reset.getInt("Idioma", -1), -1);
+    notice = reset.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->key, Settings::kNoticeReset);
+    EXPECT_TRUE(fs::exists(d.path / "settings.json.bak.damaged-1"));
+}
+
+TEST(Settings, AGoodReadRefreshesTheLastGoodCopy) {
+    TempDir d;
+    const fs::path f = d.path / "settings.json";
+    write(f, "{\"Idioma\": 1}");
+    write(Settings::backupFile(f), "{\"Idioma\": 0}");
+    Settings s(f);
+    EXPECT_FALSE(s.takeNotice());
+    std::string copy;
+    ASSERT_TRUE(readWholeFile(Settings::backupFile(f), copy));
+    EXPECT_EQ(nlohmann::json::parse(copy), nlohmann::json::parse("{\"Idioma\": 1}"));
+}
+
+// Past the limit a file is not read at all; a folder is named in the notice.
+TEST(Settings, AHugeFileOrAFolderIsSetAsideNamingThePath) {
+    TempDir d;
+    const fs::path f = d.path / "settings.json";
+    {
+        std::string big(Settings::kSizeLimit + 1, ' ');
+        big.front() = '{';
+        big.back() = '}';
+        write(f, big);
+    }
+    Settings huge(f);
+    auto notice = huge.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->key, Settings::kNoticeReset);
+    EXPECT_NE(notice->text.find(std::to_string(Settings::kSizeLimit + 1) + " bytes"), std::string::npos) << notice->text;
+    EXPECT_TRUE(fs::exists(d.path / "settings.json.damaged-1"));
+
+    fs::create_directory(f);
+    Settings folder(f);
+    notice = folder.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->text.find(f.string()), std::string::npos) << notice->text;
+    EXPECT_NE(notice->text.find("folder"), std::string::npos) << notice->text;
+    EXPECT_TRUE(fs::is_directory(d.path / "settings.json.damaged-2"));
+    folder.setInt("Idioma", 1);
+    EXPECT_EQ(Settings(f).getInt("Idioma", -1), 1);
 }
 
 TEST(AtomicFile, ReplacesWholeFileAndFailsCleanly) {

@@ -96,6 +96,8 @@ const SaveDamage kSaveDamage[] = {
      "byte 317: 317 bytes follow the end of the save"},
     {"TrailingByte", [](const Bytes& g) { return joined(g, Bytes{0}); },
      "byte 317: 1 bytes follow the end of the save"},
+    {"AnotherLibrary", [](const Bytes& g) { return patched(g, 23, {'B'}); },
+     "class 'SaveFile' is from library 'Bssembly-CSharp, Version=0.0.0.0"},
     {"Garbage", [](const Bytes&) { return garbage(317, 7); },
      "byte 0: expected the serialization header, found record type 61"},
     {"TextFile", [](const Bytes&) { return Bytes{'{', '"', 'm', 'o', 'e', 'd', 'a', 's', '"', ':', '9', '}'}; },
@@ -206,34 +208,41 @@ struct LogDamage {
     const char* name;
     std::function<Bytes(const Bytes& good)> make; // from the three-record log
     size_t backupRecords;                         // records in the good copy; 0: none
-    size_t kept;                                  // records the game goes on with
+    std::vector<size_t> kept;                     // which of kDeaths the game goes on with
 };
 
-// A death record is 292 bytes; in it the member count is at 108, the member types at 247.
+// A death record is 292 bytes; in it the library name is at 23, the member count at
+// 108, the member types at 247.
 constexpr size_t kRecord = 292;
 
 const LogDamage kLogDamage[] = {
-    {"Empty", [](const Bytes&) { return Bytes{}; }, 0, 0},
-    {"EmptyWithGoodCopy", [](const Bytes&) { return Bytes{}; }, 3, 3},
-    {"CutInLastRecord", [](const Bytes& g) { return cut(g, 3 * kRecord - 1); }, 0, 2},
-    {"CutInFirstRecord", [](const Bytes& g) { return cut(g, 100); }, 0, 0},
-    {"TornAppend", [](const Bytes& g) { return joined(g, cut(SaveDeath{}.toBytes(), 120)); }, 0, 3},
-    {"TrailingByte", [](const Bytes& g) { return joined(g, Bytes{0x00}); }, 0, 3},
-    {"SecondRecordOfAnotherClassName", [](const Bytes& g) { return patched(g, kRecord + 99, {'X'}); }, 0, 1},
-    {"ThirdRecordASaveFile", [](const Bytes& g) { return joined(cut(g, 2 * kRecord), SaveFile{}.toBytes()); }, 0, 2},
-    {"WrongMemberTypeInSecond", [](const Bytes& g) { return patched(g, kRecord + 247, {11}); }, 0, 1},
-    {"HugeLengthInFirst", [](const Bytes& g) { return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}); }, 0, 0},
-    {"HugeMemberCountInThird", [](const Bytes& g) { return patched(g, 2 * kRecord + 108, {0xFF, 0xFF, 0xFF, 0x7F}); }, 0, 2},
-    {"Garbage", [](const Bytes&) { return garbage(876, 3); }, 0, 0},
-    {"GarbageWithGoodCopy", [](const Bytes&) { return garbage(876, 3); }, 2, 2},
-    {"IntactStartLongerThanCopy", [](const Bytes& g) { return joined(g, Bytes{0x05}); }, 2, 3},
+    {"Empty", [](const Bytes&) { return Bytes{}; }, 0, {}},
+    {"EmptyWithGoodCopy", [](const Bytes&) { return Bytes{}; }, 3, {0, 1, 2}},
+    {"CutInLastRecord", [](const Bytes& g) { return cut(g, 3 * kRecord - 1); }, 0, {0, 1}},
+    {"CutInFirstRecord", [](const Bytes& g) { return cut(g, 100); }, 0, {}},
+    {"TornAppend", [](const Bytes& g) { return joined(g, cut(SaveDeath{}.toBytes(), 120)); }, 0, {0, 1, 2}},
+    {"TrailingByte", [](const Bytes& g) { return joined(g, Bytes{0x00}); }, 0, {0, 1, 2}},
+    {"SecondRecordOfAnotherClassName", [](const Bytes& g) { return patched(g, kRecord + 99, {'X'}); }, 0, {0, 2}},
+    {"SecondRecordOfAnotherLibrary", [](const Bytes& g) { return patched(g, kRecord + 23, {'B'}); }, 0, {0, 2}},
+    {"ThirdRecordASaveFile", [](const Bytes& g) { return joined(cut(g, 2 * kRecord), SaveFile{}.toBytes()); }, 0, {0, 1}},
+    {"WrongMemberTypeInSecond", [](const Bytes& g) { return patched(g, kRecord + 247, {11}); }, 0, {0, 2}},
+    {"HugeLengthInFirst", [](const Bytes& g) { return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}); }, 0, {1, 2}},
+    {"HugeMemberCountInThird", [](const Bytes& g) { return patched(g, 2 * kRecord + 108, {0xFF, 0xFF, 0xFF, 0x7F}); }, 0, {0, 1}},
+    {"BytesLostInTheMiddle", [](const Bytes& g) { return spliced(g, kRecord + 150, 60, {}); }, 0, {0, 2}},
+    {"GarbageInTheMiddle", [](const Bytes& g) { return spliced(g, kRecord + 10, 200, {0, 1, 0, 0, 0, 0xFF}); }, 0, {0, 2}},
+    {"FirstRecordLost", [](const Bytes& g) { return spliced(g, 0, 40, {}); }, 0, {1, 2}},
+    {"Garbage", [](const Bytes&) { return garbage(876, 3); }, 0, {}},
+    {"GarbageWithGoodCopy", [](const Bytes&) { return garbage(876, 3); }, 2, {0, 1}},
+    {"IntactStartLongerThanCopy", [](const Bytes& g) { return joined(g, Bytes{0x05}); }, 2, {0, 1, 2}},
+    {"DamagedMiddleWithGoodCopy", [](const Bytes& g) { return patched(g, kRecord + 99, {'X'}); }, 2, {0, 1, 2}},
+    {"DamagedMiddleWithOlderCopy", [](const Bytes& g) { return patched(g, kRecord + 99, {'X'}); }, 1, {0, 2}},
 };
 
 class LogDamageTest : public SaveFolder, public ::testing::WithParamInterface<LogDamage> {};
 
 } // namespace
 
-TEST_P(LogDamageTest, KeepsTheIntactRecordsAndTheDamagedFile) {
+TEST_P(LogDamageTest, KeepsEveryReadableRecordAndTheDamagedFile) {
     const LogDamage& c = GetParam();
     const Bytes damaged = c.make(SaveDeath::logBytes(kDeaths));
     if (c.backupRecords) {
@@ -241,10 +250,11 @@ TEST_P(LogDamageTest, KeepsTheIntactRecordsAndTheDamagedFile) {
                    SaveDeath::logBytes({kDeaths.begin(), kDeaths.begin() + c.backupRecords}));
     }
     writeBytes(logPath(), damaged);
-    const std::vector<SaveDeath> kept(kDeaths.begin(), kDeaths.begin() + c.kept);
+    std::vector<SaveDeath> kept;
+    for (size_t i : c.kept) kept.push_back(kDeaths[i]);
 
     const auto logs = SaveSystem::LoadLogs();
-    if (c.kept == 0) {
+    if (kept.empty()) {
         EXPECT_EQ(logs, std::nullopt);
         EXPECT_FALSE(fileExists(logPath()));
     } else {
@@ -254,18 +264,18 @@ TEST_P(LogDamageTest, KeepsTheIntactRecordsAndTheDamagedFile) {
     EXPECT_EQ(readBytes(logPath() + ".damaged-1"), damaged);
     const auto notices = SaveSystem::takeNotices();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].key, c.kept ? SaveSystem::kNoticeLogRepaired : SaveSystem::kNoticeLogReset);
+    EXPECT_EQ(notices[0].key, kept.empty() ? SaveSystem::kNoticeLogReset : SaveSystem::kNoticeLogRepaired);
     EXPECT_EQ(notices[0].file, logPath());
 
     EXPECT_EQ(SaveSystem::LoadLogs(), logs);
     EXPECT_TRUE(SaveSystem::takeNotices().empty());
 
-    // The next death numbers on from what was kept.
+    // The next death numbers on past the highest kept: no attempt number twice.
     ASSERT_TRUE(SaveSystem::gerarLog(5, 1, 2, 0, 0, 0, 0));
     const auto after = SaveSystem::LoadLogs();
     ASSERT_TRUE(after);
-    ASSERT_EQ(after->size(), c.kept + 1);
-    EXPECT_EQ(after->back().numeroTentativa, static_cast<int32_t>(c.kept));
+    ASSERT_EQ(after->size(), kept.size() + 1);
+    EXPECT_EQ(after->back().numeroTentativa, kept.empty() ? 0 : kept.back().numeroTentativa + 1);
     EXPECT_TRUE(SaveSystem::takeNotices().empty());
 }
 
@@ -280,4 +290,79 @@ TEST_F(SaveDamageFolderTest, ADamagedLogLeavesTheSaveAloneAndTheSaveTheLog) {
     EXPECT_TRUE(SaveSystem::takeNotices().empty());
     EXPECT_EQ(SaveSystem::LoadLogs(), (std::vector<SaveDeath>{{0, 40, 12, 3, 1, 0, 2, 0}}));
     EXPECT_EQ(SaveSystem::takeNotices().size(), 1u);
+}
+
+// A save that is gone while its last good copy is there: play goes on from the copy
+// and the player is told. Nothing else may overwrite the copy with a new save.
+TEST_F(SaveDamageFolderTest, AMissingSaveGoesOnFromItsGoodCopy) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& save)> lose;
+    } kinds[] = {
+        {"deleted", [](const std::string& save) { std::filesystem::remove(save); }},
+        {"dangling link", [](const std::string& save) {
+             std::filesystem::remove(save);
+             std::filesystem::create_symlink(save + ".gone", save);
+         }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        for (const std::string& f : files()) std::filesystem::remove(folder + "/" + f);
+        ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+        k.lose(savePath());
+
+        EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+        EXPECT_EQ(readBytes(savePath()), kGood.toBytes());
+        EXPECT_FALSE(std::filesystem::is_symlink(savePath()));
+        EXPECT_EQ(readBytes(savePath() + ".bak"), kGood.toBytes());
+        const auto notices = SaveSystem::takeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].key, SaveSystem::kNoticeSaveMissingRestored);
+        EXPECT_EQ(notices[0].file, savePath());
+        EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+        EXPECT_TRUE(SaveSystem::takeNotices().empty());
+    }
+    // The link itself is kept aside, not replaced.
+    EXPECT_TRUE(std::filesystem::is_symlink(savePath() + ".damaged-1"));
+}
+
+TEST_F(SaveDamageFolderTest, AMissingSaveWithADamagedCopyStartsAnewAndKeepsTheCopy) {
+    writeBytes(savePath() + ".bak", garbage(80, 5));
+    EXPECT_EQ(SaveSystem::LoadSave(), SaveFile{});
+    EXPECT_EQ(readBytes(savePath()), SaveFile{}.toBytes());
+    EXPECT_EQ(readBytes(savePath() + ".bak.damaged-1"), garbage(80, 5));
+    const auto notices = SaveSystem::takeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].key, SaveSystem::kNoticeSaveReset);
+}
+
+TEST_F(SaveDamageFolderTest, ThePrintoutOfAMissingSaveShowsWhatTheGameGoesOnFrom) {
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+    std::filesystem::remove(savePath());
+    EXPECT_EQ(SaveSystem::exportJson()["save"], kGood.toJson());
+    EXPECT_FALSE(fileExists(savePath())) << "the printout only reads";
+}
+
+// A good read refreshes the last good copy, so a later damage finds today's state
+// there, not an older one.
+TEST_F(SaveDamageFolderTest, AGoodReadRefreshesTheLastGoodCopy) {
+    const SaveFile older{1, 0, 0, 0, 0, 10, 0, false, false, false};
+    writeBytes(savePath(), kGood.toBytes());
+    writeBytes(savePath() + ".bak", older.toBytes());
+    EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+    EXPECT_EQ(readBytes(savePath() + ".bak"), kGood.toBytes());
+
+    writeBytes(logPath(), SaveDeath::logBytes(kDeaths));
+    writeBytes(logPath() + ".bak", SaveDeath::logBytes({kDeaths[0]}));
+    EXPECT_EQ(SaveSystem::LoadLogs(), kDeaths);
+    EXPECT_EQ(readBytes(logPath() + ".bak"), SaveDeath::logBytes(kDeaths));
+
+    // Without any copy yet, the first good read makes one.
+    std::filesystem::remove(savePath() + ".bak");
+    std::filesystem::remove(logPath() + ".bak");
+    SaveSystem::LoadSave();
+    SaveSystem::LoadLogs();
+    EXPECT_EQ(readBytes(savePath() + ".bak"), kGood.toBytes());
+    EXPECT_EQ(readBytes(logPath() + ".bak"), SaveDeath::logBytes(kDeaths));
+    EXPECT_TRUE(SaveSystem::takeNotices().empty());
 }

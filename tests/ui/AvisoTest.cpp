@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include "support/MotorTeste.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "engine/Ui.h"
 #include "progress/SaveSystem.h"
 #include "support/TempDir.h"
@@ -20,7 +25,11 @@ protected:
     testsupport::TempDir dados;
     std::unique_ptr<engine::Engine> eng;
 
-    void SetUp() override {
+    void SetUp() override { ligar(); }
+
+    // A fresh engine on the same data folder, as a new start of the game.
+    void ligar() {
+        eng.reset();
         eng = testsupport::motorTeste(dados.path);
         SaveSystem::takeNotices();
         // Two scenes with a full-screen panel each, as menus have.
@@ -94,10 +103,60 @@ TEST_F(AvisoTest, DamagedSaveIsToldOnceInThePlayersLanguage) {
     EXPECT_EQ(naTela(), "");
 }
 
+// A save deleted beside its good copy: the game goes on from the copy, and says so
+// on screen and, for headless runs and logs, on standard error.
+TEST_F(AvisoTest, AMissingSaveGoesOnFromItsCopyAndIsTold) {
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 1, 0, 4, 900, 2, true, true, false));
+    std::filesystem::remove(dados.path / "gamesave.vrk");
+    eng->settings().setInt("Idioma", 1);
+    ::testing::internal::CaptureStderr();
+    mostrarAvisosPendentes();
+    const std::string erros = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(naTela(), textoAvisoSave({SaveSystem::kNoticeSaveMissingRestored, "", "", ""}, 1));
+    EXPECT_NE(erros.find((dados.path / "gamesave.vrk").string()), std::string::npos) << erros;
+    const SaveFile s = SaveSystem::LoadSave();
+    EXPECT_EQ(s.moedas, 900);
+    EXPECT_TRUE(s.fragmentoBoss2);
+}
+
+TEST_F(AvisoTest, DamagedSettingsAreToldInThePlayersLanguage) {
+    dados.write("settings.json", "{\"Idioma\": 2, \"Volume\": ");
+    dados.write("settings.json.bak", "{\"Idioma\": 2, \"Volume\": 0}");
+    ligar();
+    EXPECT_EQ(eng->settings().getInt("Volume", 1), 0) << "the last good copy";
+    ::testing::internal::CaptureStderr();
+    mostrarAvisosPendentes();
+    const std::string erros = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(naTela(), textoAvisoSave({engine::Settings::kNoticeRestored, "", "", ""}, 2));
+    EXPECT_NE(erros.find("settings.json"), std::string::npos) << erros;
+}
+
+// A full disk mid-scene: told once, on screen and on standard error, and the old save
+// stays whole.
+TEST_F(AvisoTest, AFailedWriteIsToldOnceAndTheOldSaveStays) {
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 1, 0, 4, 900, 2, true, true, false));
+    mostrarAvisosPendentes();
+    const auto antes = SaveSystem::LoadSave();
+    std::filesystem::create_directory(dados.path / "gamesave.vrk.tmp"); // every write now fails
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveSystem::SalvarMoedas(1000, antes));
+    EXPECT_TRUE(relatarAvisosNovos());
+    EXPECT_FALSE(SaveSystem::SalvarMoedas(1100, antes));
+    EXPECT_FALSE(relatarAvisosNovos());
+    const std::string erros = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(naTela(), textoAvisoSave({SaveSystem::kNoticeSaveWriteFailed, "", "", ""}, 0));
+    EXPECT_EQ(Aviso::atual()->naFila(), 0u);
+    EXPECT_EQ(std::count(erros.begin(), erros.end(), '\n'), 1) << erros;
+    EXPECT_NE(erros.find("gamesave.vrk"), std::string::npos) << erros;
+    EXPECT_EQ(SaveSystem::LoadSave(), antes);
+}
+
 TEST(AvisosSave, EveryNoticeHasItsOwnLineInEachLanguage) {
-    const char* chaves[] = {SaveSystem::kNoticeSaveRestored, SaveSystem::kNoticeSaveReset,
-                            SaveSystem::kNoticeLogRepaired, SaveSystem::kNoticeLogReset,
-                            SaveSystem::kNoticeSaveWriteFailed, SaveSystem::kNoticeLogWriteFailed};
+    const char* chaves[] = {SaveSystem::kNoticeSaveRestored, SaveSystem::kNoticeSaveMissingRestored,
+                            SaveSystem::kNoticeSaveReset, SaveSystem::kNoticeLogRepaired,
+                            SaveSystem::kNoticeLogReset, SaveSystem::kNoticeSaveWriteFailed,
+                            SaveSystem::kNoticeLogWriteFailed, engine::Settings::kNoticeRestored,
+                            engine::Settings::kNoticeReset, engine::Settings::kNoticeWriteFailed};
     std::set<std::string> linhas;
     for (const char* chave : chaves) {
         SaveNotice n{chave, "/x/gamesave.vrk", "truncated", ""};
@@ -108,7 +167,7 @@ TEST(AvisosSave, EveryNoticeHasItsOwnLineInEachLanguage) {
         }
         EXPECT_EQ(textoAvisoSave(n, 7), textoAvisoSave(n, 2));
     }
-    EXPECT_EQ(linhas.size(), 18u);
+    EXPECT_EQ(linhas.size(), std::size(chaves) * 3);
 }
 
 } // namespace
