@@ -82,8 +82,10 @@ namespace {
 // says so on standard error, and the printout shows the saved values.
 TEST(PrintSave, AStartAfterTheSaveWasDeletedKeepsTheSavedValues) {
     testsupport::TempDir dados;
-    SaveSystem::setDataFolder(dados.path.string());
-    ASSERT_TRUE(SaveSystem::SaveGame(2, 1, 3, 0, 4, 250, 1, true, false, true));
+    {
+        SaveSystem::FixedFolder pasta(dados.path.string());
+        ASSERT_TRUE(SaveSystem::SaveGame(2, 1, 3, 0, 4, 250, 1, true, false, true));
+    }
     std::filesystem::remove(dados.path / "gamesave.vrk");
 
     app::Options o;

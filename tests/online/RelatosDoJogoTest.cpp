@@ -10,7 +10,7 @@
 #include "online/ClienteGravador.h"
 #include "online/GPGSIds.h"
 #include "progress/SaveSystem.h"
-#include "ui/Cenas.h"
+#include "core/Cenas.h"
 #include "ui/TelasFixture.h"
 
 namespace {

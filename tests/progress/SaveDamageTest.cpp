@@ -2,6 +2,7 @@
 // anything, and must tell the player exactly once.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <functional>
 
 #include "progress/SaveTestFolder.h"
