@@ -20,6 +20,8 @@ void construirCenaHistoria(engine::Scene& cena) {
     auto& b = telas::botaoTraduzido(cena, "btnPular", {770, -470}, {300, 96}, "historia", "pular",
                                     telas::chamar(pular, &Intro::pularCena));
     b.gameObject().getComponent<engine::Label>()->size = estilo::kFontePequena;
+    // The one control: Enter skips as Escape does.
+    eng.ui().focus(&b);
 }
 
 } // namespace app

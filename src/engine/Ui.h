@@ -50,7 +50,7 @@ public:
 };
 
 // A button: clicked by pointer or touch released over it, or by Enter/Space while it
-// has the keyboard focus. Hidden objects' buttons are neither drawn nor reachable.
+// has the keyboard focus; a pointer press on it gives it the focus. Hidden objects' buttons are neither drawn nor reachable.
 class Button : public Component {
 public:
     std::function<void()> onClick;
@@ -58,6 +58,12 @@ public:
     // Reached by Tab and the arrow keys; off for in-game buttons that have a key of
     // their own (the pause button answers to Escape instead).
     bool navigable = true;
+    // Space presses it like Enter; off where Space has a meaning of its own (on the
+    // stage's pause panel Space resumes, whichever button has the focus).
+    bool spacePresses = true;
+    // Takes the keyboard focus whenever nothing has it, so a panel that opens by
+    // itself answers to Enter at once.
+    bool autoFocus = false;
     bool focused() const { return focused_; }
     bool pressed() const { return pressed_; }
     bool hovered() const { return hovered_; }

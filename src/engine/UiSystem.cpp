@@ -1,6 +1,7 @@
 #include "engine/UiSystem.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,8 +40,14 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
     std::vector<Button*> clicked;
     Button* over = hit(input.mouse);
     for (auto* b : buttons) b->hovered_ = (b == over);
+    // The focus follows the last pointer press, so focus and pointer never light
+    // two buttons of a screen at once.
+    auto pressionar = [&](Button* b) {
+        b->pressed_ = true;
+        if (b->navigable) focus(b);
+    };
     if (input.mouseDown && over) {
-        over->pressed_ = true;
+        pressionar(over);
         input.pointerOnUi = true;
     }
     if (input.mouseUp) {
@@ -57,7 +64,7 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
     for (const auto& t : input.touches) {
         Button* under = hit(t.position);
         if (t.phase == Touch::Phase::Began && under) {
-            under->pressed_ = true;
+            pressionar(under);
             under->touchId_ = t.id;
             input.pointerOnUi = true;
         }
@@ -77,6 +84,12 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
     std::vector<Button*> nav;
     for (auto* b : buttons)
         if (b->navigable) nav.push_back(b);
+    if (!focused_)
+        for (auto* b : nav)
+            if (b->autoFocus) {
+                focus(b);
+                break;
+            }
     if (!nav.empty()) {
         Button* f = focused_.get();
         if (f && !f->navigable) f = nullptr;
@@ -97,6 +110,18 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
                 continue;
             }
             Vec2 from = centre(focused_.get());
+            // Up and Down take the nearest row first and then the nearest button
+            // in it, so a short row between two long ones is never skipped; Left
+            // and Right weigh the distance along against the offset across.
+            const bool vertical = a.dir.x == 0;
+            const float rowTolerance = focused_->gameObject().getComponent<UiRect>()->size.y / 2;
+            float nearestRow = std::numeric_limits<float>::max();
+            if (vertical)
+                for (auto* b : nav) {
+                    if (b == focused_.get()) continue;
+                    float along = (centre(b) - from).y * a.dir.y;
+                    if (along > 1) nearestRow = std::min(nearestRow, along);
+                }
             Button* best = nullptr;
             float bestScore = std::numeric_limits<float>::max();
             for (auto* b : nav) {
@@ -105,7 +130,8 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
                 float along = d.x * a.dir.x + d.y * a.dir.y;
                 if (along <= 1) continue;
                 float across = std::fabs(d.x * a.dir.y - d.y * a.dir.x);
-                float score = along + 2 * across;
+                if (vertical && along > nearestRow + rowTolerance) continue;
+                float score = vertical ? across : along + 2 * across;
                 if (score < bestScore) {
                     bestScore = score;
                     best = b;
@@ -113,9 +139,13 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
             }
             if (best) focus(best);
         }
-        if ((input.pressed(Key::Enter) || input.pressed(Key::Space)) && focused_ && focused_->navigable) {
-            clicked.push_back(focused_.get());
-            input.keysPressed &= ~(InputState::bit(Key::Enter) | InputState::bit(Key::Space));
+        if (focused_ && focused_->navigable) {
+            const bool space = focused_->spacePresses && input.pressed(Key::Space);
+            if (input.pressed(Key::Enter) || space) {
+                clicked.push_back(focused_.get());
+                input.keysPressed &= ~InputState::bit(Key::Enter);
+                if (space) input.keysPressed &= ~InputState::bit(Key::Space);
+            }
         }
     }
 

@@ -371,8 +371,7 @@ void Enemy::causarDano() {
 
 void Enemy::pararDeAtacar() {
     atacando = false;
-    // A counter-attack still pending would start the loop again without the hero.
-    cancelInvoke("atacar");
+    // An attack still pending is left to run: its blow finds nobody and ends here again.
     if (auto* a = animacao.get()) a->setBool("Atacando", false);
 }
 

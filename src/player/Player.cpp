@@ -10,6 +10,7 @@
 #include "monsters/NumeroDano.h"
 #include "progress/DadosPartida.h"
 #include "ui/Hud.h"
+#include "ui/MenuPausa.h"
 #include <algorithm>
 
 using engine::Key;
@@ -99,10 +100,19 @@ void Player::lerTeclado() {
         else if (in.pressed(Key::Left)) mudarDirecao(ESQUERDA);
         else if (in.pressed(Key::Right)) mudarDirecao(DIREITA);
     }
-    // Space, Escape (a gamepad's Start arrives as Escape) or losing the window all
-    // pause like the pause button; the panel's own buttons resume.
-    const bool pedePausa = in.pressed(Key::Space) || in.pressed(Key::Escape) || in.focusLost;
-    if (pedePausa && !pausado && hud) hud->btnPausa();
+    // Space or Escape (a gamepad's Start arrives as Escape) pause like the pause
+    // button and, while the pause panel is up, resume; losing the window only
+    // pauses. Both ways live here, so one press never pauses and resumes at once.
+    if (in.pressed(Key::Space) || in.pressed(Key::Escape)) {
+        if (!pausado) {
+            if (hud) hud->btnPausa();
+        } else if (hud && hud->painelPausa && hud->painelPausa->activeSelf()) {
+            // Time stopped for another reason is not the panel's to restart.
+            if (auto* menu = hud->painelPausa->getComponent<MenuPausa>()) menu->botaoContinuar();
+        }
+    } else if (in.focusLost && !pausado && hud) {
+        hud->btnPausa();
+    }
 }
 
 // --- Movement ---
@@ -254,7 +264,7 @@ void Player::encarar(Direcoes d) {
 }
 
 void Player::perderVida(int dano, Celula posicaoAtacante) {
-    hpAtual -= dano;
+    hpAtual = std::max(0, hpAtual - dano);
 
     centralizar();
     sofrendoAtaque = true;

@@ -90,8 +90,8 @@ public:
     // The bar a level gives: 3 from 99, 2 from 58, 1 from 25, else 0.
     static int barraDoNivel(float nivel);
 
-    // The hit flash tint.
-    static constexpr engine::Color kCorDano{255, 44, 0, 255};
+    // The hit flash tint. Tints multiply the sprite: the hero darkens to a deep green.
+    static constexpr engine::Color kCorDano{0, 44, 0, 255};
 
 private:
     int hpBase = 0;

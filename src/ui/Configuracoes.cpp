@@ -7,7 +7,6 @@
 #include "ui/Typewriter.h"
 
 void Configuracoes::start() {
-    iniciou_ = true;
     ajustarBotaoLogin();
     ajustarBotaoSom();
     resetarBotoes();
@@ -72,11 +71,6 @@ void Configuracoes::botaoProfecia() { telas::irViaLoading(cenas::kHistoria); }
 void Configuracoes::botaoAbrirTutorial() { telas::irViaLoading(cenas::kTutorial); }
 void Configuracoes::botaoCreditos() { telas::irViaLoading(cenas::kCreditos); }
 
-void Configuracoes::mostrar() {
-    const bool jaIniciado = iniciou_;
-    gameObject().setActive(true);
-    if (jaIniciado) {
-        ajustarBotaoLogin();
-        botaoResetar();
-    }
-}
+// The first show runs the start step, which reads the stored settings; later shows
+// keep what the panel's buttons left.
+void Configuracoes::mostrar() { gameObject().setActive(true); }

@@ -32,11 +32,10 @@ public:
     void botaoAbrirTutorial();
     void botaoCreditos();
 
-    // Shows the panel; from the second time on it re-reads the stored settings.
+    // Shows the panel; only the first show after the scene loads reads the stored settings.
     void mostrar();
 
 private:
     void ajustarBotaoLogin();
     void selecionarIdioma(int32_t idioma);
-    bool iniciou_ = false;
 };

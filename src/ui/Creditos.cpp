@@ -4,6 +4,10 @@
 #include "engine/Engine.h"
 #include "ui/RedesSociais.h"
 
+void Creditos::update() {
+    if (engine::Engine::current().input().pressed(engine::Key::Escape)) botaoVoltar();
+}
+
 void Creditos::botaoVoltar() { telas::irViaLoading(cenas::kMenu); }
 
 void Creditos::abrir(std::string RedesSociais::*campo) {

@@ -7,6 +7,8 @@ struct RedesSociais;
 // The credits: back to the menu and the maker's pages on three networks.
 class Creditos : public engine::Behaviour {
 public:
+    // Escape goes back, like the back button.
+    void update() override;
     void botaoVoltar();
     void botaoTwitter();
     void botaoFacebook();

@@ -238,6 +238,8 @@ void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
 
     auto& voltar = botaoComTexto(s, "BotaoMenu", &caixa, {75, -140}, {410, 110}, "menu");
     voltar.onClick = [&menu] { menu.botaoRetornarMenu(); };
+    // Space resumes like Escape, whichever of them has the focus; Enter presses it.
+    for (engine::Button* b : {&continuar, &botaoSom, &voltar}) b->spacePresses = false;
 
     fundo.setActive(false);
 }

@@ -1,6 +1,7 @@
 #include "ui/MenuLogs.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
+#include "engine/Engine.h"
 #include "progress/DadosPartida.h"
 #include <string>
 
@@ -8,6 +9,10 @@ void MenuLogs::start() {
     indexAtual = 0;
     logsGerais = DadosPartida::Instance().lerLogMorte();
     atualizarTela();
+}
+
+void MenuLogs::update() {
+    if (engine::Engine::current().input().pressed(engine::Key::Escape)) btnVoltarMenu();
 }
 
 void MenuLogs::atualizarTela() {

@@ -21,6 +21,8 @@ public:
     static constexpr const char* kSemMortes = "Você ainda não morreu!";
 
     void start() override;
+    // Escape goes back, like the back button.
+    void update() override;
     void atualizarTela();
     void btnMudarLog(int32_t i);
     void btnVoltarMenu();

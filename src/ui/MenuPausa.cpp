@@ -31,10 +31,6 @@ void MenuPausa::mostrar() {
     if (botaoInicial) eng.ui().focus(botaoInicial);
 }
 
-void MenuPausa::update() {
-    if (engine::Engine::current().input().pressed(engine::Key::Escape)) botaoContinuar();
-}
-
 void MenuPausa::botaoContinuar() {
     auto& eng = engine::Engine::current();
     gameObject().setActive(false);

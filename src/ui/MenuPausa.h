@@ -17,14 +17,13 @@ public:
     engine::Image* botaoSom = nullptr;
     engine::Label* moedasCofre = nullptr;
     engine::Label* quantidadeAnima = nullptr;
-    // Gets the keyboard focus when the panel opens, so Enter or Space resumes.
+    // Gets the keyboard focus when the panel opens, so Enter resumes. Space and
+    // Escape (a gamepad's Start) resume whatever has the focus: the hero's keys.
     engine::Button* botaoInicial = nullptr;
 
     // Shows the panel and refreshes it: sound picture, a quieter game behind the
     // panel, banked coins against the vault ceiling, revives.
     void mostrar();
-    // Escape (a gamepad's Start) closes the panel again, as it opened it.
-    void update() override;
 
     void botaoContinuar();
     void btnAlterarSom();

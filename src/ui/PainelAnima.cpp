@@ -67,6 +67,8 @@ GameObject& construirPainelAnima(engine::Scene& s, engine::Ref<DonoPainelAnima> 
         .color = Color::hex(0xd8d4f0);
     GameObject& reviver = botao(s, "botaoReviver", t.reviver, {-250, -150}, Color::hex(0x3b6e4f), &painel);
     GameObject& desistir = botao(s, "botaoDesistir", t.desistir, {250, -150}, Color::hex(0x6e3b3b), &painel);
+    // The panel opens by itself at the hero's death: Enter answers at once.
+    reviver.getComponent<engine::Button>()->autoFocus = true;
     reviver.getComponent<engine::Button>()->onClick = [ref] {
         if (ref) ref->usarAnima();
     };

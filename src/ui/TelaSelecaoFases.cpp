@@ -1,6 +1,7 @@
 #include "ui/TelaSelecaoFases.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
@@ -26,6 +27,10 @@ void TelaSelecaoFases::selecionarFase(int32_t fase) {
     dados.leuEstagio = false;
     GooglePlayServices::comecarPartida();
     telas::irViaLoading(cenas::kEstagio);
+}
+
+void TelaSelecaoFases::update() {
+    if (engine::Engine::current().input().pressed(engine::Key::Escape)) voltar();
 }
 
 void TelaSelecaoFases::voltar() { telas::irViaLoading(cenas::kMenu); }

@@ -16,6 +16,8 @@ public:
     static constexpr std::array<int32_t, 3> kFasesIniciais{1, 10, 19};
 
     void start() override;
+    // Escape goes back, like the back button.
+    void update() override;
     void selecionarFase(int32_t fase);
     void voltar();
 };

@@ -120,3 +120,97 @@ TEST(Ui, ArrowsReachTheGameWhenNoMenuButtonIsShown) {
     m.ui.update(m.scene, m.in, toCanvas);
     EXPECT_TRUE(m.in.pressed(Key::Left));
 }
+
+// The focus follows the last pointer press, so the focus and the pointer never
+// light two buttons at once after a click, and Enter then presses what was clicked.
+TEST(Ui, APointerPressMovesTheFocus) {
+    for (bool toque : {false, true}) {
+        SCOPED_TRACE(toque ? "touch" : "mouse");
+        Menu m;
+        GameObject* jogar = m.add("jogar", {0, 100});
+        m.add("sair", {0, -100});
+        m.add("pausa", {800, 400}, false);
+        m.ui.focus(jogar->getComponent<Button>());
+        auto pressionar = [&](Vec2 onde) {
+            if (toque) {
+                m.in.touches = {{3, Touch::Phase::Began, screenOf(onde)}};
+                m.frame();
+                m.in.touches = {{3, Touch::Phase::Ended, screenOf(onde)}};
+            } else {
+                m.in.mouse = screenOf(onde);
+                m.in.mouseDown = m.in.mouseHeld = true;
+                m.frame();
+                m.in.mouseUp = true;
+                m.in.mouseHeld = false;
+            }
+            m.frame();
+            m.in.touches.clear();
+        };
+        pressionar({0, -100});
+        ASSERT_NE(m.ui.focused(), nullptr);
+        EXPECT_EQ(m.ui.focused()->gameObject().name, "sair");
+        pressionar({800, 400});
+        EXPECT_EQ(m.ui.focused()->gameObject().name, "sair") << "a button the keys never reach takes no focus";
+        m.in.press(Key::Enter);
+        m.frame();
+        EXPECT_EQ(m.clicks, (std::vector<std::string>{"sair", "pausa", "sair"}));
+    }
+}
+
+// Up and Down go to the nearest row first, even when a button further on lies
+// straight below: three on top, two in the middle, three below (the settings panel).
+TEST(Ui, UpAndDownNeverSkipAShortRow) {
+    Menu m;
+    const char* topo[] = {"a0", "a1", "a2"};
+    const char* fundo[] = {"c0", "c1", "c2"};
+    for (int i = 0; i < 3; ++i) {
+        m.add(topo[i], {float(i - 1) * 400, 165});
+        m.add(fundo[i], {float(i - 1) * 400, -150});
+    }
+    m.add("som", {-300, 10});
+    m.add("login", {300, 10});
+    const struct {
+        const char* de;
+        Key tecla;
+        const char* para;
+    } casos[] = {
+        {"a0", Key::Down, "som"}, {"a1", Key::Down, "som"},   {"a2", Key::Down, "login"},
+        {"c0", Key::Up, "som"},   {"c1", Key::Up, "som"},     {"c2", Key::Up, "login"},
+        {"som", Key::Down, "c0"}, {"login", Key::Up, "a2"},   {"som", Key::Right, "login"},
+        {"login", Key::Left, "som"}, {"a0", Key::Right, "a1"}, {"c1", Key::Left, "c0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.de) + " -> " + c.para);
+        m.ui.focus(m.scene.findByName(c.de)->getComponent<Button>());
+        m.in.press(c.tecla);
+        m.frame();
+        EXPECT_EQ(m.ui.focused()->gameObject().name, c.para);
+    }
+}
+
+TEST(Ui, SpaceAndAutoFocusAreEachButtonsOwn) {
+    Menu m;
+    GameObject* continuar = m.add("continuar", {0, 100});
+    continuar->getComponent<Button>()->spacePresses = false;
+    GameObject* reviver = m.add("reviver", {0, -100});
+    reviver->getComponent<Button>()->autoFocus = true;
+    reviver->setActive(false);
+    m.ui.focus(continuar->getComponent<Button>());
+    m.in.press(Key::Space);
+    m.ui.update(m.scene, m.in, toCanvas);
+    EXPECT_TRUE(m.clicks.empty()) << "Space is left to the game";
+    EXPECT_TRUE(m.in.pressed(Key::Space));
+    m.in.endFrame();
+    m.in.press(Key::Enter);
+    m.frame();
+    EXPECT_EQ(m.clicks, std::vector<std::string>{"continuar"});
+
+    // Nothing focused: a button that opens by itself takes the focus, and Space presses it.
+    continuar->setActive(false);
+    m.frame();
+    EXPECT_EQ(m.ui.focused(), nullptr);
+    reviver->setActive(true);
+    m.in.press(Key::Space);
+    m.frame();
+    EXPECT_EQ(m.clicks, (std::vector<std::string>{"continuar", "reviver"}));
+}

@@ -71,6 +71,34 @@ TEST(EnemyAtaque, AHitTurnsItToTheAttackerAndItStrikesBackAQuarterSecondLater) {
     EXPECT_TRUE(e.sRenderer->flipX);
 }
 
+// Leaving the loop does not take back an attack already on its way: the swing
+// runs, finds nobody and ends the loop again, and nothing lands.
+TEST(EnemyAtaque, LeavingTheLoopLetsAPendingAttackSwingAtNobody) {
+    TabuleiroTeste t(kSala);
+    Espiao& e = t.criar({4, 4});
+    e.campoVisao = 0;
+    e.velocidadeBase = 0;
+    e.direcaoAtual = CIMA;
+    t.heroiEm({3, 4});
+    t.passos(1);
+    t.lab->atacarPersonagem(0, {4, 4}, 1);  // the counter-attack, a quarter second off
+    ASSERT_TRUE(e.isInvoking("atacar"));
+    e.pararDeAtacar();
+    EXPECT_FALSE(e.atacando);
+    EXPECT_TRUE(e.isInvoking("atacar")) << "the pending attack stays";
+    t.heroiEm({1, 7});
+    bool balancou = false;
+    for (int i = 0; i < 60; ++i) {
+        t.passos(1);
+        balancou = balancou || e.animacao->state() == "Atacando";
+    }
+    EXPECT_TRUE(balancou) << "the swing runs";
+    EXPECT_TRUE(e.golpes.empty()) << "and lands on nobody";
+    EXPECT_FALSE(e.atacando);
+    EXPECT_FALSE(e.isInvoking("atacar")) << "the loop ends there";
+    EXPECT_FALSE(e.animacao->getBool("Atacando"));
+}
+
 TEST(EnemyAtaque, AHitWithoutAnAttackerFreezesItAndGetsNoAnswer) {
     TabuleiroTeste t(kSala);
     Espiao& e = t.criar({4, 4});

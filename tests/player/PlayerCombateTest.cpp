@@ -7,6 +7,8 @@
 using namespace testsupport;
 
 namespace {
+// The hit flash multiplies the sprite by this: the hero darkens to a deep green.
+constexpr engine::Color kFlash{0, 44, 0, 255};
 // A hero standing in the middle of an open room.
 const std::vector<std::string> kSala = {
     "#####",
@@ -27,7 +29,7 @@ TEST(PlayerCombate, HitTakesHeartsFlinchesFlashesAndFacesTheAttacker) {
     EXPECT_EQ(t.heroi->direcaoAtual, ESQUERDA);
     EXPECT_EQ(t.animacao().getInteger("Direcao"), ESQUERDA);
     EXPECT_TRUE(t.heroi->sofrendoAtaque);
-    EXPECT_EQ(t.heroi->sRenderer->tint, Player::kCorDano);
+    EXPECT_EQ(t.heroi->sRenderer->tint, kFlash);
     EXPECT_TRUE(t.heroi->vivo);
     engine::GameObject* numero = t.eng->scene().findByName("NumeroDano");
     ASSERT_NE(numero, nullptr);
@@ -37,7 +39,7 @@ TEST(PlayerCombate, HitTakesHeartsFlinchesFlashesAndFacesTheAttacker) {
     EXPECT_TRUE(t.heroi->sofrendoAtaque);
     t.segundos(0.07f);
     EXPECT_FALSE(t.heroi->sofrendoAtaque) << "the flinch lasts 0.2 s";
-    EXPECT_EQ(t.heroi->sRenderer->tint, Player::kCorDano) << "the flash lasts 0.25 s";
+    EXPECT_EQ(t.heroi->sRenderer->tint, kFlash) << "the flash lasts 0.25 s";
     t.segundos(0.05f);
     EXPECT_EQ(t.heroi->sRenderer->tint, engine::Color::white());
 }
@@ -84,14 +86,14 @@ TEST(PlayerCombate, FlinchZeroesTheSpeedAndEachHitEndsItsOwnFlinch) {
 TEST(PlayerCombate, DeathIsSetOnceAndEndsByLeavingTheBoard) {
     TabuleiroComHeroi t(kSala, [](DadosPartida& d) { d.hpPlayer = d.hpAtual = 1; });
     t.heroi->perderVida(2, {2, 3});
-    EXPECT_EQ(t.heroi->hpAtual, -1);
+    EXPECT_EQ(t.heroi->hpAtual, 0) << "hearts stop at none";
     EXPECT_FALSE(t.heroi->vivo);
     EXPECT_TRUE(t.animacao().getBool("Morto"));
     t.passo();
     EXPECT_EQ(t.animacao().state(), "Ferido");
     t.heroi->perderVida(1, {2, 3});  // a monster still striking the body
     t.heroi->receberVida(1);
-    EXPECT_EQ(t.heroi->hpAtual, -2) << "a dead hero is not healed";
+    EXPECT_EQ(t.heroi->hpAtual, 0) << "a dead hero is not healed";
 
     const engine::Vec2 onde = t.heroi->transform().position();
     ASSERT_TRUE(t.ate([&] { return t.lab->mortes > 0; }, 3));

@@ -88,8 +88,8 @@ TEST(Configuracoes, LanguageButtonsSwitchEveryTextAtOnce) {
 }
 
 // A sign-in finishes later: the label reads "Login" right after the press and
-// changes on the next press or the next time the panel is shown.
-TEST(Configuracoes, LoginLabelFollowsTheSignInWhenItIsNextShown) {
+// changes on the next press or the first show after the menu loads again.
+TEST(Configuracoes, LoginLabelFollowsTheSignInWhenTheMenuIsNextShown) {
     Painel p;
     p.abrir();
     ASSERT_TRUE(p.clicar("btnLogin"));
@@ -100,6 +100,12 @@ TEST(Configuracoes, LoginLabelFollowsTheSignInWhenItIsNextShown) {
     p.clicar("btnFecharConfig");
     p.passos(1);
     p.abrir();
+    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login") << "shown again in the same menu: not read again";
+    p.clicar("btnFecharConfig");
+    p.carregar(cenas::kMenu);
+    p.passos(1);
+    p.config = p.cena().findObjectOfType<Configuracoes>();
+    p.abrir();
     EXPECT_EQ(p.config->textoBotaoLogin->text, "Logout");
     EXPECT_EQ(p.config->botaoGpgs->aparencia.cor, p.config->statusBotoes[1].cor);
 
@@ -107,6 +113,26 @@ TEST(Configuracoes, LoginLabelFollowsTheSignInWhenItIsNextShown) {
     EXPECT_EQ(p.online->saidas, 1);
     EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
     EXPECT_EQ(p.config->botaoGpgs->aparencia.cor, p.config->statusBotoes[0].cor);
+}
+
+// Settings changed behind the panel (the pause panel, another screen) are read on
+// the first show after the menu loads and on the panel's buttons, not on every show.
+TEST(Configuracoes, LaterShowsKeepWhatThePanelShowed) {
+    Painel p([](engine::Settings& s) { s.setInt("Idioma", 0); });
+    p.abrir();
+    ASSERT_TRUE(p.selecionado(0));
+    ASSERT_EQ(p.somMostrado(), 1);
+    p.clicar("btnFecharConfig");
+    p.passos(1);
+    p.settings().setInt("Idioma", 2);
+    p.settings().setInt("Volume", 0);
+    p.abrir();
+    EXPECT_TRUE(p.selecionado(0));
+    EXPECT_FALSE(p.selecionado(2));
+    EXPECT_EQ(p.somMostrado(), 1);
+    ASSERT_TRUE(p.clicar("btnSom"));  // a button reads them: 0 turns to 1
+    EXPECT_EQ(p.settings().getInt("Volume", -9), 1);
+    EXPECT_EQ(p.somMostrado(), 1);
 }
 
 } // namespace

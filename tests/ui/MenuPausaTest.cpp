@@ -37,15 +37,19 @@ TEST(MenuPausa, ContinueRestoresTimeAndFullVolume) {
     EXPECT_FALSE(p.hud->painelPausa->activeSelf());
 }
 
-TEST(MenuPausa, SpaceOnTheFocusedContinueOrEscapeResumes) {
+// Space and Escape resume through the hero (see the stage's pause tests): the
+// panel's buttons leave Space alone whichever has the focus, and the panel itself
+// does not read Escape, so one press cannot both resume and pause again.
+TEST(MenuPausa, SpaceAndEscapeAreLeftToTheHero) {
     for (engine::Key tecla : {engine::Key::Space, engine::Key::Escape}) {
         Pausa p;
         p.hud->btnPausa();
         p.passos(2);
+        ASSERT_EQ(p.eng->ui().focused(), p.menu->botaoInicial);
         p.eng->input().press(tecla);
         p.passos(1);
-        EXPECT_EQ(p.eng->clock().timeScale, 1.0f);
-        EXPECT_FALSE(p.hud->painelPausa->activeSelf());
+        EXPECT_EQ(p.eng->clock().timeScale, 0.0f);
+        EXPECT_TRUE(p.hud->painelPausa->activeSelf());
     }
 }
 
