@@ -118,7 +118,7 @@ TEST(PausaNoEstagio, PanelKeysWhilePaused) {
         EXPECT_EQ(s.eng->settings().getInt("CenaCarregada", -1), c.paraOMenu ? 10 : -1)
             << "only the menu button leaves the stage";
         EXPECT_EQ(s.eng->scenes().current() == 1, !c.paraOMenu);
-        if (c.paraOMenu) continue;
+        if (s.eng->scenes().current() != 1) continue;
         EXPECT_EQ(s.painelAberto(), c.pausado);
         EXPECT_EQ(s.heroi().proximaDirecao, queued) << "the arrows do not steer the hero while paused";
     }
