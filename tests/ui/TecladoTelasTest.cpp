@@ -1,7 +1,7 @@
 // Every screen with the keyboard alone: the arrows reach every button from the one
 // that has the focus, Enter presses it, Escape goes back where there is a back.
 #include "TelasFixture.h"
-#include "ui/Cenas.h"
+#include "core/Cenas.h"
 #include <gtest/gtest.h>
 #include <set>
 
