@@ -7,14 +7,6 @@ import re
 import sys
 from pathlib import Path
 
-# Folder pairs whose cycle is being broken on other branches right now; taken out
-# once those land.
-PERMITIDOS = {
-    frozenset({"ui", "board"}),
-    frozenset({"ui", "bosses"}),
-    frozenset({"ui", "online"}),
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/', re.M)
 
 
@@ -65,12 +57,6 @@ def ciclos(grafo):
 def main():
     src = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "src")
     grafo = arestas(src)
-    # An allowed pair is left out of the graph in both directions.
-    for par in PERMITIDOS:
-        a, b = sorted(par)
-        if a in grafo and b in grafo:
-            grafo[a].discard(b)
-            grafo[b].discard(a)
     achados = ciclos(grafo)
     for grupo in achados:
         membros = set(grupo)
