@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,13 +19,7 @@ struct Motor {
     testsupport::TempDir data;
     std::unique_ptr<engine::Engine> eng;
     Motor() {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.dataDir = data.path;
-        cfg.loadArt = false;
-        cfg.seed = 5;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(data.path, {}, 5);
         app::registrarTipos(eng->templates());
         DadosPartida::zerarDados();
         DadosPartida::Instance().estagioAtual = 1;
