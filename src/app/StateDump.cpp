@@ -18,6 +18,8 @@ nlohmann::json StateDump::collect() {
     j["scene"] = e.scenes().current();
     j["frame"] = e.clock().frameCount();
     j["seed"] = engine::Random::shared().seedValue();
+    // 0 while the game is paused.
+    j["timeScale"] = e.clock().timeScale;
     nlohmann::json settings = nlohmann::json::object();
     for (auto& [k, v] : e.settings().values()) settings[k] = v;
     j["settings"] = settings;
