@@ -83,7 +83,7 @@ void Labirinto::start() {
     rotacao = transform().rotation();
 
     const Estagio& estagio = lerEstagio(dados.estagioAtual);
-    const std::string& nome = telas::nomePorIdioma(estagio.nomePt, estagio.nomeEn, estagio.nomeEs, pref::idiomaTextos());
+    const std::string& nome = telas::nomePorIdioma(estagio.nomePt, estagio.nomeEn, estagio.nomeEs, pref::idiomaNomeEstagio());
     if (hudFase) hudFase->atualizarTextos(estagio.nivel, nome);
     invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });
     if (hud && dados.estagioNormalAtual) hud->atualizarNomeFase(dados.estagioNormalAtual->nivel);

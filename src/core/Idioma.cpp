@@ -24,8 +24,8 @@ const std::string& nomePorIdioma(const std::string& pt, const std::string& en, c
 const std::string& textoDaLista(const std::vector<std::string>& lista, int idioma) {
     static const std::string vazio;
     if (lista.empty()) return vazio;
-    if (idioma < 0 || size_t(idioma) >= lista.size()) return lista.front();
-    return lista[size_t(idioma)];
+    const size_t i = indiceDoIdioma(idioma);
+    return i < lista.size() ? lista[i] : lista.front();
 }
 
 } // namespace telas

@@ -13,7 +13,8 @@ int idiomaDoDispositivo();
 // Records with one field per language: 0 Portuguese, 1 English, any other Spanish.
 size_t indiceDoIdioma(int idioma);
 const std::string& nomePorIdioma(const std::string& pt, const std::string& en, const std::string& es, int idioma);
-// Lists indexed by language; an index outside the list takes the first entry.
+// Lists indexed by language, by the same rule (any value but 0 and 1 is Spanish);
+// a list too short for that index takes its first entry.
 const std::string& textoDaLista(const std::vector<std::string>& lista, int idioma);
 
 } // namespace telas

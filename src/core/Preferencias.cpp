@@ -10,6 +10,9 @@ int ler(const char* chave, int padrao) { return engine::Engine::current().settin
 int idiomaTextos() { return ler(kIdioma, 0); }
 int idiomaPainel() { return ler(kIdioma, 1); }
 int idiomaSplash() { return ler(kIdioma, kNaoDefinido); }
+// The stage controller asks "Portuguese?" with default 1 and "English?" with default
+// 0, so a missing setting answers neither and the name is the Spanish one.
+int idiomaNomeEstagio() { return ler(kIdioma, 2); }
 
 int volumeSplash() { return ler(kVolume, kNaoDefinido); }
 int volumePainel() { return ler(kVolume, 1); }

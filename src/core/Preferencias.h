@@ -18,6 +18,7 @@ constexpr int kNaoDefinido = -1;
 int idiomaTextos();   // texts, typewriters, stage names, HUD, notices (0)
 int idiomaPainel();   // settings panel (1)
 int idiomaSplash();   // splash (-1 = missing)
+int idiomaNomeEstagio();  // stage names (2: missing reads as Spanish)
 
 // "Volume": 0 off, 1 on.
 int volumeSplash();       // -1 = missing, then the volume is left alone

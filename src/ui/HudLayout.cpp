@@ -1,4 +1,5 @@
 #include "ui/HudLayout.h"
+#include "core/Idioma.h"
 #include "core/Preferencias.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -42,8 +43,7 @@ const char* textoHud(const char* chave) {
         {"continuar", {"Continuar", "Continue", "Continuar"}},
         {"menu", {"Menu", "Menu", "Menú"}},
     };
-    int idioma = engine::Engine::exists() ? pref::idiomaTextos() : 0;
-    if (idioma < 0 || idioma > 2) idioma = 1;
+    const size_t idioma = telas::indiceDoIdioma(engine::Engine::exists() ? pref::idiomaTextos() : 0);
     for (const auto& t : textos)
         if (std::strcmp(t.chave, chave) == 0) return t.idiomas[idioma];
     return chave;

@@ -1,4 +1,5 @@
 #include "ui/PainelAnima.h"
+#include "core/Idioma.h"
 #include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -24,8 +25,7 @@ const TextosAnima& textos() {
         {"You fell!", "Animas left: ", "Revive", "Give up"},
         {"¡Has caído!", "Animas restantes: ", "Revivir", "Rendirse"},
     }};
-    int idioma = pref::idiomaTextos();
-    return porIdioma[size_t(idioma >= 0 && idioma <= 2 ? idioma : 1)];
+    return porIdioma[telas::indiceDoIdioma(pref::idiomaTextos())];
 }
 
 GameObject& elemento(engine::Scene& s, const char* nome, engine::Vec2 pos, engine::Vec2 tam, GameObject* pai) {

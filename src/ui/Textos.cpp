@@ -1,4 +1,5 @@
 #include "ui/Textos.h"
+#include "core/Idioma.h"
 #include "core/Preferencias.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
@@ -35,8 +36,7 @@ TabelaTextos::Traducoes traducoes(const std::string& tabela, const std::string& 
 
 std::string texto(const std::string& tabela, const std::string& chave) {
     auto tr = traducoes(tabela, chave);
-    int i = pref::idiomaTextos();
-    return tr[(i >= 0 && i < 3) ? size_t(i) : 0];
+    return tr[indiceDoIdioma(pref::idiomaTextos())];
 }
 
 } // namespace telas

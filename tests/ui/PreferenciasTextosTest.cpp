@@ -6,6 +6,7 @@
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@ TEST(Preferencias, EveryReaderHasItsDefault) {
         {"settings panel", pref::volumePainel, "Volume", 1}, {"pause panel", pref::volumePausa, "Volume", 1},
         {"pause button", pref::volumeBotaoPausa, "Volume", 0}, {"loading", pref::cenaCarregada, "CenaCarregada", 1},
         {"play", pref::passouTutorial, "PassouTutorial", 0}, {"shop", pref::tutorial2, "Tutorial2", 0},
+        {"stage name", pref::idiomaNomeEstagio, "Idioma", 2},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(c.ler(), c.padrao) << c.chave << " for the " << c.leitor;
@@ -41,11 +43,33 @@ TEST(Preferencias, LanguageRule) {
     // Records with a field per language: anything but 0 and 1 is Spanish.
     for (auto [i, nome] : std::vector<std::pair<int, std::string>>{{0, "P"}, {1, "E"}, {2, "S"}, {5, "S"}, {-1, "S"}})
         EXPECT_EQ(telas::nomePorIdioma("P", "E", "S", i), nome) << i;
-    // Lists by index; an index the list lacks takes the first.
+    // Lists by the same rule; a list too short for the index takes the first.
     const std::vector<std::string> lista{"pt", "en", "es", ""};
-    for (auto [i, texto] : std::vector<std::pair<int, std::string>>{{0, "pt"}, {2, "es"}, {3, ""}, {4, "pt"}, {-1, "pt"}})
+    for (auto [i, texto] : std::vector<std::pair<int, std::string>>{{0, "pt"}, {1, "en"}, {2, "es"}, {3, "es"}, {7, "es"}, {-1, "es"}})
         EXPECT_EQ(telas::textoDaLista(lista, i), texto) << i;
+    EXPECT_EQ(telas::textoDaLista({"pt", "en"}, 2), "pt");
     EXPECT_EQ(telas::textoDaLista({}, 1), "");
+}
+
+// Screens' tables and stage names follow one rule: a stored value other than 0 and 1
+// is Spanish; a missing one is Portuguese for texts and Spanish for stage names.
+TEST(Preferencias, EveryTextFollowsTheOneLanguageRule) {
+    Telas t;
+    const struct {
+        std::optional<int> idioma;
+        const char* texto;
+        const char* nomeEstagio;
+    } casos[] = {
+        {std::nullopt, "Jogar", "S"}, {0, "Jogar", "P"}, {1, "Play", "E"},
+        {2, "Jugar", "S"},            {7, "Jugar", "S"}, {-1, "Jugar", "S"},
+    };
+    for (const auto& c : casos) {
+        t.settings().deleteAll();
+        if (c.idioma) t.settings().setInt("Idioma", *c.idioma);
+        EXPECT_EQ(telas::texto("menu", "jogar"), c.texto) << c.idioma.value_or(99);
+        EXPECT_EQ(telas::nomePorIdioma("P", "E", "S", pref::idiomaNomeEstagio()), c.nomeEstagio)
+            << c.idioma.value_or(99);
+    }
 }
 
 // Every table holds three texts per key, and no screen, in any language, shows a

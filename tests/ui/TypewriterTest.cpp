@@ -180,12 +180,13 @@ TEST(Typewriter, EndOfTextCases) {
     }
 }
 
-TEST(Typewriter, ALanguageIndexOutsideTheListTakesTheFirstText) {
+// A stored language other than 0 and 1 reads the Spanish text, as records do.
+TEST(Typewriter, ALanguageOutsideTheThreeTakesTheSpanishText) {
     for (int idioma : {7, -2}) {
-        Texto t({"primeiro", "second"}, 0.05f, true);
+        Texto t({"primeiro", "second", "tercero"}, 0.05f, true);
         t.eng->settings().setInt("Idioma", idioma);
         t.passos(1);
-        EXPECT_EQ(t.mostrado(), "primeiro");
+        EXPECT_EQ(t.mostrado(), "tercero");
     }
 }
 
