@@ -40,11 +40,8 @@ std::vector<std::string> verificarConteudo() {
 
     auto spriteExiste = [&](const std::string& nome, const std::string& onde) {
         if (nome.empty()) return;
-        auto ref = engine::SpriteRef::parse(nome);
-        const auto* e = eng.sprites().find(ref.name);
-        if (!e) faltas.push_back(onde + ": sprite '" + ref.name + "' does not exist");
-        else if (ref.frame >= e->sprite->frames)
-            faltas.push_back(onde + ": sprite '" + nome + "' has only " + std::to_string(e->sprite->frames) + " frames");
+        if (auto problema = eng.sprites().problem(engine::SpriteRef::parse(nome)); !problema.empty())
+            faltas.push_back(onde + ": " + problema);
     };
     // Each template is built once; a record that names a faulty one is not told again.
     std::map<std::string, bool> verificados;

@@ -26,7 +26,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Random::shared().seed(config_.seed ? *config_.seed
                                        : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     assets_ = std::make_unique<AssetStore>(config_.content, config_.overlay);
-    templates_ = std::make_unique<TemplateLibrary>(*assets_);
+    templates_ = std::make_unique<TemplateLibrary>(*assets_, &sprites_);
     if (!config_.dataDir.empty()) {
         if (auto problem = DataFolder::prepare(config_.dataDir); !problem.empty()) throw std::runtime_error(problem);
         settings_ = std::make_unique<Settings>(config_.dataDir / "settings.json");
@@ -36,6 +36,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (config_.loadArt) {
         std::error_code ec;
         if (std::filesystem::is_directory(config_.content / "sprites", ec)) sprites_.load(config_.content / "sprites");
+        // A player's own sprites replace the shipped ones of the same name.
+        if (!config_.overlay.empty() && std::filesystem::is_directory(config_.overlay / "sprites", ec))
+            sprites_.load(config_.overlay / "sprites", true, config_.content / "sprites");
     }
     if (config_.headless) {
         services_ = std::make_unique<HeadlessServices>();

@@ -341,11 +341,12 @@ Palette PixelArt::loadPalette(const std::filesystem::path& spritesDir) {
     return Palette::parse(readFile(path), path.string());
 }
 
-std::vector<PixelSprite> PixelArt::loadFolder(const std::filesystem::path& spritesDir) {
+std::vector<PixelSprite> PixelArt::loadFolder(const std::filesystem::path& spritesDir,
+                                               const std::filesystem::path& paletteDir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(spritesDir, ec))
         throw ContentError(spritesDir.string(), "not a folder of sprites");
-    Palette palette = loadPalette(spritesDir);
+    Palette palette = loadPalette(paletteDir.empty() ? spritesDir : paletteDir);
     const auto palettePath = std::filesystem::weakly_canonical(spritesDir / "palette.txt", ec);
 
     std::vector<std::filesystem::path> files;

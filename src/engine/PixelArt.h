@@ -61,8 +61,10 @@ public:
     static std::vector<PixelSprite> parse(const std::string& text, const Palette& palette,
                                           const std::string& file);
     // Reads <dir>/palette.txt and every other *.txt below dir (sorted by path).
-    // Sprite names are unique across the folder.
-    static std::vector<PixelSprite> loadFolder(const std::filesystem::path& spritesDir);
+    // Sprite names are unique across the folder. A folder laid over the shipped one
+    // takes the game's palette from `paletteDir`.
+    static std::vector<PixelSprite> loadFolder(const std::filesystem::path& spritesDir,
+                                               const std::filesystem::path& paletteDir = {});
     // The palette alone, as loadFolder reads it.
     static Palette loadPalette(const std::filesystem::path& spritesDir);
 };

@@ -14,15 +14,32 @@ void SpriteStore::releaseAtlas() {
     textureOwner_ = nullptr;
 }
 
-void SpriteStore::load(const std::filesystem::path& spritesDir) {
-    for (auto& s : PixelArt::loadFolder(spritesDir)) add(std::move(s));
+void SpriteStore::load(const std::filesystem::path& spritesDir, bool replace, const std::filesystem::path& paletteDir) {
+    for (auto& s : PixelArt::loadFolder(spritesDir, paletteDir)) add(std::move(s), replace);
 }
 
-void SpriteStore::add(PixelSprite sprite) {
-    if (find(sprite.name)) throw ContentError(sprite.name, "sprite defined twice");
+void SpriteStore::add(PixelSprite sprite, bool replace) {
+    if (find(sprite.name)) {
+        if (!replace) throw ContentError(sprite.name, "sprite defined twice");
+        for (auto& s : sprites_)
+            if (s.name == sprite.name) s = std::move(sprite);
+        packed_ = false;
+        releaseAtlas();
+        return;
+    }
     sprites_.push_back(std::move(sprite));
     packed_ = false;
     releaseAtlas();
+}
+
+std::string SpriteStore::problem(const SpriteRef& ref) const {
+    if (sprites_.empty() || ref.empty()) return "";
+    const Entry* e = find(ref.name);
+    if (!e) return "sprite '" + ref.name + "' does not exist";
+    if (ref.frame >= e->sprite->frames)
+        return "sprite '" + ref.name + ":" + std::to_string(ref.frame) + "' has only " + std::to_string(e->sprite->frames) +
+               " frames";
+    return "";
 }
 
 const SpriteStore::Entry* SpriteStore::find(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/PixelArt.h"
+#include "engine/SpriteRef.h"
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -23,9 +24,15 @@ public:
     SpriteStore(const SpriteStore&) = delete;
     SpriteStore& operator=(const SpriteStore&) = delete;
 
-    // Throws ContentError (with the file and line) on a bad sprite file.
-    void load(const std::filesystem::path& spritesDir);
-    void add(PixelSprite sprite);
+    // Throws ContentError (with the file and line) on a bad sprite file. A folder laid
+    // over the shipped one (`replace`) may redefine a shipped sprite by its name.
+    void load(const std::filesystem::path& spritesDir, bool replace = false,
+              const std::filesystem::path& paletteDir = {});
+    void add(PixelSprite sprite, bool replace = false);
+
+    // What is wrong with a reference ("" when it names a frame that exists). With no
+    // art loaded every reference passes: only its shape can be checked then.
+    std::string problem(const SpriteRef& ref) const;
 
     const Entry* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }

@@ -1,4 +1,5 @@
 #include "engine/TemplateLibrary.h"
+#include "engine/SpriteStore.h"
 
 #include <limits>
 
@@ -50,6 +51,9 @@ const Template& TemplateLibrary::get(const std::string& resourcePath) {
     t.name = common.name.empty() ? common.kind : common.name;
     const std::string tag = common.tag;
     const SpriteRef sprite = SpriteRef::parse(common.sprite);
+    if (sprites_)
+        if (auto problema = sprites_->problem(sprite); !problema.empty())
+            throw ContentError(file, "field 'sprite': " + problema);
     const int order = common.order;
     std::shared_ptr<const AnimationController> animation;
     if (!common.animation.empty()) animation = assets_.shared<AnimationController>(common.animation);

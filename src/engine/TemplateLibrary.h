@@ -10,6 +10,7 @@ namespace engine {
 class AssetStore;
 class GameObject;
 class RecordReader;
+class SpriteStore;
 
 // Object templates authored in content ("Templates/Scaly" reads
 // content/Templates/Scaly.json). A record names its kind; the game registers one
@@ -24,7 +25,9 @@ class TemplateLibrary {
 public:
     using KindBuilder = std::function<void(GameObject&, RecordReader& record)>;
 
-    explicit TemplateLibrary(AssetStore& assets) : assets_(assets) {}
+    // `sprites`, when given, is where a template's sprite must exist.
+    explicit TemplateLibrary(AssetStore& assets, const SpriteStore* sprites = nullptr)
+        : assets_(assets), sprites_(sprites) {}
 
     void registerKind(const std::string& kind, KindBuilder build) { kinds_[kind] = std::move(build); }
     bool hasKind(const std::string& kind) const { return kinds_.count(kind) != 0; }
@@ -40,6 +43,7 @@ public:
 
 private:
     AssetStore& assets_;
+    const SpriteStore* sprites_;
     std::map<std::string, KindBuilder> kinds_;
     std::map<std::string, Template> cache_;
 };

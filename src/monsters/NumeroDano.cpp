@@ -1,5 +1,6 @@
 #include "monsters/NumeroDano.h"
 #include "engine/ContentError.h"
+#include "engine/Engine.h"
 #include "engine/RecordReader.h"
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
@@ -38,7 +39,11 @@ void NumeroDano::construir(engine::GameObject& o, engine::RecordReader& registro
     engine::RecordReader v = registro.childOrEmpty("values");
     const auto nomes = v.texts("numeros", numero.numeros.size(), numero.numeros.size(), "sprite names");
     for (size_t i = 0; i < nomes.size(); ++i) {
-        if (nomes[i].empty()) v.fail("numeros[" + std::to_string(i) + "]", "expected a sprite name");
+        const std::string onde = "numeros[" + std::to_string(i) + "]";
+        if (nomes[i].empty()) v.fail(onde, "expected a sprite name");
+        if (auto problema = engine::Engine::current().sprites().problem(engine::SpriteRef::parse(nomes[i]));
+            !problema.empty())
+            v.fail(onde, problema);
         numero.numeros[i] = nomes[i];
     }
 }

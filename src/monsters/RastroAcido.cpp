@@ -25,12 +25,7 @@ void lerPinturas(engine::RecordReader& v, const char* campo,
         const std::string onde = std::string(campo) + "[" + std::to_string(i) + "]";
         if (nomes[i].empty()) v.fail(onde, "expected a sprite name");
         destino[i] = engine::SpriteRef::parse(nomes[i]);
-        // Without art loaded (tests, content checks without pictures) only the shape is checked.
-        if (sprites.size() == 0) continue;
-        const auto* e = sprites.find(destino[i].name);
-        if (!e) v.fail(onde, "sprite '" + destino[i].name + "' does not exist");
-        if (destino[i].frame >= e->sprite->frames)
-            v.fail(onde, "sprite '" + nomes[i] + "' has only " + std::to_string(e->sprite->frames) + " frames");
+        if (auto problema = sprites.problem(destino[i]); !problema.empty()) v.fail(onde, problema);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "stage/Estagio.h"
 
 #include "stage/CamposJson.h"
+#include "engine/Engine.h"
+#include "engine/SpriteRef.h"
+#include "engine/SpriteStore.h"
+#include "engine/RecordReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +34,17 @@ Estagio Estagio::fromJson(const nlohmann::json& j, const std::string& file) {
     e.temCofre = r.boolean("temCofre");
     e.spritesChao = nomes<8>(r, "spritesChao");
     e.spritesParede = nomes<16>(r, "spritesParede");
+    // With art loaded, every tile named must exist.
+    if (engine::Engine::exists()) {
+        const auto& sprites = engine::Engine::current().sprites();
+        auto conferir = [&](const char* campo, const auto& lista) {
+            for (size_t i = 0; i < lista.size(); ++i)
+                if (auto p = sprites.problem(engine::SpriteRef::parse(lista[i])); !p.empty())
+                    r.fail(std::string(campo) + "[" + std::to_string(i) + "]", p);
+        };
+        conferir("spritesChao", e.spritesChao);
+        conferir("spritesParede", e.spritesParede);
+    }
     e.armadilhas = nomes<4>(r, "armadilhas");
     e.bauFase = r.text("bauFase");
     e.cofre = r.text("cofre");
