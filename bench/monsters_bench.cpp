@@ -1,5 +1,5 @@
-// The frame cost of game logic on a crowded stage: a 41 x 41 maze that has
-// filled with spherids and eggs, the hero standing in it.
+// The frame cost of game logic on crowded and on large stages: mazes filled with
+// spherids and eggs, or left empty, the hero standing in them.
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
@@ -8,6 +8,7 @@
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,16 +35,18 @@ struct Sobreposicao {
     }
 };
 
-nlohmann::json estagioLotado(int monstros) {
+nlohmann::json estagioLotado(int lado, int spherids, int ovos) {
     nlohmann::json j = nlohmann::json::parse(R"({
       "nivel": "B", "nomePt": "Bancada", "nomeEn": "Bench", "nomeEs": "Banco", "antesDoBoss": false,
-      "largura": 41, "altura": 41, "qntdChavesChao": 4, "qntdChavesInimigos": 0,
+      "qntdChavesChao": 4, "qntdChavesInimigos": 0,
       "quantidadeScaly": 0, "quantidadeBalzur": 0, "quantidadeGolem": 0, "quantidadeSlime": 0,
       "quantidadeEspinho": 6, "quantidadeTeia": 6, "temBau": false, "temCofre": false,
       "armadilhas": ["Templates/Espinho", "Templates/Teia", "Templates/ArmadilhaParedeFalsa", "Templates/PisoTutorial"],
       "bauFase": "Templates/Bau", "cofre": "Templates/Cofre" })");
-    j["quantidadeSpherid"] = monstros / 2;
-    j["quantidadeOvosSpherid"] = monstros - monstros / 2;
+    j["largura"] = lado;
+    j["altura"] = lado;
+    j["quantidadeSpherid"] = spherids;
+    j["quantidadeOvosSpherid"] = ovos;
     for (int i = 0; i < 6; ++i) j["spritesChao"].push_back("floor_cavern:" + std::to_string(i));
     for (int i = 0; i < 16; ++i) j["spritesParede"].push_back("wall_cavern:" + std::to_string(i));
     return j;
@@ -56,7 +59,7 @@ struct EstagioLotado {
     Labirinto* lab = nullptr;
     Player* heroi = nullptr;
 
-    explicit EstagioLotado(int monstros) : sobreposicao(estagioLotado(monstros)) {
+    EstagioLotado(int lado, int spherids, int ovos) : sobreposicao(estagioLotado(lado, spherids, ovos)) {
         dados = sobreposicao.pasta / "dados";
         fs::create_directories(dados);
         engine::EngineConfig cfg;
@@ -86,7 +89,8 @@ struct EstagioLotado {
 // One frame of the whole stage scene: hero, monsters, eggs, bombs, HUD, delayed
 // calls and routines. The hero stands still and cannot die, so the crowd stays.
 void BM_QuadroEstagioLotado(benchmark::State& state) {
-    EstagioLotado e(int(state.range(0)));
+    const int monstros = int(state.range(0));
+    EstagioLotado e(41, monstros / 2, monstros - monstros / 2);
     if (!e.lab || !e.heroi || !e.lab->construido) {
         state.SkipWithError("the stage did not build");
         return;
@@ -101,5 +105,50 @@ void BM_QuadroEstagioLotado(benchmark::State& state) {
     state.counters["registro"] = double(e.lab->posicaoPersonagens.size());
 }
 BENCHMARK(BM_QuadroEstagioLotado)->Arg(50)->Arg(200)->Arg(500)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The same on an empty 201 x 201 stage: what the board's size alone costs a frame.
+void BM_QuadroEstagioVazio(benchmark::State& state) {
+    EstagioLotado e(201, 0, 0);
+    if (!e.lab || !e.heroi || !e.lab->construido) {
+        state.SkipWithError("the stage did not build");
+        return;
+    }
+    for (auto _ : state) {
+        e.heroi->hpAtual = 1000;
+        e.eng->step();
+    }
+    state.counters["monstros"] = e.monstros();
+}
+BENCHMARK(BM_QuadroEstagioVazio)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// A 201 x 201 stage that starts with 1,000 spherids and 1,000 eggs and runs for
+// 35 game seconds, long past the sterile spell, so eggs hatch and spherids
+// breed; the time is the mean frame over the last five seconds.
+void BM_QuadroSpheridCriando(benchmark::State& state) {
+    constexpr int kQuadrosAntes = 30 * 60, kQuadrosMedidos = 5 * 60;
+    for (auto _ : state) {
+        EstagioLotado e(201, 1000, 1000);
+        if (!e.lab || !e.heroi || !e.lab->construido) {
+            state.SkipWithError("the stage did not build");
+            return;
+        }
+        const int inicio = e.monstros();
+        for (int i = 0; i < kQuadrosAntes; ++i) {
+            e.heroi->hpAtual = 1000;
+            e.eng->step();
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kQuadrosMedidos; ++i) {
+            e.heroi->hpAtual = 1000;
+            e.eng->step();
+        }
+        const std::chrono::duration<double> gasto = std::chrono::steady_clock::now() - t0;
+        state.SetIterationTime(gasto.count() / kQuadrosMedidos);
+        state.counters["monstros_inicio"] = inicio;
+        state.counters["monstros"] = e.monstros();
+        state.counters["registro"] = double(e.lab->posicaoPersonagens.size());
+    }
+}
+BENCHMARK(BM_QuadroSpheridCriando)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
