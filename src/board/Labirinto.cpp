@@ -18,7 +18,6 @@
 #include "ui/HudFase.h"
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <set>
 
 using engine::GameObject;
@@ -31,43 +30,6 @@ const Template* templateOuNada(const std::string& path) {
     return path.empty() ? nullptr : &engine::Engine::current().templates().get(path);
 }
 
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_shufflevector)
-#define LABIRINTO_BLOCOS_VETORIAIS 1
-#endif
-#endif
-
-// The lowest index from `desde` on whose cell equals `c`, or kNinguem: the one scan
-// behind every board query. A crowded stage asks it thousands of times a
-// frame, mostly about cells nobody stands on, so it compares eight entries at
-// a time and only looks closer at a block that holds a match. The comparison
-// is the float one of the plain scan (so 0 equals -0 and NaN equals nothing).
-int primeiraNaCelula(const std::vector<Celula>& v, size_t desde, Celula c) {
-    const Celula* p = v.data();
-    const size_t n = v.size();
-    size_t i = desde;
-#ifdef LABIRINTO_BLOCOS_VETORIAIS
-    typedef float Quatro __attribute__((vector_size(16)));
-    typedef int32_t Mascara __attribute__((vector_size(16)));
-    static_assert(sizeof(Celula) * 2 == sizeof(Quatro), "two cells fill one vector");
-    const Quatro alvo = {c.x, c.y, c.x, c.y};
-    constexpr size_t kBloco = 8;
-    for (; i + kBloco <= n; i += kBloco) {
-        Mascara achou = {0, 0, 0, 0};
-        for (size_t k = 0; k < kBloco; k += 2) {
-            Quatro duas;
-            std::memcpy(&duas, p + i + k, sizeof duas);
-            const Mascara igual = duas == alvo;
-            // A cell matches when both its x lane and its y lane do.
-            achou |= igual & __builtin_shufflevector(igual, igual, 1, 0, 3, 2);
-        }
-        if (achou[0] | achou[1] | achou[2] | achou[3]) break;
-    }
-#endif
-    for (; i < n; ++i)
-        if (p[i] == c) return int(i);
-    return kNinguem;
-}
 } // namespace
 
 // --- Start and build ---
@@ -449,7 +411,7 @@ void Labirinto::criarParedeFalsa(int x, int y) {
 // --- Board queries ---
 
 bool Labirinto::checarExisteMonstro(Celula posicao) const {
-    return primeiraNaCelula(posicaoPersonagens, kSlotPorta, posicao) != kNinguem;
+    return posicaoPersonagens.primeira(kSlotPorta, posicao) != kNinguem;
 }
 
 bool Labirinto::checarPosicaoPlayer(Celula posicao) const {
@@ -463,12 +425,12 @@ bool Labirinto::checarExistePlayerProximo(Celula posicao) const {
 }
 
 int Labirinto::checarQualPersonagem(Celula posicao) const {
-    return primeiraNaCelula(posicaoPersonagens, kSlotHeroi, posicao);
+    return posicaoPersonagens.primeira(kSlotHeroi, posicao);
 }
 
 int Labirinto::checarQualPersonagem(Celula posicao, int id) const {
-    const int i = primeiraNaCelula(posicaoPersonagens, kSlotHeroi, posicao);
-    return i != id || i == kNinguem ? i : primeiraNaCelula(posicaoPersonagens, size_t(id) + 1, posicao);
+    const int i = posicaoPersonagens.primeira(kSlotHeroi, posicao);
+    return i != id || i == kNinguem ? i : posicaoPersonagens.primeira(size_t(id) + 1, posicao);
 }
 
 Celula Labirinto::posicaoDe(int id) const {
@@ -486,7 +448,7 @@ bool Labirinto::heroiEsperandoAndar() const {
 }
 
 void Labirinto::atualizarPosicao(Celula posicao, int id) {
-    if (id >= 0 && size_t(id) < posicaoPersonagens.size()) posicaoPersonagens[size_t(id)] = posicao;
+    if (id >= 0 && size_t(id) < posicaoPersonagens.size()) posicaoPersonagens.mover(size_t(id), posicao);
 }
 
 bool Labirinto::checarExisteItem(Celula posicao) {

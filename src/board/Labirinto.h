@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRef.h"
 #include "engine/Template.h"
+#include "board/RegistroPersonagens.h"
 #include "core/Tabuleiro.h"
 #include "stage/Celula.h"
 #include "stage/Estagio.h"
@@ -53,7 +54,7 @@ public:
     int moedas = 0;
 
     // Board registry: parallel, append-only; an index is an identity.
-    std::vector<Celula> posicaoPersonagens;
+    RegistroPersonagens posicaoPersonagens;
     std::vector<engine::Ref<engine::GameObject>> personagensLabirinto;
     // Items on the floor and false walls: parallel, removed in lockstep.
     std::vector<Celula> posicaoItens;

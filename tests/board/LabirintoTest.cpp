@@ -279,7 +279,7 @@ TEST(Labirinto, SlimeChildAndDoorReleasePlacement) {
     auto g = std::make_shared<Grade>(*l.labirinto);
     l.labirinto = g;
     // A slime dying right of the hero: its child goes one further right.
-    l.posicaoPersonagens[0] = {4, 5};
+    l.atualizarPosicao({4, 5}, 0);
     (*g)(6, 5) = CHAO;
     auto* filho = l.criarSlime({5, 5});
     ASSERT_TRUE(filho);

@@ -1,4 +1,4 @@
-// The board queries scan the registry in blocks; on any registry they must
+// The board queries go through the per-cell index; on any registry they must
 // answer exactly what a plain entry-by-entry scan answers.
 #include "board/Labirinto.h"
 #include <cmath>
@@ -39,7 +39,7 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
             lab.posicaoPersonagens.push_back(r < valores.size() ? valores[r]
                                                                : Celula{float(sorteio() % 41), float(sorteio() % 41)});
         }
-        const auto& v = lab.posicaoPersonagens;
+        const auto& v = lab.posicaoPersonagens.entradas();
         std::vector<Celula> perguntas = valores;
         perguntas.push_back({40, 40});
         perguntas.push_back({9.5f, 1});
@@ -57,16 +57,16 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
     }
 }
 
-TEST(RegistroRapido, FollowsWritesMadeStraightIntoTheRegistry) {
+TEST(RegistroRapido, FollowsEveryWriteToTheRegistry) {
     Labirinto lab;
     lab.posicaoPersonagens.assign(37, kCelulaRetirada);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), -1);
-    lab.posicaoPersonagens[33] = {5, 5};
+    lab.atualizarPosicao({5, 5}, 33);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 33);
     lab.atualizarPosicao({5, 5}, 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}, 9), 33);
-    lab.posicaoPersonagens[9] = kCelulaRetirada;
+    lab.atualizarPosicao(kCelulaRetirada, 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 33);
     EXPECT_EQ(lab.checarQualPersonagem(kCelulaRetirada), 0);
     EXPECT_EQ(lab.checarQualPersonagem(kCelulaRetirada, 0), 1);

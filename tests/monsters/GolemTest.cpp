@@ -25,7 +25,7 @@ struct Cripta : TabuleiroTeste {
     // Laid out as the stage does it: on its cell, registered on the wall corner.
     Golem& dormente(Celula c) {
         Golem& g = criar<Golem>(c, "Templates/GolemTeste");
-        lab->posicaoPersonagens[size_t(g.id)] = {0, 0};
+        lab->atualizarPosicao({0, 0}, g.id);
         return g;
     }
     int numeros() const {

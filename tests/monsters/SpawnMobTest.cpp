@@ -80,7 +80,7 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
         auto ocupar = [&](bool sim) {
             const Celula onde = sim ? kCelula : kCelulaRetirada;
             if (c.quem == Caso::HEROI) t.heroiEm(onde);
-            if (c.quem == Caso::PORTA) t.lab->posicaoPersonagens[1] = onde;
+            if (c.quem == Caso::PORTA) t.lab->atualizarPosicao(onde, 1);
             if (c.quem == Caso::OUTRO_MONSTRO) t.lab->atualizarPosicao(sim ? kCelula : Celula{1, 1}, outro->id);
         };
         const int antes = t.feitos();

@@ -94,7 +94,7 @@ TEST(Spherid, MatesOnlyWhenFertileAndTheFirstOneOnTheCellIsASpherid) {
             break;
         case Caso::NINGUEM: break;
         case Caso::HEROI: t.heroiEm(ali); break;
-        case Caso::PORTA: t.lab->posicaoPersonagens[1] = ali; break;
+        case Caso::PORTA: t.lab->atualizarPosicao(ali, 1); break;
         }
         const size_t ovosAntes = t.ovos().size();
         const bool fertilB = b && b->podeReproduzir;

@@ -133,7 +133,7 @@ struct TabuleiroTeste {
         return *e;
     }
 
-    void heroiEm(Celula c) { lab->posicaoPersonagens[kSlotHeroi] = c; }
+    void heroiEm(Celula c) { lab->atualizarPosicao(c, kSlotHeroi); }
     Celula registrada(const Enemy& e) const { return lab->posicaoPersonagens[size_t(e.id)]; }
     void passo() { eng->step(); }
     void passos(int n) {
@@ -261,7 +261,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         engine::GameObject& h0 = s.instantiate(*t("Templates/Player"), centro({1, 1}));
         heroi = h0.getComponent<Player>();
         lab->player = h0.self();
-        lab->posicaoPersonagens[kSlotHeroi] = {1, 1};
+        lab->atualizarPosicao({1, 1}, kSlotHeroi);
         lab->personagensLabirinto[kSlotHeroi] = h0.self();
 
         lab->pisosLabirinto.resize(size_t(lab->tamanhoX) * size_t(lab->tamanhoY));
@@ -275,7 +275,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
             p.getComponent<Porta>()->posicaoPorta = lab->posicaoPorta;
             p.getComponent<Porta>()->model = engine::refOf<Labirinto>(lab);
             lab->portaEstagio = p.self();
-            lab->posicaoPersonagens[kSlotPorta] = lab->posicaoPorta;
+            lab->atualizarPosicao(lab->posicaoPorta, kSlotPorta);
             lab->personagensLabirinto[kSlotPorta] = p.self();
         }
         for (Celula c : celulasMonstros) monstros.push_back(adicionarMonstro(c));

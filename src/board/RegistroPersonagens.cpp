@@ -1,0 +1,82 @@
+#include "board/RegistroPersonagens.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+bool RegistroPersonagens::chave(Celula c, uint64_t& k) {
+    if (std::isnan(c.x) || std::isnan(c.y)) return false;
+    // Adding 0 turns -0 into +0 and leaves every other value as it is.
+    const float x = c.x + 0.0f, y = c.y + 0.0f;
+    uint32_t bx, by;
+    std::memcpy(&bx, &x, sizeof bx);
+    std::memcpy(&by, &y, sizeof by);
+    k = (uint64_t(bx) << 32) | by;
+    return true;
+}
+
+void RegistroPersonagens::inserir(size_t i, Celula c) {
+    uint64_t k;
+    if (!chave(c, k)) return;
+    std::vector<int>& lista = porCelula_[k];
+    // Appends are the usual case: a new entry has the highest index.
+    if (lista.empty() || lista.back() < int(i)) lista.push_back(int(i));
+    else lista.insert(std::lower_bound(lista.begin(), lista.end(), int(i)), int(i));
+}
+
+void RegistroPersonagens::retirar(size_t i, Celula c) {
+    uint64_t k;
+    if (!chave(c, k)) return;
+    auto it = porCelula_.find(k);
+    if (it == porCelula_.end()) return;
+    std::vector<int>& lista = it->second;
+    auto pos = std::lower_bound(lista.begin(), lista.end(), int(i));
+    if (pos != lista.end() && *pos == int(i)) lista.erase(pos);
+}
+
+void RegistroPersonagens::push_back(Celula c) {
+    entradas_.push_back(c);
+    inserir(entradas_.size() - 1, c);
+}
+
+void RegistroPersonagens::mover(size_t i, Celula c) {
+    Celula& atual = entradas_[i];
+    uint64_t antes, depois;
+    const bool tinha = chave(atual, antes), tera = chave(c, depois);
+    if (tinha != tera || (tinha && antes != depois)) {
+        retirar(i, atual);
+        inserir(i, c);
+    }
+    atual = c;
+}
+
+void RegistroPersonagens::clear() {
+    entradas_.clear();
+    porCelula_.clear();
+}
+
+void RegistroPersonagens::assign(size_t n, Celula c) {
+    clear();
+    for (size_t i = 0; i < n; ++i) push_back(c);
+}
+
+void RegistroPersonagens::assign(std::initializer_list<Celula> celulas) {
+    clear();
+    for (Celula c : celulas) push_back(c);
+}
+
+int RegistroPersonagens::primeira(size_t desde, Celula c) const {
+    uint64_t k;
+    if (!chave(c, k)) return -1;
+    auto it = porCelula_.find(k);
+    if (it == porCelula_.end()) return -1;
+    const std::vector<int>& lista = it->second;
+    // Most cells hold one entry or none; the retired cell holds many.
+    auto pos = std::lower_bound(lista.begin(), lista.end(), desde, [](int i, size_t d) { return size_t(i) < d; });
+    return pos == lista.end() ? -1 : *pos;
+}
+
+int RegistroPersonagens::primeiraLinear(size_t desde, Celula c) const {
+    for (size_t i = desde; i < entradas_.size(); ++i)
+        if (entradas_[i] == c) return int(i);
+    return -1;
+}
