@@ -7,9 +7,17 @@ namespace engine {
 
 Scene& Component::scene() const { return owner_->scene(); }
 
+uint32_t nextComponentTypeId() {
+    static uint32_t next = 0;
+    return ++next;
+}
+
 GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
 
-GameObject::~GameObject() { life_->alive = false; }
+GameObject::~GameObject() {
+    life_->alive = false;
+    scene_->forget(*this);
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->transform.parent())
@@ -19,8 +27,10 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    c->phase_ = c->phase();
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    scene_->noteComponent(*this, *raw);
     // Inside instantiate the template finishes first, then every component wakes.
     if (!constructing_) {
         raw->awoken_ = true;

@@ -37,13 +37,24 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        c->typeId_ = componentTypeId<T>();
+        // A class that keeps the base's empty update has nothing to do each frame.
+        c->updates_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         attach(std::move(c));
         return ref;
     }
+    // The first component that is a T. Whether a class is a T is worked out once
+    // per pair of classes, so the search compares numbers, not type names.
+    // An interface that is no component is found by a cross cast.
     template <class T>
     T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (auto& c : components_)
+                if (isA<T>(*c)) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
@@ -70,6 +81,21 @@ public:
 private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
+    template <class T>
+    static bool isA(Component& c) {
+        if constexpr (std::is_same_v<T, Component>) {
+            return true;
+        } else {
+            const uint32_t id = c.typeId();
+            if (id == componentTypeId<T>()) return true;
+            if (id == 0) return dynamic_cast<T*>(&c) != nullptr;
+            // 0 unknown, 1 no, 2 yes.
+            static std::vector<uint8_t> known;
+            if (id >= known.size()) known.resize(id + 1, 0);
+            if (known[id] == 0) known[id] = dynamic_cast<T*>(&c) ? 2 : 1;
+            return known[id] == 2;
+        }
+    }
 
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -77,6 +103,9 @@ private:
     bool active_ = true;
     bool pendingDestroy_ = false;
     bool constructing_ = false;
+    // On the scene's lists of objects with pending starts / with frame steps.
+    bool inStarts_ = false;
+    bool inUpdates_[2] = {false, false};
     uint64_t id_ = 0;
 };
 

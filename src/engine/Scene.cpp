@@ -7,6 +7,8 @@ namespace engine {
 Scene::~Scene() {
     for (auto& o : objects_)
         for (auto& c : o->components()) scheduler_.forget(c.get());
+    // The objects go after this body; nothing needs to leave the lists one by one.
+    for (auto& o : objects_) o->inStarts_ = o->inUpdates_[0] = o->inUpdates_[1] = false;
 }
 
 GameObject& Scene::createObject(const std::string& name, GameObject* parent) {
@@ -92,6 +94,64 @@ GameObject* Scene::findByName(const std::string& name) const {
 
 void Scene::startFirst(Component& c) { firstStarts_.emplace_back(&c, c.gameObject().life()); }
 
+namespace {
+size_t phaseIndex(Component::Phase p) { return p == Component::Phase::Game ? 0 : 1; }
+bool idBefore(const GameObject* a, const GameObject* b) { return a->id() < b->id(); }
+bool anyUnstarted(const GameObject& o) {
+    for (auto& c : o.components())
+        if (!c->started()) return true;
+    return false;
+}
+} // namespace
+
+void Scene::noteComponent(GameObject& o, Component& c) {
+    if (!o.inStarts_) {
+        o.inStarts_ = true;
+        if (starts_.empty() || starts_.back()->id_ < o.id_) {
+            starts_.push_back(&o);
+        } else {
+            // An older object: keep creation order; one the running start step has
+            // already passed waits for the next one, as it would in a full walk.
+            auto it = std::lower_bound(starts_.begin(), starts_.end(), &o, idBefore);
+            const size_t at = size_t(it - starts_.begin());
+            starts_.insert(it, &o);
+            if (startsRunning_ && at <= startsCursor_) ++startsCursor_;
+        }
+    }
+    if (c.updates_) {
+        const size_t p = phaseIndex(c.phase_);
+        if (!o.inUpdates_[p]) {
+            o.inUpdates_[p] = true;
+            newUpdates_[p].push_back(&o);
+        }
+    }
+}
+
+void Scene::forget(GameObject& o) {
+    if (o.inStarts_) std::erase(starts_, &o);
+    for (size_t p = 0; p < 2; ++p)
+        if (o.inUpdates_[p]) {
+            std::erase(updates_[p], &o);
+            std::erase(newUpdates_[p], &o);
+        }
+    o.inStarts_ = false;
+    o.inUpdates_[0] = o.inUpdates_[1] = false;
+}
+
+void Scene::mergeNewUpdates() {
+    for (size_t p = 0; p < 2; ++p) {
+        auto& fresh = newUpdates_[p];
+        if (fresh.empty()) continue;
+        auto& list = updates_[p];
+        std::sort(fresh.begin(), fresh.end(), idBefore);
+        const size_t mid = list.size();
+        list.insert(list.end(), fresh.begin(), fresh.end());
+        if (mid > 0 && idBefore(list[mid], list[mid - 1]))
+            std::inplace_merge(list.begin(), list.begin() + std::ptrdiff_t(mid), list.end(), idBefore);
+        fresh.clear();
+    }
+}
+
 void Scene::runStarts() {
     if (!firstStarts_.empty()) {
         // One not ready yet (inactive, disabled) stays ahead for a later frame.
@@ -110,9 +170,11 @@ void Scene::runStarts() {
             c->start();
         }
     }
-    // Objects made during a frame start on the next one, in creation order.
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
+    // Objects made during a frame start on the next one, in creation order (those
+    // made by a start here start in this same step).
+    startsRunning_ = true;
+    for (startsCursor_ = 0; startsCursor_ < starts_.size(); ++startsCursor_) {
+        GameObject* o = starts_[startsCursor_];
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         for (size_t k = 0; k < o->components().size(); ++k) {
             Component* c = o->components()[k].get();
@@ -123,15 +185,24 @@ void Scene::runStarts() {
             }
         }
     }
+    startsRunning_ = false;
+    std::erase_if(starts_, [](GameObject* o) {
+        const bool done = o->destroyed() || !anyUnstarted(*o);
+        if (done) o->inStarts_ = false;
+        return done;
+    });
 }
 
-void Scene::runUpdates(Component::Phase phase, size_t count) {
-    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
+void Scene::runUpdates(Component::Phase phase) {
+    // Only what stood before the frame steps: objects made during them wait in
+    // newUpdates_, so the list is fixed while it is walked.
+    const auto& list = updates_[phaseIndex(phase)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        GameObject* o = list[i];
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         for (size_t k = 0; k < o->components().size(); ++k) {
             Component* c = o->components()[k].get();
-            if (c->started_ && c->enabled && c->phase() == phase) c->update();
+            if (c->started_ && c->enabled && c->updates_ && c->phase_ == phase) c->update();
             if (o->destroyed()) break;
         }
     }
@@ -146,11 +217,11 @@ void Scene::runTimedDestroys() {
 
 void Scene::step() {
     runStarts();
-    const size_t count = objects_.size();
-    runUpdates(Component::Phase::Game, count);
+    mergeNewUpdates();
+    runUpdates(Component::Phase::Game);
     scheduler_.runInvokes();
     scheduler_.runRoutines();
-    runUpdates(Component::Phase::Late, count);
+    runUpdates(Component::Phase::Late);
     runTimedDestroys();
     flushDestroyed();
 }
@@ -170,6 +241,14 @@ void Scene::flushDestroyed() {
     for (auto& o : objects_)
         if (o->pendingDestroy_ && o->transform.parent() && !o->transform.parent()->pendingDestroy_)
             o->setParent(nullptr);
+    auto gone = [](GameObject* o) { return o->pendingDestroy_; };
+    std::erase_if(starts_, gone);
+    for (size_t p = 0; p < 2; ++p) {
+        std::erase_if(updates_[p], gone);
+        std::erase_if(newUpdates_[p], gone);
+    }
+    for (auto& o : objects_)
+        if (o->pendingDestroy_) o->inStarts_ = o->inUpdates_[0] = o->inUpdates_[1] = false;
     std::erase_if(objects_, [](auto& o) { return o->pendingDestroy_; });
 }
 

@@ -65,13 +65,27 @@ public:
     Clock& clock() const { return clock_; }
 
 private:
+    friend class GameObject;
+    // A component was added: its object joins the pending starts, and the frame
+    // steps of its phase when the class has one.
+    void noteComponent(GameObject& obj, Component& c);
+    void forget(GameObject& obj);
+    void mergeNewUpdates();
     void markDestroy(GameObject& obj);
     void runStarts();
-    void runUpdates(Component::Phase phase, size_t count);
+    void runUpdates(Component::Phase phase);
     void runTimedDestroys();
 
     Clock& clock_;
     Scheduler scheduler_;
+    // The frame visits only these, each in creation order: objects with a
+    // component not yet started, and per phase objects with a component whose
+    // class steps each frame (new ones join after the start step).
+    std::vector<GameObject*> starts_;
+    size_t startsCursor_ = 0;
+    bool startsRunning_ = false;
+    std::vector<GameObject*> updates_[2];
+    std::vector<GameObject*> newUpdates_[2];
     std::vector<std::unique_ptr<GameObject>> objects_;
     struct TimedDestroy {
         Ref<GameObject> obj;
