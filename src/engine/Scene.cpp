@@ -9,6 +9,7 @@ Scene::~Scene() {
         for (auto& c : o->components()) scheduler_.forget(c.get());
     // The objects go after this body; nothing needs to leave the lists one by one.
     for (auto& o : objects_) o->inStarts_ = o->inUpdates_[0] = o->inUpdates_[1] = false;
+    tracked_.clear();
 }
 
 GameObject& Scene::createObject(const std::string& name, GameObject* parent) {
@@ -64,6 +65,7 @@ GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation,
 
 void Scene::markDestroy(GameObject& obj) {
     obj.pendingDestroy_ = true;
+    anyPendingDestroy_ = true;
     for (auto* c : obj.transform.children()) markDestroy(*c);
 }
 
@@ -118,6 +120,11 @@ void Scene::noteComponent(GameObject& o, Component& c) {
             if (startsRunning_ && at <= startsCursor_) ++startsCursor_;
         }
     }
+    for (auto& t : tracked_)
+        if (t.matches(o, c)) {
+            auto it = std::lower_bound(t.objects.begin(), t.objects.end(), &o, idBefore);
+            if (it == t.objects.end() || *it != &o) t.objects.insert(it, &o);
+        }
     if (c.updates_) {
         const size_t p = phaseIndex(c.phase_);
         if (!o.inUpdates_[p]) {
@@ -136,6 +143,7 @@ void Scene::forget(GameObject& o) {
         }
     o.inStarts_ = false;
     o.inUpdates_[0] = o.inUpdates_[1] = false;
+    for (auto& t : tracked_) std::erase(t.objects, &o);
 }
 
 void Scene::mergeNewUpdates() {
@@ -227,8 +235,8 @@ void Scene::step() {
 }
 
 void Scene::flushDestroyed() {
-    bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->pendingDestroy_; });
-    if (!any) return;
+    if (!anyPendingDestroy_) return;
+    anyPendingDestroy_ = false;
     for (auto& o : objects_) {
         if (!o->pendingDestroy_) continue;
         o->life_->alive = false;
@@ -247,6 +255,7 @@ void Scene::flushDestroyed() {
         std::erase_if(updates_[p], gone);
         std::erase_if(newUpdates_[p], gone);
     }
+    for (auto& t : tracked_) std::erase_if(t.objects, gone);
     for (auto& o : objects_)
         if (o->pendingDestroy_) o->inStarts_ = o->inUpdates_[0] = o->inUpdates_[1] = false;
     std::erase_if(objects_, [](auto& o) { return o->pendingDestroy_; });
@@ -257,7 +266,7 @@ void Scene::clear() {
         bool keep = false;
         for (const GameObject* g = o.get(); g; g = g->transform.parent())
             keep |= g->persistent;
-        if (!keep) o->pendingDestroy_ = true;
+        if (!keep) o->pendingDestroy_ = anyPendingDestroy_ = true;
     }
     timedDestroys_.clear();
     flushDestroyed();

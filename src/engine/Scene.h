@@ -49,6 +49,21 @@ public:
         return out;
     }
 
+    // The live and dead-this-frame objects holding a T, in creation order, kept as
+    // components come and go (the first call walks the scene once).
+    template <class T>
+    const std::vector<GameObject*>& objectsWith() {
+        const uint32_t id = componentTypeId<T>();
+        if (id >= trackedIndex_.size()) trackedIndex_.resize(id + 1, -1);
+        if (trackedIndex_[id] < 0) {
+            trackedIndex_[id] = int(tracked_.size());
+            tracked_.push_back({[](const GameObject& o, Component& c) { return o.isA<T>(c); }, {}});
+            for (auto& o : objects_)
+                if (o->getComponent<T>()) tracked_.back().objects.push_back(o.get());
+        }
+        return tracked_[size_t(trackedIndex_[id])].objects;
+    }
+
     // Runs this component's start ahead of every other pending start on the next
     // start step, whatever the creation order (a controller others read in theirs).
     void startFirst(Component& c);
@@ -86,6 +101,13 @@ private:
     bool startsRunning_ = false;
     std::vector<GameObject*> updates_[2];
     std::vector<GameObject*> newUpdates_[2];
+    struct Tracked {
+        bool (*matches)(const GameObject&, Component&);
+        std::vector<GameObject*> objects;
+    };
+    std::vector<Tracked> tracked_;
+    std::vector<int> trackedIndex_;
+    bool anyPendingDestroy_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     struct TimedDestroy {
         Ref<GameObject> obj;

@@ -9,7 +9,7 @@ namespace engine {
 
 std::vector<Button*> UiSystem::reachable(Scene& scene) const {
     std::vector<Button*> out;
-    for (auto& o : scene.objects()) {
+    for (GameObject* o : scene.objectsWith<Button>()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         auto* b = o->getComponent<Button>();
         if (b && b->enabled && b->interactable && o->getComponent<UiRect>()) out.push_back(b);
