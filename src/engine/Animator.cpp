@@ -14,7 +14,7 @@ void Animator::awake() {
     enter(ctl_->defaultState);
 }
 
-const AnimationClip& Animator::clip() const { return ctl_->states.at(state_); }
+const AnimationClip& Animator::clip() const { return clip_ ? *clip_ : ctl_->states.at(state_); }
 
 void Animator::setBool(const std::string& n, bool v) {
     if (values_.count(n)) values_[n] = v ? 1 : 0;
@@ -63,6 +63,13 @@ void Animator::play(const std::string& state) {
 
 void Animator::enter(const std::string& state) {
     state_ = state;
+    clip_ = &ctl_->states.at(state_);
+    fromAny_.clear();
+    fromHere_.clear();
+    for (const auto& t : ctl_->transitions) {
+        if (t.from == "*" && t.to != state_) fromAny_.push_back(&t);
+        if (t.from == state_) fromHere_.push_back(&t);
+    }
     ++entered_;
     t_ = 0;
     frameIndex_ = 0;
@@ -103,12 +110,11 @@ void Animator::update() {
 void Animator::advance(float dt) {
     // Transitions from any state first, then from the current one; at most one a tick.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& t : ctl_->transitions) {
-            bool fromHere = pass == 0 ? (t.from == "*" && t.to != state_) : t.from == state_;
-            if (!fromHere || !conditionsHold(t)) continue;
-            for (const auto& c : t.when)
+        for (const AnimationTransition* t : pass == 0 ? fromAny_ : fromHere_) {
+            if (!conditionsHold(*t)) continue;
+            for (const auto& c : t->when)
                 if (c.op == AnimationCondition::Op::Trigger) values_[c.param] = 0;
-            enter(t.to);
+            enter(t->to);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -53,6 +54,10 @@ private:
     std::map<std::string, int> values_;
     std::map<std::string, std::function<void()>> handlers_;
     std::string state_;
+    // What the current state needs each tick, found once on entering it: its clip,
+    // and the transitions that may leave it (from any state, then from this one).
+    const AnimationClip* clip_ = nullptr;
+    std::vector<const AnimationTransition*> fromAny_, fromHere_;
     float t_ = 0;
     int frameIndex_ = 0;
     bool endFired_ = false;
