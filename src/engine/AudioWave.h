@@ -2,10 +2,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 enum class AudioWaveform { Square, Triangle, Saw, Noise };
+
+// The "wave" names of sound and music records, in AudioWaveform's order.
+inline const std::vector<std::string>& audioWaveNames() {
+    static const std::vector<std::string> names{"square", "triangle", "saw", "noise"};
+    return names;
+}
 
 // Audio's own noise source (xorshift32). It never touches the game's shared random
 // source, so rendering a sound can't change a seeded run, and the same record always

@@ -22,9 +22,9 @@ struct RecordReader::Node {
 
 namespace {
 
-std::string formatNumber(float v) {
+std::string formatNumber(double v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", double(v));
+    std::snprintf(buf, sizeof buf, "%g", v);
     return buf;
 }
 
@@ -33,7 +33,7 @@ std::string integerRule(int min, int max) {
     return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
 }
 
-std::string numberRule(float min, float max, const char* noun = "a number") {
+std::string numberRule(double min, double max, const char* noun = "a number") {
     return std::string(noun) + " from " + formatNumber(min) + " to " + formatNumber(max);
 }
 
@@ -137,6 +137,35 @@ int RecordReader::integerOr(const std::string& key, int fallback, int min, int m
 std::optional<int> RecordReader::optionalInteger(const std::string& key, int min, int max) {
     if (!has(key)) return skip(key), std::nullopt;
     return integer(key, min, max);
+}
+
+int RecordReader::wholeNumber(const std::string& key, int min, int max) {
+    const std::string rule = integerRule(min, max);
+    const nlohmann::json& v = require(key, rule);
+    const bool whole = v.is_number_integer() ||
+                       (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                        v.get<double>() == std::floor(v.get<double>()));
+    if (!whole) fail(key, "expected " + rule);
+    const double d = v.get<double>();
+    if (d < min || d > max) fail(key, "expected " + rule + ", got " + v.dump());
+    return static_cast<int>(d);
+}
+
+int RecordReader::wholeNumberOr(const std::string& key, int fallback, int min, int max) {
+    return has(key) ? wholeNumber(key, min, max) : (skip(key), fallback);
+}
+
+double RecordReader::real(const std::string& key, double min, double max) {
+    const std::string rule = numberRule(min, max);
+    const nlohmann::json& v = require(key, rule);
+    if (!v.is_number()) fail(key, "expected " + rule);
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d < min || d > max) fail(key, "expected " + rule + ", got " + v.dump());
+    return d;
+}
+
+double RecordReader::realOr(const std::string& key, double fallback, double min, double max) {
+    return has(key) ? real(key, min, max) : (skip(key), fallback);
 }
 
 float RecordReader::numberNamed(const std::string& key, float min, float max, const char* noun) {

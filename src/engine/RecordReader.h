@@ -33,11 +33,19 @@ public:
     int integer(const std::string& key, int min, int max);
     int integerOr(const std::string& key, int fallback, int min, int max);
     std::optional<int> optionalInteger(const std::string& key, int min, int max);
+    // Whole numbers that may also be written with a point ("3.0"), as hand-tuned
+    // sound records do.
+    int wholeNumber(const std::string& key, int min, int max);
+    int wholeNumberOr(const std::string& key, int fallback, int min, int max);
 
     // Finite numbers, inclusive bounds.
     float number(const std::string& key, float min, float max);
     float numberOr(const std::string& key, float fallback, float min, float max);
     std::optional<float> optionalNumber(const std::string& key, float min, float max);
+    // The same in double precision, bounds compared as doubles (sound records:
+    // their arithmetic is double and 0.05 must not fall below a float 0.05).
+    double real(const std::string& key, double min, double max);
+    double realOr(const std::string& key, double fallback, double min, double max);
     // The same, a duration: the messages say "seconds from 0 to 10".
     float seconds(const std::string& key, float min, float max);
     float secondsOr(const std::string& key, float fallback, float min, float max);

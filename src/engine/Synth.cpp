@@ -5,7 +5,9 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "engine/AudioJson.h"
+#include "engine/RecordReader.h"
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -17,43 +19,31 @@ constexpr double kMaxNoiseRate = 100000.0;
 constexpr size_t kControlBlock = 16;
 constexpr uint32_t kNoiseSeeds[2] = {0x2F6B1D35u, 0x6C8E9CF5u};
 
-void readArpeggio(AudioJsonReader& parent, SoundSegment& s) {
-    AudioJsonReader r(parent.value("arpeggio"), parent.file(), parent.field("arpeggio"));
-    const nlohmann::json& steps = r.value("steps");
-    if (!steps.is_array() || steps.empty() || steps.size() > 32)
-        r.fail("steps", "expected a list of 1 to 32 semitone offsets");
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const nlohmann::json& v = steps[i];
-        if (!v.is_number_integer() || v.get<int64_t>() < -48 || v.get<int64_t>() > 48)
-            r.fail("steps", "entry " + std::to_string(i) + ": expected a whole number of semitones from -48 to 48");
-        s.arpeggio.push_back(static_cast<int>(v.get<int64_t>()));
-    }
-    s.arpeggioStep = static_cast<float>(r.number("stepTime", 0.001, kMaxSegmentSeconds));
-    if (r.has("repeat")) {
-        const nlohmann::json& v = r.value("repeat");
-        if (!v.is_boolean()) r.fail("repeat", "expected true or false");
-        s.arpeggioRepeat = v.get<bool>();
-    }
-    r.rejectUnknown();
+void readArpeggio(RecordReader& parent, SoundSegment& s) {
+    RecordReader r = parent.child("arpeggio");
+    s.arpeggio = r.integers("steps", 1, 32, -48, 48);
+    s.arpeggioStep = static_cast<float>(r.real("stepTime", 0.001, kMaxSegmentSeconds));
+    s.arpeggioRepeat = r.booleanOr("repeat", s.arpeggioRepeat);
+    r.finish();
 }
 
-SoundSegment readSegment(AudioJsonReader& r) {
+SoundSegment readSegment(RecordReader& r) {
     SoundSegment s;
-    s.wave = readWaveform(r);
-    s.attack = static_cast<float>(r.number("attack", 0.0, kMaxSegmentSeconds));
-    s.sustain = static_cast<float>(r.number("sustain", 0.0, kMaxSegmentSeconds));
-    s.decay = static_cast<float>(r.number("decay", 0.0, kMaxSegmentSeconds));
+    s.wave = static_cast<AudioWaveform>(r.choice("wave", audioWaveNames()));
+    s.attack = static_cast<float>(r.real("attack", 0.0, kMaxSegmentSeconds));
+    s.sustain = static_cast<float>(r.real("sustain", 0.0, kMaxSegmentSeconds));
+    s.decay = static_cast<float>(r.real("decay", 0.0, kMaxSegmentSeconds));
     const double total = static_cast<double>(s.attack) + s.sustain + s.decay;
     if (!(total > 0.0)) r.fail("decay", "attack + sustain + decay must be above 0 seconds");
     if (total > kMaxSegmentSeconds) r.fail("decay", "attack + sustain + decay must be at most 10 seconds");
     const double maxFrequency = s.wave == AudioWaveform::Noise ? kMaxNoiseRate : kMaxToneFrequency;
-    s.startFrequency = static_cast<float>(r.number("startFrequency", 1.0, maxFrequency));
-    s.endFrequency = static_cast<float>(r.number("endFrequency", 1.0, maxFrequency, s.startFrequency));
-    s.vibratoDepth = static_cast<float>(r.number("vibratoDepth", 0.0, 24.0, 0.0));
-    s.vibratoRate = static_cast<float>(r.number("vibratoRate", 0.0, 100.0, 0.0));
-    s.duty = static_cast<float>(r.number("duty", 0.05, 0.95, 0.5));
-    s.dutySweep = static_cast<float>(r.number("dutySweep", -10.0, 10.0, 0.0));
-    s.volume = static_cast<float>(r.number("volume", 0.0, 1.0));
+    s.startFrequency = static_cast<float>(r.real("startFrequency", 1.0, maxFrequency));
+    s.endFrequency = static_cast<float>(r.realOr("endFrequency", s.startFrequency, 1.0, maxFrequency));
+    s.vibratoDepth = static_cast<float>(r.realOr("vibratoDepth", 0.0, 0.0, 24.0));
+    s.vibratoRate = static_cast<float>(r.realOr("vibratoRate", 0.0, 0.0, 100.0));
+    s.duty = static_cast<float>(r.realOr("duty", 0.5, 0.05, 0.95));
+    s.dutySweep = static_cast<float>(r.realOr("dutySweep", 0.0, -10.0, 10.0));
+    s.volume = static_cast<float>(r.real("volume", 0.0, 1.0));
     if (r.has("arpeggio")) readArpeggio(r, s);
     return s;
 }
@@ -127,16 +117,15 @@ float SoundEffect::duration() const {
 }
 
 SoundEffect SoundEffect::fromJson(const nlohmann::json& j, const std::string& file) {
-    AudioJsonReader r(j, file, "");
+    RecordReader r(j, file);
     SoundEffect fx;
     static_cast<SoundSegment&>(fx) = readSegment(r);
-    if (r.has("second")) {
-        AudioJsonReader s(r.value("second"), file, "second");
-        fx.second = readSegment(s);
-        fx.secondStart = static_cast<float>(s.number("start", 0.0, kMaxSegmentSeconds, 0.0));
-        s.rejectUnknown();
+    if (auto s = r.optionalChild("second")) {
+        fx.second = readSegment(*s);
+        fx.secondStart = static_cast<float>(s->realOr("start", 0.0, 0.0, kMaxSegmentSeconds));
+        s->finish();
     }
-    r.rejectUnknown();
+    r.finish();
     return fx;
 }
 

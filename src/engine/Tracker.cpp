@@ -8,7 +8,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/AudioJson.h"
+#include "engine/ContentError.h"
+#include "engine/RecordReader.h"
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -26,28 +29,25 @@ constexpr double kEchoFloor = 1e-4;     // echo repeats below this are dropped
 
 // ---- reading ---------------------------------------------------------------------
 
-TrackVoice readVoice(const nlohmann::json& j, const std::string& file, const std::string& path) {
-    AudioJsonReader r(j, file, path);
+TrackVoice readVoice(RecordReader& r) {
     TrackVoice v;
-    v.name = r.string("name");
+    v.name = r.text("name");
     if (v.name.empty()) r.fail("name", "expected a non-empty name");
-    v.wave = readWaveform(r);
-    v.volume = static_cast<float>(r.number("volume", 0.0, 1.0));
-    v.duty = static_cast<float>(r.number("duty", 0.01, 0.99, v.duty));
-    v.attack = static_cast<float>(r.number("attack", 0.0, 2.0, v.attack));
-    v.decay = static_cast<float>(r.number("decay", 0.0, 5.0, v.decay));
-    v.sustain = static_cast<float>(r.number("sustain", 0.0, 1.0, v.sustain));
-    v.release = static_cast<float>(r.number("release", 0.0, 2.0, v.release));
-    v.vibratoDepth = static_cast<float>(r.number("vibratoDepth", 0.0, 2.0, 0.0));
-    v.vibratoRate = static_cast<float>(r.number("vibratoRate", 0.0, 20.0, 0.0));
-    v.vibratoDelay = static_cast<float>(r.number("vibratoDelay", 0.0, 5.0, 0.0));
-    if (r.has("echo")) {
-        AudioJsonReader e(r.value("echo"), file, r.field("echo"));
-        v.echoRows = e.integer("rows", 1, 64);
-        v.echoFeedback = static_cast<float>(e.number("feedback", 0.0, 0.9));
-        e.rejectUnknown();
+    v.wave = static_cast<AudioWaveform>(r.choice("wave", audioWaveNames()));
+    v.volume = static_cast<float>(r.real("volume", 0.0, 1.0));
+    v.duty = static_cast<float>(r.realOr("duty", v.duty, 0.01, 0.99));
+    v.attack = static_cast<float>(r.realOr("attack", v.attack, 0.0, 2.0));
+    v.decay = static_cast<float>(r.realOr("decay", v.decay, 0.0, 5.0));
+    v.sustain = static_cast<float>(r.realOr("sustain", v.sustain, 0.0, 1.0));
+    v.release = static_cast<float>(r.realOr("release", v.release, 0.0, 2.0));
+    v.vibratoDepth = static_cast<float>(r.realOr("vibratoDepth", 0.0, 0.0, 2.0));
+    v.vibratoRate = static_cast<float>(r.realOr("vibratoRate", 0.0, 0.0, 20.0));
+    v.vibratoDelay = static_cast<float>(r.realOr("vibratoDelay", 0.0, 0.0, 5.0));
+    if (auto e = r.optionalChild("echo")) {
+        v.echoRows = e->wholeNumber("rows", 1, 64);
+        v.echoFeedback = static_cast<float>(e->real("feedback", 0.0, 0.9));
     }
-    r.rejectUnknown();
+    r.finish();
     return v;
 }
 
@@ -118,11 +118,11 @@ TrackPattern readPattern(const std::string& name, const nlohmann::json& j, const
     return p;
 }
 
-std::vector<int> readOrder(AudioJsonReader& r, const std::string& key, const std::vector<TrackPattern>& patterns,
+std::vector<int> readOrder(RecordReader& r, const std::string& key, const std::vector<TrackPattern>& patterns,
                            bool required) {
     std::vector<int> order;
     if (!required && !r.has(key)) return order;
-    const nlohmann::json& list = r.value(key);
+    const nlohmann::json& list = r.raw(key);
     if (!list.is_array() || list.size() > kMaxOrder || (required && list.empty()))
         r.fail(key, std::string("expected a list of ") + (required ? "1" : "0") + " to " + std::to_string(kMaxOrder) +
                         " pattern names");
@@ -357,17 +357,18 @@ int MusicTrack::introRows() const { return static_cast<int>(orderRows(*this, int
 int MusicTrack::loopRows() const { return static_cast<int>(orderRows(*this, loop)); }
 
 MusicTrack MusicTrack::fromJson(const nlohmann::json& j, const std::string& file) {
-    AudioJsonReader r(j, file, "");
+    RecordReader r(j, file);
     MusicTrack t;
-    t.tempo = r.number("tempo", 20.0, 400.0);
-    t.rowsPerBeat = r.integer("rowsPerBeat", 1, 16, 4);
-    t.volume = static_cast<float>(r.number("volume", 0.0, 1.0, 1.0));
+    t.tempo = r.real("tempo", 20.0, 400.0);
+    t.rowsPerBeat = r.wholeNumberOr("rowsPerBeat", 4, 1, 16);
+    t.volume = static_cast<float>(r.realOr("volume", 1.0, 0.0, 1.0));
 
-    const nlohmann::json& voices = r.value("voices");
+    const nlohmann::json& voices = r.raw("voices");
     if (!voices.is_array() || voices.empty() || voices.size() > static_cast<size_t>(kMaxVoices))
         r.fail("voices", "expected a list of 1 to " + std::to_string(kMaxVoices) + " voices");
-    for (size_t i = 0; i < voices.size(); ++i) {
-        TrackVoice v = readVoice(voices[i], file, "voices[" + std::to_string(i) + "]");
+    std::vector<RecordReader> voiceRecords = r.children("voices");
+    for (size_t i = 0; i < voiceRecords.size(); ++i) {
+        TrackVoice v = readVoice(voiceRecords[i]);
         for (const TrackVoice& other : t.voices) {
             if (other.name == v.name)
                 throw ContentError(file, "field 'voices[" + std::to_string(i) + "].name': '" + v.name + "' is used twice");
@@ -375,7 +376,8 @@ MusicTrack MusicTrack::fromJson(const nlohmann::json& j, const std::string& file
         t.voices.push_back(std::move(v));
     }
 
-    const nlohmann::json& patterns = r.value("patterns");
+    // Pattern and line keys are names the record chooses, so the lines are read here.
+    const nlohmann::json& patterns = r.raw("patterns");
     if (!patterns.is_object() || patterns.empty() || patterns.size() > kMaxPatterns)
         r.fail("patterns", "expected an object of 1 to " + std::to_string(kMaxPatterns) + " named patterns");
     for (auto it = patterns.begin(); it != patterns.end(); ++it)
@@ -392,7 +394,7 @@ MusicTrack MusicTrack::fromJson(const nlohmann::json& j, const std::string& file
             r.fail(key, what.str());
         }
     }
-    r.rejectUnknown();
+    r.finish();
     return t;
 }
 

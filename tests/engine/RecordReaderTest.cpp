@@ -67,6 +67,15 @@ TEST(RecordReader, MessagesNameFileKeyPathAndRule) {
          "field 'hp': expected a whole number that fits in 32 bits"},
         {"a huge unsigned", {{"hp", 18446744073709551615ull}}, [](RecordReader& r) { r.integer("hp", -5, -1); },
          "field 'hp': expected a whole number from -5 to -1"},
+        {"a fraction for a point-written whole number", {{"rows", 2.5}},
+         [](RecordReader& r) { r.wholeNumber("rows", 1, 16); }, "field 'rows': expected a whole number from 1 to 16"},
+        {"a point-written whole number above the range", {{"rows", 17.0}},
+         [](RecordReader& r) { r.wholeNumberOr("rows", 4, 1, 16); },
+         "field 'rows': expected a whole number from 1 to 16, got 17.0"},
+        {"below a real's range", {{"duty", 0.04}}, [](RecordReader& r) { r.realOr("duty", 0.5, 0.05, 0.95); },
+         "field 'duty': expected a number from 0.05 to 0.95, got 0.04"},
+        {"text for a real", {{"tempo", "fast"}}, [](RecordReader& r) { r.real("tempo", 20, 400); },
+         "field 'tempo': expected a number from 20 to 400"},
         {"below a number's range", {{"t", 0.01}}, [](RecordReader& r) { r.number("t", 0.05f, 60); },
          "field 't': expected a number from 0.05 to 60"},
         {"text for a number", {{"t", "1"}}, [](RecordReader& r) { r.numberOr("t", 1, 0, 2); },
@@ -96,6 +105,22 @@ TEST(RecordReader, MessagesNameFileKeyPathAndRule) {
          "field 'values.estados': unknown key; this record reads hp"},
     };
     for (const auto& c : casos) EXPECT_NE(erroDe(c.registro, c.ler).find(c.esperado), std::string::npos) << c.nome << ": " << erroDe(c.registro, c.ler);
+}
+
+TEST(RecordReader, SoundNumbersKeepDoublePrecisionAndPointWrittenWholes) {
+    // 0.05 as a double lies below 0.05 as a float: a float bound would refuse it.
+    const json j = {{"duty", 0.05}, {"tempo", 137.3}, {"rows", 3.0}, {"beats", 4}};
+    RecordReader r(j, "sounds/x.json");
+    EXPECT_EQ(r.real("duty", 0.05, 0.95), 0.05);
+    EXPECT_EQ(r.real("tempo", 20, 400), 137.3);
+    EXPECT_EQ(r.wholeNumber("rows", 1, 64), 3);
+    EXPECT_EQ(r.wholeNumberOr("beats", 1, 1, 16), 4);
+    EXPECT_EQ(r.wholeNumberOr("absent", 7, 1, 16), 7);
+    EXPECT_EQ(r.realOr("absent2", 0.25, 0, 1), 0.25);
+    EXPECT_NO_THROW(r.finish());
+    // The plain integer getter keeps refusing "3.0".
+    EXPECT_NE(erroDe({{"rows", 3.0}}, [](RecordReader& q) { q.integer("rows", 1, 64); }).find("expected a whole number"),
+              std::string::npos);
 }
 
 TEST(RecordReader, RefusesARecordThatIsNoObject) {

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEffect{"empty arpeggio", R"({"wave": "square", )" BASE R"(, "arpeggio": {"steps": [], "stepTime": 0.05}})",
                   "arpeggio.steps"},
         BadEffect{"fractional step", R"({"wave": "square", )" BASE R"(, "arpeggio": {"steps": [0, 3.5], "stepTime": 0.05}})",
-                  "arpeggio.steps"},
+                  "arpeggio.steps[1]"},
         BadEffect{"no step time", R"({"wave": "square", )" BASE R"(, "arpeggio": {"steps": [0, 7]}})", "arpeggio.stepTime"},
         BadEffect{"second without wave", R"({"wave": "square", )" BASE R"(, "second": {)" BASE "}}", "second.wave"},
         BadEffect{"second starts before zero", R"({"wave": "square", )" BASE R"(, "second": {"wave": "noise", )" BASE R"(, "start": -1}})",
