@@ -1,5 +1,8 @@
 #include "engine/AnimationController.h"
-#include "engine/ContentError.h"
+#include "engine/RecordReader.h"
+
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -12,107 +15,77 @@ float AnimationClip::length() const {
 
 namespace {
 
-const nlohmann::json& need(const nlohmann::json& j, const char* key, const std::string& file, const std::string& where) {
-    if (!j.is_object() || !j.contains(key))
-        throw ContentError(file, where + "field '" + key + "': missing");
-    return j.at(key);
-}
+constexpr float kMaxFrameTime = 3600.0f;
 
-AnimationClip readClip(const std::string& state, const nlohmann::json& j, const std::string& file,
-                       const AnimationController& ctl) {
-    const std::string where = "state '" + state + "': ";
+AnimationClip readClip(RecordReader& r, const AnimationController& ctl) {
     AnimationClip clip;
-    const auto& sprite = need(j, "sprite", file, where);
+    const nlohmann::json& sprite = r.raw("sprite");
     if (sprite.is_string()) {
         clip.sprites.push_back(sprite.get<std::string>());
-    } else if (sprite.is_object() && sprite.contains("by") && sprite.contains("values") &&
-               sprite["by"].is_string() && sprite["values"].is_array() && !sprite["values"].empty()) {
-        clip.selector = sprite["by"].get<std::string>();
+    } else if (sprite.is_object()) {
+        RecordReader by = r.child("sprite");
+        clip.selector = by.text("by");
         auto p = ctl.parameters.find(clip.selector);
         if (p == ctl.parameters.end() || p->second != AnimationController::ParamType::Int)
-            throw ContentError(file, where + "field 'sprite.by': expected an int parameter");
-        for (auto& v : sprite["values"]) {
-            if (!v.is_string()) throw ContentError(file, where + "field 'sprite.values': expected names");
-            clip.sprites.push_back(v.get<std::string>());
-        }
+            by.fail("by", "expected an int parameter");
+        clip.sprites = by.texts("values", 1, RecordReader::kAny, "sprite names");
     } else {
-        throw ContentError(file, where + "field 'sprite': expected a name or {\"by\", \"values\"}");
+        r.fail("sprite", "expected a name or {\"by\", \"values\"}");
     }
-    const auto& frames = need(j, "frames", file, where);
-    if (!frames.is_array() || frames.empty())
-        throw ContentError(file, where + "field 'frames': expected a list of frame numbers");
-    for (auto& f : frames) {
-        if (!f.is_number_integer() || f.get<int>() < 0)
-            throw ContentError(file, where + "field 'frames': expected frame numbers >= 0");
-        clip.frames.push_back(f.get<int>());
-    }
+    clip.frames = r.integers("frames", 1, RecordReader::kAny, 0, std::numeric_limits<int>::max());
     // "frameTime" for even clips, "durations" for one time per frame.
-    if (j.contains("durations")) {
-        const auto& d = j["durations"];
-        if (!d.is_array() || d.size() != clip.frames.size())
-            throw ContentError(file, where + "field 'durations': expected one time per frame");
-        for (auto& v : d) {
-            if (!v.is_number() || v.get<float>() <= 0)
-                throw ContentError(file, where + "field 'durations': expected times > 0");
-            clip.durations.push_back(v.get<float>());
-        }
+    if (r.has("durations")) {
+        clip.durations = r.numbers("durations", clip.frames.size(), clip.frames.size(), 0.0f, kMaxFrameTime);
+        for (float d : clip.durations)
+            if (d <= 0) r.fail("durations", "expected times above 0");
     } else {
-        const auto& t = need(j, "frameTime", file, where);
-        if (!t.is_number() || t.get<float>() <= 0)
-            throw ContentError(file, where + "field 'frameTime': expected a time > 0");
-        clip.durations.assign(clip.frames.size(), t.get<float>());
+        const float t = r.seconds("frameTime", 0.0f, kMaxFrameTime);
+        if (t <= 0) r.fail("frameTime", "expected a time above 0");
+        clip.durations.assign(clip.frames.size(), t);
     }
-    if (j.contains("loop")) {
-        if (!j["loop"].is_boolean()) throw ContentError(file, where + "field 'loop': expected true or false");
-        clip.loop = j["loop"].get<bool>();
-    }
-    if (j.contains("events")) {
-        if (!j["events"].is_array()) throw ContentError(file, where + "field 'events': expected a list");
-        for (auto& e : j["events"]) {
-            if (!e.is_object() || !e.contains("call") || !e["call"].is_string() || !e.contains("frame"))
-                throw ContentError(file, where + "field 'events': expected {\"frame\", \"call\"}");
+    clip.loop = r.booleanOr("loop", clip.loop);
+    if (auto events = r.optionalChildren("events")) {
+        for (RecordReader& e : *events) {
+            const std::string call = e.text("call");
+            const nlohmann::json& f = e.raw("frame");
             int frame;
-            if (e["frame"].is_string() && e["frame"] == "end") {
-                if (clip.loop) throw ContentError(file, where + "an \"end\" event needs a clip that does not loop");
+            if (f.is_string() && f == "end") {
+                if (clip.loop) e.fail("frame", "an \"end\" event needs a clip that does not loop");
                 frame = -1;
-            } else if (e["frame"].is_number_integer() && e["frame"].get<int>() >= 0 &&
-                       e["frame"].get<size_t>() < clip.frames.size()) {
-                frame = e["frame"].get<int>();
             } else {
-                throw ContentError(file, where + "field 'events.frame': expected a clip frame or \"end\"");
+                frame = e.integer("frame", 0, int(clip.frames.size()) - 1);
             }
-            clip.events.push_back({frame, e["call"].get<std::string>()});
+            clip.events.push_back({frame, call});
         }
     }
     return clip;
 }
 
-AnimationCondition readCondition(const nlohmann::json& c, const std::string& file, const AnimationController& ctl,
-                                 const std::string& where) {
+AnimationCondition readCondition(const nlohmann::json& c, RecordReader& t, const std::string& at,
+                                 const AnimationController& ctl) {
     if (!c.is_array() || c.empty() || !c[0].is_string())
-        throw ContentError(file, where + "condition: expected [\"Param\", op, value] or [\"Trigger\"]");
+        t.fail(at, "expected [\"Param\", op, value] or [\"Trigger\"]");
     AnimationCondition cond;
     cond.param = c[0].get<std::string>();
     auto p = ctl.parameters.find(cond.param);
-    if (p == ctl.parameters.end()) throw ContentError(file, where + "unknown parameter '" + cond.param + "'");
+    if (p == ctl.parameters.end()) t.fail(at, "unknown parameter '" + cond.param + "'");
     if (p->second == AnimationController::ParamType::Trigger) {
-        if (c.size() != 1) throw ContentError(file, where + "a trigger condition is just [\"" + cond.param + "\"]");
+        if (c.size() != 1) t.fail(at, "a trigger condition is just [\"" + cond.param + "\"]");
         cond.op = AnimationCondition::Op::Trigger;
         return cond;
     }
-    if (c.size() != 3 || !c[1].is_string())
-        throw ContentError(file, where + "condition on '" + cond.param + "': expected [name, op, value]");
+    if (c.size() != 3 || !c[1].is_string()) t.fail(at, "condition on '" + cond.param + "': expected [name, op, value]");
     std::string op = c[1].get<std::string>();
     if (op == "==") cond.op = AnimationCondition::Op::Eq;
     else if (op == "!=") cond.op = AnimationCondition::Op::Ne;
     else if (op == ">" && p->second == AnimationController::ParamType::Int) cond.op = AnimationCondition::Op::Gt;
     else if (op == "<" && p->second == AnimationController::ParamType::Int) cond.op = AnimationCondition::Op::Lt;
-    else throw ContentError(file, where + "condition on '" + cond.param + "': unknown operator '" + op + "'");
+    else t.fail(at, "condition on '" + cond.param + "': unknown operator '" + op + "'");
     if (p->second == AnimationController::ParamType::Bool) {
-        if (!c[2].is_boolean()) throw ContentError(file, where + "condition on '" + cond.param + "': expected true or false");
+        if (!c[2].is_boolean()) t.fail(at, "condition on '" + cond.param + "': expected true or false");
         cond.value = c[2].get<bool>() ? 1 : 0;
     } else {
-        if (!c[2].is_number_integer()) throw ContentError(file, where + "condition on '" + cond.param + "': expected a whole number");
+        if (!c[2].is_number_integer()) t.fail(at, "condition on '" + cond.param + "': expected a whole number");
         cond.value = c[2].get<int>();
     }
     return cond;
@@ -121,50 +94,43 @@ AnimationCondition readCondition(const nlohmann::json& c, const std::string& fil
 } // namespace
 
 AnimationController AnimationController::fromJson(const nlohmann::json& j, const std::string& file) {
+    RecordReader r(j, file);
     AnimationController ctl;
-    if (!j.is_object()) throw ContentError(file, "expected an object");
     ctl.name = file;
-    if (j.contains("parameters")) {
-        if (!j["parameters"].is_object()) throw ContentError(file, "field 'parameters': expected an object");
-        for (auto& [k, v] : j["parameters"].items()) {
-            if (v == "bool") ctl.parameters[k] = ParamType::Bool;
-            else if (v == "int") ctl.parameters[k] = ParamType::Int;
-            else if (v == "trigger") ctl.parameters[k] = ParamType::Trigger;
-            else throw ContentError(file, "parameter '" + k + "': expected \"bool\", \"int\" or \"trigger\"");
+    // Parameter and state keys are names the record chooses.
+    if (auto params = r.optionalChild("parameters")) {
+        for (const auto& [k, v] : params->json().items()) {
+            (void)v;
+            ctl.parameters[k] = static_cast<ParamType>(params->choice(k, {"bool", "int", "trigger"}));
         }
     }
-    const auto& states = need(j, "states", file, "");
-    if (!states.is_object() || states.empty()) throw ContentError(file, "field 'states': expected an object of states");
-    for (auto& [k, v] : states.items()) ctl.states[k] = readClip(k, v, file, ctl);
-    const auto& def = need(j, "default", file, "");
-    if (!def.is_string() || !ctl.states.count(def.get<std::string>()))
-        throw ContentError(file, "field 'default': expected the name of a state");
-    ctl.defaultState = def.get<std::string>();
-    if (j.contains("transitions")) {
-        if (!j["transitions"].is_array()) throw ContentError(file, "field 'transitions': expected a list");
-        int n = 0;
-        for (auto& t : j["transitions"]) {
-            std::string where = "transition " + std::to_string(n++) + ": ";
-            if (!t.is_object() || !t.contains("from") || !t.contains("to") || !t["from"].is_string() || !t["to"].is_string())
-                throw ContentError(file, where + "expected \"from\" and \"to\"");
+    RecordReader states = r.child("states");
+    if (states.json().empty()) r.fail("states", "expected an object of states");
+    for (const auto& [k, v] : states.json().items()) {
+        (void)v;
+        RecordReader clip = states.child(k);
+        ctl.states[k] = readClip(clip, ctl);
+    }
+    ctl.defaultState = r.text("default");
+    if (!ctl.states.count(ctl.defaultState)) r.fail("default", "expected the name of a state");
+    if (auto transitions = r.optionalChildren("transitions")) {
+        for (RecordReader& t : *transitions) {
             AnimationTransition tr;
-            tr.from = t["from"].get<std::string>();
-            tr.to = t["to"].get<std::string>();
-            if (tr.from != "*" && !ctl.states.count(tr.from)) throw ContentError(file, where + "unknown state '" + tr.from + "'");
-            if (!ctl.states.count(tr.to)) throw ContentError(file, where + "unknown state '" + tr.to + "'");
-            if (t.contains("exitTime")) {
-                if (!t["exitTime"].is_boolean()) throw ContentError(file, where + "field 'exitTime': expected true or false");
-                tr.exitTime = t["exitTime"].get<bool>();
+            tr.from = t.text("from");
+            tr.to = t.text("to");
+            if (tr.from != "*" && !ctl.states.count(tr.from)) t.fail("from", "unknown state '" + tr.from + "'");
+            if (!ctl.states.count(tr.to)) t.fail("to", "unknown state '" + tr.to + "'");
+            tr.exitTime = t.booleanOr("exitTime", tr.exitTime);
+            if (const nlohmann::json* when = t.optionalRaw("when")) {
+                if (!when->is_array()) t.fail("when", "expected a list of conditions");
+                for (size_t i = 0; i < when->size(); ++i)
+                    tr.when.push_back(readCondition((*when)[i], t, "when[" + std::to_string(i) + "]", ctl));
             }
-            if (t.contains("when")) {
-                if (!t["when"].is_array()) throw ContentError(file, where + "field 'when': expected a list of conditions");
-                for (auto& c : t["when"]) tr.when.push_back(readCondition(c, file, ctl, where));
-            }
-            if (tr.when.empty() && !tr.exitTime)
-                throw ContentError(file, where + "needs a condition or exitTime");
+            if (tr.when.empty() && !tr.exitTime) t.failHere("needs a condition or exitTime");
             ctl.transitions.push_back(std::move(tr));
         }
     }
+    r.finish();
     return ctl;
 }
 

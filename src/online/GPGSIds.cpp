@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/ContentError.h"
+#include "engine/RecordReader.h"
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -47,19 +47,17 @@ const std::vector<Campo>& campos() {
 } // namespace
 
 GPGSIds GPGSIds::fromJson(const nlohmann::json& j, const std::string& file) {
-    if (!j.is_object()) throw engine::ContentError(file, "expected an object of service identifiers");
+    engine::RecordReader r(j, file);
     GPGSIds ids;
     std::set<std::string> vistos;
     for (const auto& [nome, membro] : campos()) {
-        auto it = j.find(nome);
-        if (it == j.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
-            throw engine::ContentError(file, std::string("field '") + nome + "': expected a non-empty text");
-        const std::string& valor = it->get_ref<const std::string&>();
+        const std::string valor = r.text(nome);
+        if (valor.empty()) r.fail(nome, "expected a non-empty text");
         if (!vistos.insert(valor).second)
-            throw engine::ContentError(file, std::string("field '") + nome + "': identifier \"" + valor +
-                                                 "\" is already used by another constant");
+            r.fail(nome, "identifier \"" + valor + "\" is already used by another constant");
         ids.*membro = valor;
     }
+    r.finish();
     return ids;
 }
 

@@ -1,26 +1,25 @@
 #include "ui/Textos.h"
 #include "core/Idioma.h"
 #include "core/Preferencias.h"
-#include "engine/ContentError.h"
 #include "engine/Engine.h"
+#include "engine/RecordReader.h"
 #include <nlohmann/json.hpp>
 
 TabelaTextos TabelaTextos::fromJson(const nlohmann::json& j, const std::string& file) {
-    if (!j.is_object()) throw engine::ContentError(file, "expected an object of keys, each with three texts");
+    // Every key is a text's name; each holds its three translations.
+    engine::RecordReader r(j, file);
     TabelaTextos t;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const auto& v = it.value();
-        if (!v.is_array() || v.size() != 3)
-            throw engine::ContentError(file, "field '" + it.key() + "': expected three texts (pt, en, es)");
+    for (const auto& [chave, valor] : j.items()) {
+        (void)valor;
+        const std::vector<std::string> lidos = r.texts(chave, 3, 3, "texts (pt, en, es)");
         Traducoes tr;
         for (size_t i = 0; i < 3; ++i) {
-            if (!v[i].is_string() || v[i].get_ref<const std::string&>().empty())
-                throw engine::ContentError(file, "field '" + it.key() + "': text " + std::to_string(i) +
-                                                     " must be a non-empty string");
-            tr[i] = v[i].get<std::string>();
+            if (lidos[i].empty()) r.fail(chave, "text " + std::to_string(i) + " must be a non-empty string");
+            tr[i] = lidos[i];
         }
-        t.textos.emplace(it.key(), std::move(tr));
+        t.textos.emplace(chave, std::move(tr));
     }
+    r.finish();
     return t;
 }
 

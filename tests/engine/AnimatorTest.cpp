@@ -119,6 +119,9 @@ TEST(Animator, MalformedControllersAreRefusedWithTheFile) {
         R"({"default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1}}, "transitions": [{"from": "A", "to": "Z", "exitTime": true}]})",
         R"({"parameters": {"d": "float"}, "default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1}}})",
         R"({"default": "A", "states": {"A": {"sprite": {"by": "missing", "values": ["a"]}, "frames": [0], "frameTime": 0.1}}})",
+        // A misspelt optional key is refused, not silently ignored.
+        R"({"default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1, "Loop": false}}})",
+        R"({"default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1}}, "transitions": [{"from": "A", "to": "A", "exittime": true}]})",
     };
     for (const char* text : bad) {
         try {

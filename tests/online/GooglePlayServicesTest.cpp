@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "online/ClienteJogosLocal.h"
 #include "online/GPGSIds.h"
@@ -45,6 +48,31 @@ protected:
         chamadas->clear();
     }
 };
+
+TEST_F(GooglePlayServicesTest, DamagedIdentifierTablesNameTheKey) {
+    const nlohmann::json bom = eng->assets().json(GPGSIds::kCaminho);
+    struct Caso {
+        const char* nome;
+        std::function<void(nlohmann::json&)> estragar;
+        const char* falta;
+    } casos[] = {
+        {"missing", [](nlohmann::json& j) { j.erase("event_deaths"); }, "field 'event_deaths': missing"},
+        {"empty", [](nlohmann::json& j) { j["achievement_anima"] = ""; }, "field 'achievement_anima': expected a non-empty text"},
+        {"used twice", [](nlohmann::json& j) { j["event_kill_boss_3"] = j["event_kill_boss_2"]; }, "field 'event_kill_boss_3': identifier"},
+        {"misspelt", [](nlohmann::json& j) { j["event_kill_boss_4"] = "x"; }, "field 'event_kill_boss_4': unknown key"},
+    };
+    EXPECT_NO_THROW(GPGSIds::fromJson(bom, "online/GPGSIds.json"));
+    for (const auto& c : casos) {
+        nlohmann::json j = bom;
+        c.estragar(j);
+        try {
+            GPGSIds::fromJson(j, "online/GPGSIds.json");
+            ADD_FAILURE() << c.nome;
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.falta), std::string::npos) << c.nome << ": " << e.what();
+        }
+    }
+}
 
 void todosOsRelatos() {
     GooglePlayServices::matarBoss(0);

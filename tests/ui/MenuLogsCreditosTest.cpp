@@ -78,7 +78,9 @@ TEST(Creditos, AddressesMustBeWebAddresses) {
                  {R"({"twitter": "file:///etc/passwd", "facebook": "https://a", "instagram": "https://b"})", "field 'twitter'"},
                  {R"({"twitter": "https://a", "facebook": 3, "instagram": "https://b"})", "field 'facebook'"},
                  {R"({"twitter": "https://a", "facebook": "https://b", "instagram": "https://x y"})", "field 'instagram'"},
-                 {R"([1, 2])", "field 'twitter'"}};
+                 {R"({"twitter": "https://a", "facebook": "https://b", "instagram": "https://c", "youtube": "https://d"})",
+                  "field 'youtube': unknown key"},
+                 {R"([1, 2])", "expected an object"}};
     for (const auto& c : casos) {
         try {
             RedesSociais::fromJson(nlohmann::json::parse(c.json), "online/redes.json");

@@ -105,7 +105,7 @@ TEST(Textos, DamagedTablesAreRefusedWithTheFileAndKey) {
         const char* json;
         const char* falta;
     } casos[] = {{R"({"a": ["x", "y"]})", "field 'a'"},
-                 {R"({"a": ["x", "y", 3]})", "field 'a'"},
+                 {R"({"a": ["x", "y", 3]})", "field 'a[2]'"},
                  {R"({"a": ["x", "", "z"]})", "field 'a'"},
                  {R"(["x", "y", "z"])", "expected an object"}};
     for (const auto& c : casos) {
