@@ -54,15 +54,12 @@ void Player::start() {
                 model = o->ref<Tabuleiro>();
                 break;
             }
-    if (animacao) {
-        animacao->on("ataqueFeito", [this] { ataqueFeito(); });
-        animacao->on("resetarAtacar", [this] { resetarAtacar(); });
-        animacao->on("morrer", [this] { morrer(); });
-        animacao->on("criarBalao", [this] { criarBalao(); });
-        animacao->on("passo", [this] {
-            if (audioS) audioS->playOneShot("step", 0.35f);
-        });
-    }
+    // The hero's template always supplies these (checked when it is built).
+    animacao->on("ataqueFeito", [this] { ataqueFeito(); });
+    animacao->on("resetarAtacar", [this] { resetarAtacar(); });
+    animacao->on("morrer", [this] { morrer(); });
+    animacao->on("criarBalao", [this] { criarBalao(); });
+    animacao->on("passo", [this] { audioS->playOneShot("step", 0.35f); });
 
     const DadosPartida& dados = DadosPartida::Instance();
     hpBase = dados.hpPlayer;
@@ -135,25 +132,23 @@ void Player::movimentar() {
 
     p = transform().position();
     if (p == destino) {
-        if (sRenderer && !spriteDirecoes[size_t(direcaoAtual)].empty()) sRenderer->sprite = spriteDirecoes[size_t(direcaoAtual)];
+        if (!spriteDirecoes[size_t(direcaoAtual)].empty()) sRenderer->sprite = spriteDirecoes[size_t(direcaoAtual)];
         // Each facing has its own drawing, so the sheets are never mirrored.
-        if (animacao) animacao->setInteger("Direcao", direcaoAtual);
+        animacao->setInteger("Direcao", direcaoAtual);
 
         if (checarMonstroQuadradoAdjacente(proximaDirecao) && !esperandoAtacar) {
             esperandoAtacar = true;
             ajustarPosicaoAtacar(proximaDirecao);
-            if (animacao) animacao->setBool("Correndo", false);
+            animacao->setBool("Correndo", false);
             pararAura();
         }
         if (!quadroAdjacenteDisponivel(direcaoAtual)) {
-            if (animacao) animacao->setBool("Correndo", false);
+            animacao->setBool("Correndo", false);
             pararAura();
             velocidadeAtual = 0;
         } else if (!checarMonstroQuadradoAdjacente(direcaoAtual) && !esperandoAtacar) {
-            if (animacao) {
-                animacao->setBool("Correndo", true);
-                animacao->setBool("Atacando", false);
-            }
+            animacao->setBool("Correndo", true);
+            animacao->setBool("Atacando", false);
             if (auraAtiva()) {
                 if (animacaoAura) animacaoAura->setBool("Movimento", true);
                 auraAtaque->transform.localRotation = rotacaoAura(direcaoAtual);
@@ -163,7 +158,7 @@ void Player::movimentar() {
         } else if (!esperandoAtacar) {
             // A character ahead that the hero is not squaring up to (the queued way
             // is a wall): he stands as before a wall, so standing never fills the bar.
-            if (animacao) animacao->setBool("Correndo", false);
+            animacao->setBool("Correndo", false);
             pararAura();
             velocidadeAtual = 0;
         }
@@ -217,7 +212,7 @@ void Player::atacar() {
 }
 
 void Player::resetarAtacar() {
-    if (animacao) animacao->resetTrigger("Atacar");
+    animacao->resetTrigger("Atacar");
 }
 
 void Player::liberarMovimento() {
@@ -250,9 +245,9 @@ void Player::pararAura() {
 
 void Player::ataqueFeito() {
     const Celula alvo = posicaoAtual + passoDirecao(direcaoAtual);
-    if (audioS) audioS->playOneShot("blow");
+    audioS->playOneShot("blow");
     if (Tabuleiro* lab = tabuleiro()) lab->atacarPersonagem(kSlotHeroi, alvo, ataqueBase + barraAdrenalina);
-    if (animacao) animacao->setBool("Atacando", true);
+    animacao->setBool("Atacando", true);
     esperandoAtacar = true;
     nivelAdrenalina -= 20;
     ajustarNivelAdrenalina(false);

@@ -22,6 +22,9 @@ class SpriteRenderer;
 // a step into a character into a blow, and carries hearts and adrenaline.
 class Player : public engine::Behaviour {
 public:
+    // Taken in start(); the template always has them. Calls from outside (a hit, a
+    // trap, input) may come before start(), and tests' stand-in heroes never
+    // start, so those paths still check them.
     engine::Ref<engine::Animator> animacao;
     engine::Ref<engine::SpriteRenderer> sRenderer;
     engine::Ref<Tabuleiro> model;

@@ -68,6 +68,10 @@ void montarPlayer(engine::GameObject& o, RecordReader& registro) {
                 engine::Engine::current().assets().shared<engine::AnimationController>(animacao));
         aura.setActive(false);
     }
+
+    // The hero always draws and animates: Player relies on both once started.
+    if (!o.getComponent<engine::SpriteRenderer>()) registro.fail("sprite", "missing; the hero needs a sprite");
+    if (!o.getComponent<engine::Animator>()) registro.fail("animation", "missing; the hero needs an animation");
 }
 
 void montarEfeito(engine::GameObject& o, RecordReader& registro) {

@@ -22,6 +22,8 @@ TEST(TiposHeroi, BrokenRecordsNameTheFileAndTheField) {
         {"Templates/Player", R"({"kind": "Player", "values": {"ganharNivel": 1}})", "values.ganharNivel"},
         {"Templates/Player", R"({"kind": "Player", "values": {"danoRecebido": "Templates/NaoExiste"}})", "NaoExiste"},
         {"Templates/Player", R"({"kind": "Player", "values": []})", "values"},
+        {"Templates/Player", R"({"kind": "Player", "animation": "animations/hero"})", "field 'sprite': missing"},
+        {"Templates/Player", R"({"kind": "Player", "sprite": "hero_idle_up"})", "field 'animation': missing"},
         {"Templates/EfeitoCura", R"({"kind": "Efeito", "values": {"duracao": -1}})", "values.duracao"},
         {"Templates/EfeitoCura", R"({"kind": "Efeito", "values": {"velocidade": "rapido"}})", "values.velocidade"},
         {"Templates/Espinho", R"({"kind": "Armadilha", "values": {"som": false}})", "values.som"},
