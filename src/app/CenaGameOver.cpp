@@ -1,12 +1,12 @@
 #include "app/CenaTelas.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
+#include "app/CaixasLoja.h"
 #include "engine/Engine.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
 #include "ui/GameOver.h"
 #include "ui/TrilhasMusica.h"
-#include "ui/Typewriter.h"
 
 namespace app {
 
@@ -15,36 +15,6 @@ using engine::Scene;
 using telas::TipoBotao;
 
 namespace {
-
-// The box that sends a player who has not had the shop introduction to the shop.
-// It cannot be closed: its button is the way on.
-void construirMensagemLoja(GameObject& raiz) {
-    Scene& cena = raiz.scene();
-    raiz.addComponent<engine::UiRect>(engine::Vec2{0, 0}, engine::Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
-    GameObject& veu = telas::veu(cena, "Veu", &raiz);
-    veu.addComponent<engine::Button>().navigable = false;  // takes the pointer off the screen behind
-    GameObject& p = telas::painel(cena, "Painel", {0, -40}, {1240, 520}, &raiz, estilo::painelEscuro());
-    auto& texto = telas::rotuloTraduzido(cena, "Texto", {0, 90}, {1100, 260}, "gameover", "mensagemLoja",
-                                         estilo::kFonteTexto, &p);
-    auto* tw = texto.gameObject().getComponent<Typewriter>();
-    tw->completou = false;
-    tw->tempoDelay = 0.03f;
-    texto.text.clear();
-    auto& ir = telas::botaoTraduzido(cena, "btnAbrirLoja", {0, -170}, {480, 120}, "gameover", "irLoja",
-                                     [] { telas::irViaLoading(cenas::kLoja); }, &p, TipoBotao::Primario);
-    // Nothing behind the box is reachable, by pointer or by keys.
-    for (auto& o : cena.objects()) {
-        bool dentro = false;
-        for (const GameObject* g = o.get(); g && !dentro; g = g->transform.parent()) dentro = g == &raiz;
-        if (auto* b = o->getComponent<engine::Button>(); b && !dentro) b->interactable = false;
-    }
-    engine::Engine::current().ui().focus(&ir);
-}
-
-const engine::Template& mensagemLoja() {
-    static const engine::Template t{"MensagemLoja", construirMensagemLoja};
-    return t;
-}
 
 engine::Label& linha(Scene& cena, GameObject& p, float y, const std::string& icone, const std::string& chave) {
     if (!icone.empty()) telas::imagem(cena, "Icone", {-420, y}, {88, 88}, icone, 0, &p);
@@ -80,7 +50,7 @@ void construirCenaGameOver(Scene& cena) {
                                          telas::chamar(go, &GameOver::jogarNovamente), nullptr, TipoBotao::Primario);
     telas::botaoTraduzido(cena, "btnAbrirLoja", {610, -350}, tam, "gameover", "loja",
                           telas::chamar(go, &GameOver::abrirLoja));
-    go.msgTutorial = &mensagemLoja();
+    go.msgTutorial = &caixaGameOverLoja();
     engine::Engine::current().ui().focus(&denovo);
 }
 

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/DumpEstagio.h"
+#include "app/DumpLoja.h"
 #include "app/Gravacao.h"
 #include "app/PrintSave.h"
 #include "app/RegistroCenas.h"
@@ -130,6 +131,7 @@ int Game::loop(Reprodutor* reprodutor) {
     eng.scenes().onLoaded = &Game::onSceneLoaded;
     avisos::definirExibidor(&Aviso::mostrar);
     StateDump::addContributor(despejarEstagio);
+    StateDump::addContributor(despejarLoja);
     // A stage number, and the bot, mean the stage scene unless a scene is named.
     const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);
     if (options_.stage) {

@@ -13,6 +13,7 @@ void registrarCenas(engine::SceneManager& scenes) {
     scenes.add(cenas::kGameOver, "Scenes/GameOver", construirCenaGameOver);
     scenes.add(cenas::kLoading, cenas::kCaminhoLoading, construirCenaLoading);
     scenes.add(cenas::kHistoria, "Scenes/Historia", construirCenaHistoria);
+    scenes.add(cenas::kLoja, "Scenes/Loja", construirCenaLoja);
     scenes.add(cenas::kSelecaoFases, "Scenes/SelecaoFases", construirCenaSelecaoFases);
     scenes.add(cenas::kMenu, "Scenes/Menu", construirCenaMenu);
     scenes.add(cenas::kCreditosFinais, "Scenes/CreditosFinais", construirCenaCreditosFinais);
@@ -22,8 +23,8 @@ void registrarCenas(engine::SceneManager& scenes) {
     // Until the tutorial exists, a first-time player's "play" starts the first stage
     // instead of bouncing back to the menu.
     scenes.add(cenas::kTutorial, "Scenes/Tutorial", construirCenaEstagio);
-    // The boss stage (5) and the shop (6) are not here yet: a number the game does
-    // not have goes to the main menu, else to the stage.
+    // The boss stage (5) is not here yet: a number the game does not have goes to
+    // the main menu, else to the stage.
     scenes.setFallbacks({cenas::kMenu, cenas::kEstagio, kCenaInicial});
 }
 

@@ -8,6 +8,7 @@
 #include "online/CatalogoConquistas.h"
 #include "online/GPGSIds.h"
 #include "progress/AtributosNivel.h"
+#include "progress/CatalogoLoja.h"
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
 #include "stage/ValidadorEstagio.h"
@@ -18,6 +19,40 @@
 namespace app {
 
 namespace {
+
+// The shop's entries against the attribute tables (every level it sells has an
+// entry there) and the pictures (when the art is loaded).
+std::vector<std::string> verificarLoja(engine::AssetStore& assets, engine::Engine& eng) {
+    std::vector<std::string> faltas;
+    try {
+        const auto loja = assets.load<CatalogoLoja>(CatalogoLoja::kCaminho);
+        const std::string arquivo = assets.displayName(CatalogoLoja::kCaminho);
+        std::optional<AtributosNivel> tabelas;
+        try {
+            tabelas = assets.load<AtributosNivel>("Atributos/Nivel de Atributos");
+        } catch (const std::exception&) {}  // reported on its own
+        for (size_t i = 0; i < loja.entradas.size(); ++i) {
+            const auto& e = loja.entradas[i];
+            const std::string onde = arquivo + ": entradas[" + std::to_string(i) + "]";
+            if (tabelas && int32_t(i) < CatalogoLoja::kAnima && e.nivelMaximo > tabelas->nivelMaximo(int32_t(i)))
+                faltas.push_back(onde + ": nivelMaximo " + std::to_string(e.nivelMaximo) +
+                                 " is beyond the attribute table's last level " +
+                                 std::to_string(tabelas->nivelMaximo(int32_t(i))));
+            if (eng.sprites().size() == 0) continue;
+            for (const auto& nome : e.niveisSprite) {
+                const auto ref = engine::SpriteRef::parse(nome);
+                const auto* s = eng.sprites().find(ref.name);
+                if (!s) faltas.push_back(onde + ": sprite '" + ref.name + "' does not exist");
+                else if (ref.frame >= s->sprite->frames)
+                    faltas.push_back(onde + ": sprite '" + nome + "' has only " + std::to_string(s->sprite->frames) +
+                                     " frames");
+            }
+        }
+    } catch (const std::exception& ex) {
+        faltas.push_back(ex.what());
+    }
+    return faltas;
+}
 
 template <class T>
 bool carrega(engine::AssetStore& assets, const std::string& path, std::vector<std::string>& faltas) {
@@ -120,6 +155,7 @@ std::vector<std::string> verificarConteudo() {
         }
     }
     carrega<AtributosNivel>(assets, "Atributos/Nivel de Atributos", faltas);
+    for (auto& f : verificarLoja(assets, eng)) faltas.push_back(f);
     carrega<GPGSIds>(assets, "online/GPGSIds", faltas);
     carrega<CatalogoConquistas>(assets, "online/Conquistas", faltas);
     for (const auto& path : assets.list("sounds")) carrega<engine::SoundEffect>(assets, path, faltas);

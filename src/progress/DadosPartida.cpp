@@ -150,6 +150,14 @@ void DadosPartida::salvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenal
     abrirSaveFile();
 }
 
+void DadosPartida::salvarCompra(int32_t quantidadeMoedas, int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
+                                int32_t nivelGanhoAdrenalina, int32_t nivelSorte, int32_t quantidadeRevive) {
+    const SaveFile s = SaveSystem::LoadSave();
+    SaveSystem::SaveGame(nivelVidaMaxima, nivelAdrenalina, nivelGanhoAdrenalina, nivelSorte, quantidadeRevive,
+                         quantidadeMoedas, s.nivelCofre, s.fragmentoBoss1, s.fragmentoBoss2, s.fragmentoBoss3);
+    abrirSaveFile();
+}
+
 void DadosPartida::expandirCofre() {
     const SaveFile atual = SaveSystem::LoadSave();
     arquivoSave = atual;

@@ -72,6 +72,10 @@ public:
     void salvarMoedas(int32_t quantidadeMoedas);
     void salvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina, int32_t nivelGanhoAdrenalina,
                          int32_t nivelSorte, int32_t quantidadeRevive);
+    // A shop purchase: the banked coins and the four levels with the revive count,
+    // written in one rewrite so the file never holds the payment without the level.
+    void salvarCompra(int32_t quantidadeMoedas, int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
+                      int32_t nivelGanhoAdrenalina, int32_t nivelSorte, int32_t quantidadeRevive);
     // Raises the saved vault level to the current boss's atualicaoCofre (never
     // lowers it) and recomputes maximoNoCofre.
     void expandirCofre();

@@ -7,6 +7,7 @@
 #include "ui/Creditos.h"
 #include "ui/GameOver.h"
 #include "ui/Intro.h"
+#include "ui/Loja.h"
 #include "ui/MenuInicial.h"
 #include "ui/MenuLogs.h"
 #include "ui/SplashScreen.h"
@@ -42,7 +43,7 @@ TEST(Cenas, EachNumberBuildsItsScreenAndUnknownNumbersGoToTheMenu) {
         // Until the tutorial exists its number starts the first stage.
         {cenas::kTutorial, 3, [](engine::Scene& s) { return s.findObjectOfType<Labirinto>() != nullptr; }},
         {cenas::kBoss, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
-        {cenas::kLoja, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
+        {cenas::kLoja, 6, [](engine::Scene& s) { return s.findObjectOfType<Loja>() != nullptr; }},
         {77, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
     };
     for (const auto& c : casos) {
@@ -84,7 +85,7 @@ TEST(Cenas, LoadingSceneTargetsAndFallbacks) {
         int esperado;
     } casos[] = {{std::nullopt, cenas::kEstagio},
                  {cenas::kSelecaoFases, cenas::kSelecaoFases},
-                 {cenas::kLoja, cenas::kMenu},
+                 {cenas::kLoja, cenas::kLoja},
                  {cenas::kLoading, cenas::kMenu},
                  {-3, cenas::kMenu}};
     for (const auto& c : casos) {

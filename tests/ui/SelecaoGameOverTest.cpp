@@ -122,8 +122,12 @@ TEST(GameOver, ButtonsAndTheShopIntroductionBox) {
     auto* caixa = t.objeto("MensagemLoja");
     ASSERT_NE(caixa, nullptr);
     EXPECT_FALSE(t.clicar("btnJogarNovamente"));
-    auto* ir = caixa->findChild("Painel")->findChild("btnAbrirLoja")->getComponent<engine::Button>();
-    ir->onClick();
+    auto* ir = caixa->findChild("Painel")->findChild("btnCaixaLoja");
+    EXPECT_FALSE(ir->activeSelf()) << "the button waits for the text";
+    t.segundos(6);
+    ASSERT_TRUE(ir->activeSelf());
+    EXPECT_EQ(t.eng->ui().focused(), ir->getComponent<engine::Button>());
+    ir->getComponent<engine::Button>()->onClick();
     EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cenas::kLoja);
 }
 

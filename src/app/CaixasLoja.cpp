@@ -1,0 +1,96 @@
+#include "app/CaixasLoja.h"
+#include "engine/Engine.h"
+#include "engine/Template.h"
+#include "ui/ComponentesTela.h"
+#include "ui/Estilo.h"
+#include "ui/TutorialLoja.h"
+#include "ui/Typewriter.h"
+#include <string>
+#include <vector>
+
+namespace app {
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+
+struct Caixa {
+    std::string tabela;
+    std::vector<std::string> paginas;
+    std::string botao;
+    void (TutorialLoja::*acao)();
+    engine::Vec2 pos, tam;
+    bool veu;  // dims the screen behind (the game-over box) or leaves it in view (the shop's)
+};
+
+void construir(GameObject& raiz, const Caixa& c) {
+    Scene& cena = raiz.scene();
+    raiz.addComponent<engine::UiRect>(engine::Vec2{0, 0}, engine::Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    // Takes the pointer off the screen behind; never reached by keys.
+    raiz.addComponent<engine::Button>().navigable = false;
+    if (c.veu) telas::veu(cena, "Veu", &raiz);
+    GameObject& p = telas::painel(cena, "Painel", c.pos, c.tam, &raiz, estilo::painelEscuro());
+    TutorialLoja& t = raiz.addComponent<TutorialLoja>();
+    const float larguraBotao = 340;
+    const float larguraTexto = c.tam.x - larguraBotao - 140;
+    const float xTexto = -c.tam.x / 2 + 50 + larguraTexto / 2;
+    for (size_t i = 0; i < c.paginas.size(); ++i) {
+        auto& l = telas::rotuloTraduzido(cena, "Pagina" + std::to_string(i), {xTexto, 0},
+                                         {larguraTexto, c.tam.y - 70}, c.tabela, c.paginas[i], estilo::kFonteTexto, &p);
+        l.align = engine::Label::Align::Left;
+        auto* tw = l.gameObject().getComponent<Typewriter>();
+        tw->completou = false;
+        tw->tempoDelay = 0.03f;
+        l.text.clear();
+        t.textos.push_back(l.gameObject().ref<Typewriter>());
+    }
+    t.numeroEtapas = int32_t(c.paginas.size());
+    const float xBotao = c.tam.x / 2 - 50 - larguraBotao / 2;
+    auto& b = telas::botaoTraduzido(cena, "btnCaixaLoja", {xBotao, 0}, {larguraBotao, 120}, c.tabela, c.botao,
+                                    telas::chamar(t, c.acao), &p, telas::TipoBotao::Primario);
+    t.botao = b.gameObject().self();
+    // More pages follow: a small arrow where the button will be.
+    if (telas::temSprite("ui_arrow_right")) {
+        auto& seta = telas::imagem(cena, "Seta", {xBotao, 0}, {96, 96}, "ui_arrow_right", 0, &p);
+        t.setinhaContinuacao = seta.gameObject().self();
+    } else {
+        auto& seta = telas::rotulo(cena, "Seta", {xBotao, 0}, {120, 96}, ">>", estilo::kFonteSubtitulo, &p);
+        seta.color = estilo::titulo();
+        t.setinhaContinuacao = seta.gameObject().self();
+    }
+}
+
+// Over the bottom of the shop (and of its pop-up, whose buttons it stands for).
+const engine::Vec2 kPosCaixa{0, -380};
+const engine::Vec2 kTamCaixa{1560, 280};
+
+} // namespace
+
+const engine::Template& caixaLoja(int id) {
+    static const engine::Template t0{"MensagemLoja0", [](GameObject& r) {
+        construir(r, {"loja", {"intro0a", "intro0b"}, "intro0botao", &TutorialLoja::abrirPopUpCompra, kPosCaixa,
+                      kTamCaixa, false});
+    }};
+    static const engine::Template t1{"MensagemLoja1", [](GameObject& r) {
+        construir(r, {"loja", {"intro1a", "intro1b"}, "intro1botao", &TutorialLoja::comprarItem, kPosCaixa, kTamCaixa,
+                      false});
+    }};
+    return id == 0 ? t0 : t1;
+}
+
+const engine::Template& caixaGameOverLoja() {
+    static const engine::Template t{"MensagemLoja", [](GameObject& r) {
+        construir(r, {"gameover", {"mensagemLoja"}, "irLoja", &TutorialLoja::abrirLoja, {0, -40}, {1500, 420}, true});
+        // Nothing behind the box is reachable, by pointer or by keys: its button is the way on.
+        for (auto& o : r.scene().objects()) {
+            bool dentro = false;
+            for (const GameObject* g = o.get(); g && !dentro; g = g->transform.parent()) dentro = g == &r;
+            if (auto* b = o->getComponent<engine::Button>(); b && !dentro) b->interactable = false;
+        }
+        engine::Engine::current().ui().focus(nullptr);
+    }};
+    return t;
+}
+
+} // namespace app
