@@ -48,9 +48,14 @@ const Slot* slotPorNome(const std::string& nome) {
     return nullptr;
 }
 
-std::map<std::string, FabricaControlador>& fabricas() {
-    static std::map<std::string, FabricaControlador> f{
-        {"Labirinto", [](engine::GameObject& o) -> Labirinto& { return o.addComponent<Labirinto>(); }},
+struct Fabricas {
+    FabricaControlador controlador;
+    FabricaHud hud;
+};
+
+std::map<std::string, Fabricas>& fabricas() {
+    static std::map<std::string, Fabricas> f{
+        {"Labirinto", {[](engine::GameObject& o) -> Labirinto& { return o.addComponent<Labirinto>(); }, {}}},
     };
     return f;
 }
@@ -69,8 +74,8 @@ const engine::Template& templateDoCampo(engine::TemplateLibrary& templates, cons
 
 } // namespace
 
-void registrarControladorEstagio(const std::string& tipo, FabricaControlador fabrica) {
-    fabricas()[tipo] = std::move(fabrica);
+void registrarControladorEstagio(const std::string& tipo, FabricaControlador fabrica, FabricaHud fabricaHud) {
+    fabricas()[tipo] = {std::move(fabrica), std::move(fabricaHud)};
 }
 
 std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d,
@@ -112,12 +117,12 @@ PartesCenaEstagio montarCenaEstagio(engine::Scene& scene, const DefinicaoCenaEst
 
     PartesCenaEstagio partes;
     engine::GameObject& controlador = scene.createObject("Labirinto");
-    Labirinto& lab = fabrica->second(controlador);
+    Labirinto& lab = fabrica->second.controlador(controlador);
     partes.labirinto = &lab;
     for (auto [membro, t] : preenchidos) lab.*membro = t;
 
     if (d.hud) {
-        partes.hud = &construirHud(scene);
+        partes.hud = &construirHud(scene, fabrica->second.hud);
         lab.hud = engine::refOf(partes.hud);
     }
     if (d.hudFase) lab.hudFase = engine::refOf(&construirHudFase(scene));

@@ -14,13 +14,15 @@ class Labirinto;
 
 namespace app {
 
-// The record the normal stage scene (and, until it has its own, the tutorial) is built from.
+// The record the normal stage scene is built from.
 inline constexpr const char* kRegistroCenaEstagio = "Cenas/Estagio";
 
 // Adds a stage controller of one kind to an object; a subclass of Labirinto
 // registers its own kind and a scene record names it.
 using FabricaControlador = std::function<Labirinto&(engine::GameObject&)>;
-void registrarControladorEstagio(const std::string& tipo, FabricaControlador fabrica);
+// A kind may bring its own HUD component too (none: the plain Hud).
+using FabricaHud = std::function<Hud&(engine::GameObject&)>;
+void registrarControladorEstagio(const std::string& tipo, FabricaControlador fabrica, FabricaHud fabricaHud = {});
 
 // What was built, for the callers that go on working with it.
 struct PartesCenaEstagio {

@@ -1,6 +1,7 @@
 #include "app/RegistroCenas.h"
 #include "app/CenaEstagio.h"
 #include "app/CenaTelas.h"
+#include "app/CenaTutorial.h"
 #include "app/ShowcaseScene.h"
 #include "core/Cenas.h"
 #include "engine/SceneManager.h"
@@ -20,9 +21,7 @@ void registrarCenas(engine::SceneManager& scenes) {
     scenes.add(cenas::kCreditos, "Scenes/Creditos", construirCenaCreditos);
     scenes.add(cenas::kRegistroMortes, "Scenes/RegistroMortes", construirCenaRegistroMortes);
     scenes.add(kCenaVitrine, "Scenes/Showcase", buildShowcaseScene);
-    // Until the tutorial exists, a first-time player's "play" starts the first stage
-    // instead of bouncing back to the menu.
-    scenes.add(cenas::kTutorial, "Scenes/Tutorial", construirCenaEstagio);
+    scenes.add(cenas::kTutorial, "Scenes/Tutorial", construirCenaTutorial);
     // The boss stage (5) is not here yet: a number the game does not have goes to
     // the main menu, else to the stage.
     scenes.setFallbacks({cenas::kMenu, cenas::kEstagio, kCenaInicial});

@@ -9,6 +9,8 @@
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include "stage/Grade.h"
+#include "tutorial/CanvasTutorial.h"
+#include "ui/MenuInicial.h"
 #include <algorithm>
 #include <deque>
 #include <sstream>
@@ -65,7 +67,9 @@ std::vector<Celula> Robo::alvos(Labirinto& lab) const {
         if (!e) continue;
         const std::string tipo = e->tipo();
         // Keys ride on monsters; chests and the vault pay.
-        if (e->temChave || tipo == "Bau" || tipo == "Cofre") a.push_back(lab.posicaoPersonagens[i]);
+        // The tutorial's dummy is there to be fought.
+        if (e->temChave || tipo == "Bau" || tipo == "Cofre" || tipo == "DummyTutorial")
+            a.push_back(lab.posicaoPersonagens[i]);
     }
     if (a.empty() && lab.quantidadeChave == 0) a.push_back(lab.posicaoPorta);
     return a;
@@ -119,9 +123,14 @@ void Robo::update() {
     auto* heroi = scene.findObjectOfType<Player>();
     if (!lab || !heroi) {
         // Game over or a menu: after a moment, a new run from the first stage.
+        // On the main menu it presses "play" like a player (the tutorial the first time).
         foraDeEstagio_ += time().unscaledDeltaTime();
         if (foraDeEstagio_ > 1.5f) {
             foraDeEstagio_ = 0;
+            if (auto* menu = scene.findObjectOfType<MenuInicial>()) {
+                menu->btnJogar();
+                return;
+            }
             DadosPartida::zerarDados();
             telas::irDireto(cenas::kEstagio);
         }
@@ -135,6 +144,16 @@ void Robo::update() {
     }
     if (vivoAntes_ && !heroi->vivo) ++mortes;
     vivoAntes_ = heroi->vivo;
+    // A lesson box: read a moment, then page it as a tap would.
+    if (auto* caixa = scene.findObjectOfType<CanvasTutorial>()) {
+        paginando_ += time().unscaledDeltaTime();
+        if (paginando_ > 0.4f) {
+            paginando_ = 0;
+            caixa->avancar();
+        }
+        return;
+    }
+    paginando_ = 0;
     if (!lab->construido || !heroi->vivo || heroi->esperandoAndar || lab->posicaoPersonagens.empty()) return;
 
     const Celula aqui = lab->posicaoPersonagens[kSlotHeroi];

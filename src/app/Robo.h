@@ -38,6 +38,7 @@ private:
     engine::Ref<Player> heroi_;
     bool vivoAntes_ = true;
     float foraDeEstagio_ = 0;
+    float paginando_ = 0;
     Celula ultimaCelula_{-9, -9};
     float parado_ = 0;
 };

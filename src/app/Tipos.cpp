@@ -1,4 +1,5 @@
 #include "app/Tipos.h"
+#include "app/CenaTutorial.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
 #include "engine/Engine.h"
@@ -73,6 +74,7 @@ void registrarTipos(engine::TemplateLibrary& t) {
     // The smoke puff and the key crystal are plain pictures with an animation.
     t.registerKind("Fumaca", TemplateLibrary::noComponents);
     t.registerKind("CristalChave", TemplateLibrary::noComponents);
+    registrarTutorial(t);
 }
 
 } // namespace app

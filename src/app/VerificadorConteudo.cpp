@@ -1,5 +1,6 @@
 #include "app/VerificadorConteudo.h"
 #include "app/CenaEstagio.h"
+#include "app/CenaTutorial.h"
 #include "engine/AnimationController.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRef.h"
@@ -11,8 +12,11 @@
 #include "progress/CatalogoLoja.h"
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
+#include "stage/EstagioTutorial.h"
 #include "stage/ValidadorEstagio.h"
+#include "tutorial/PartesTutorial.h"
 #include "ui/VerificadorTelas.h"
+#include <nlohmann/json.hpp>
 #include <map>
 #include <set>
 
@@ -115,6 +119,41 @@ std::vector<std::string> verificarConteudo() {
         for (size_t i = 0; i < 4; ++i) templateExiste(e.armadilhas[i], nome + ": armadilhas[" + std::to_string(i) + "]");
         templateExiste(e.bauFase, nome + ": bauFase");
         templateExiste(e.cofre, nome + ": cofre");
+    }
+
+    // The tutorial's own stage record and the templates it opens; a box that is not
+    // a lesson box would never close and would hold the hero for good.
+    try {
+        const EstagioTutorial e = assets.load<EstagioTutorial>(EstagioTutorial::kRegistro);
+        const std::string nome = EstagioTutorial::kRegistro;
+        for (size_t i = 0; i < e.spritesChao.size(); ++i)
+            spriteExiste(e.spritesChao[i], nome + ": spritesChao[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < e.spritesParede.size(); ++i)
+            spriteExiste(e.spritesParede[i], nome + ": spritesParede[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < e.armadilhas.size(); ++i)
+            templateExiste(e.armadilhas[i], nome + ": armadilhas[" + std::to_string(i) + "]");
+        templateExiste(e.bauFase, nome + ": bauFase");
+    } catch (const std::exception& ex) {
+        faltas.push_back(ex.what());
+    }
+    try {
+        const PartesTutorial p = assets.load<PartesTutorial>(kPartesTutorial);
+        const std::string nome = assets.displayName(kPartesTutorial);
+        auto caixa = [&](const std::string& path, const std::string& campo) {
+            const std::string onde = nome + ": field '" + campo + "'";
+            templateExiste(path, onde);
+            if (!verificados.at(path)) return;
+            const nlohmann::json& r = assets.json(path);
+            if (r.value("kind", std::string()) != "CanvasTutorial")
+                faltas.push_back(onde + ": '" + path + "' must be of kind 'CanvasTutorial'");
+        };
+        templateExiste(p.mobTutorial, nome + ": field 'mobTutorial'");
+        for (size_t i = 0; i < p.listaTutorial.size(); ++i)
+            caixa(p.listaTutorial[i], "listaTutorial[" + std::to_string(i) + "]");
+        caixa(p.canvasTodasChaves, "canvasTodasChaves");
+        caixa(p.mensagemCarga, "mensagemCarga");
+    } catch (const std::exception& ex) {
+        faltas.push_back(ex.what());
     }
 
     for (const auto& path : assets.list("Cenas")) {

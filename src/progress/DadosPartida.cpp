@@ -74,7 +74,7 @@ const EstagioBoss& DadosPartida::lerEstagioBoss() {
 
 const EstagioTutorial& DadosPartida::lerEstagioTutorial() {
     if (!leuEstagio || !estagioTutorial) {
-        estagioTutorial = engine::Engine::current().assets().load<EstagioTutorial>("Tutorial/EstagioTutorial");
+        estagioTutorial = engine::Engine::current().assets().load<EstagioTutorial>(EstagioTutorial::kRegistro);
         leuEstagio = true;
     }
     return *estagioTutorial;

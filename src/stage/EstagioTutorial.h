@@ -6,6 +6,9 @@
 
 // The tutorial stage: a fixed maze and the item text of its lessons.
 struct EstagioTutorial {
+    // Its one record.
+    static constexpr const char* kRegistro = "Tutorial/EstagioTutorial";
+
     std::string nivel;
     std::string nomePt;
     std::string nomeEn;

@@ -4,6 +4,7 @@
 #include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "online/GooglePlayServices.h"
+#include "progress/DadosPartida.h"
 #include "ui/Typewriter.h"
 
 void Configuracoes::start() {
@@ -68,7 +69,12 @@ void Configuracoes::botaoResetar() {
 void Configuracoes::botaoFecharConfig() { gameObject().setActive(false); }
 
 void Configuracoes::botaoProfecia() { telas::irViaLoading(cenas::kHistoria); }
-void Configuracoes::botaoAbrirTutorial() { telas::irViaLoading(cenas::kTutorial); }
+void Configuracoes::botaoAbrirTutorial() {
+    // A fresh run, as "play" starts one: passing the tutorial goes on at the first
+    // stage, whatever run the menu was left with.
+    DadosPartida::zerarDados();
+    telas::irViaLoading(cenas::kTutorial);
+}
 void Configuracoes::botaoCreditos() { telas::irViaLoading(cenas::kCreditos); }
 
 // The first show runs the start step, which reads the stored settings; later shows

@@ -257,10 +257,10 @@ const engine::Template& modeloCoracaoBoss() {
     return modelo;
 }
 
-Hud& construirHud(engine::Scene& scene) {
+Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObject&)>& fabrica) {
     GameObject& raiz = scene.createObject("Hud");
     raiz.addComponent<engine::UiRect>(kOrigemHud, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
-    Hud& hud = raiz.addComponent<Hud>();
+    Hud& hud = fabrica ? fabrica(raiz) : raiz.addComponent<Hud>();
     hud.coracaoBoss = &modeloCoracaoBoss();
     hud.statusOlhoBoss = {engine::SpriteRef::parse("hud_boss_heart:0"), engine::SpriteRef::parse("hud_boss_heart:1")};
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "engine/Scene.h"
 #include "ui/Hud.h"
 #include "ui/HudFase.h"
@@ -9,7 +10,8 @@ class MenuPausa;
 // hearts and adrenaline top-left, coins, key gauge and pause button top-right,
 // the stage name top-centre with the boss hearts under it, and the pause panel.
 // Throws engine::ContentError when an animation record is missing or bad.
-Hud& construirHud(engine::Scene& scene);
+// `fabrica` adds the HUD component (a stage kind may bring its own); none: a plain Hud.
+Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObject&)>& fabrica = {});
 
 // The title card, big in the middle of the screen.
 HudFase& construirHudFase(engine::Scene& scene);
