@@ -1,6 +1,6 @@
 #include "ui/CartaoHistoria.h"
-#include "bosses/ObjetoVictoryCard.h"
-#include "bosses/VictoryCard.h"
+#include "ui/ObjetoVictoryCard.h"
+#include "ui/VictoryCard.h"
 #include "engine/ContentError.h"
 #include "engine/RecordReader.h"
 #include "engine/Scene.h"

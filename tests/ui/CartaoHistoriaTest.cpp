@@ -1,5 +1,5 @@
 #include "TelasFixture.h"
-#include "bosses/VictoryCard.h"
+#include "ui/VictoryCard.h"
 #include "engine/ContentError.h"
 #include "ui/CartaoHistoria.h"
 #include "ui/Typewriter.h"

@@ -1,6 +1,6 @@
 #include "TelasFixture.h"
 #include "board/Labirinto.h"
-#include "bosses/VictoryCard.h"
+#include "ui/VictoryCard.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
 #include "engine/Scene.h"

@@ -1,3 +1,3 @@
-#include "bosses/ObjetoVictoryCard.h"
+#include "ui/ObjetoVictoryCard.h"
 
 // A piece has no behaviour of its own; the card shows and hides it.

@@ -1,5 +1,5 @@
-#include "bosses/VictoryCard.h"
-#include "bosses/ObjetoVictoryCard.h"
+#include "ui/VictoryCard.h"
+#include "ui/ObjetoVictoryCard.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
