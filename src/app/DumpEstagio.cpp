@@ -2,6 +2,7 @@
 #include "board/Labirinto.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
+#include "bosses/Bomberman.h"
 #include "engine/Engine.h"
 #include "monsters/Enemy.h"
 #include "player/Player.h"
@@ -54,7 +55,10 @@ void despejarEstagio(nlohmann::json& out) {
         nlohmann::json e{{"index", i}, {"cell", celula(lab->posicaoPersonagens[i])}, {"exists", bool(ref)}};
         e["kind"] = ref ? tipoDe(*ref) : std::string();
         if (ref)
-            if (auto* en = ref->getComponent<Enemy>()) e["temChave"] = en->temChave;
+            if (auto* en = ref->getComponent<Enemy>()) {
+                e["temChave"] = en->temChave;
+                if (auto* b = dynamic_cast<Bomberman*>(en)) e["isBoss"] = b->isBoss;
+            }
         board.push_back(std::move(e));
     }
     stage["board"] = std::move(board);

@@ -136,7 +136,8 @@ int Game::loop(Reprodutor* reprodutor) {
     const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);
     if (options_.stage) {
         const std::string registro = "Estagios/Estagio " + std::to_string(*options_.stage);
-        if (!eng.assets().exists(registro)) {
+        // A boss stage has no normal record of its own number: its arena is the boss record's.
+        if (cenaInicial != cenas::kBoss && !eng.assets().exists(registro)) {
             std::cerr << "labirinto: there is no stage " << *options_.stage << " (no record " << registro << ")\n";
             return 1;
         }
@@ -145,6 +146,7 @@ int Game::loop(Reprodutor* reprodutor) {
         // Asked for on the command line, a record that cannot be built ends the
         // program with its one line (bad content) instead of a trip to the menu.
         if (cenaInicial == cenas::kEstagio) DadosPartida::Instance().lerEstagioNormal();
+        if (cenaInicial == cenas::kBoss) DadosPartida::Instance().lerEstagioBoss();
     }
     eng.scenes().load(cenaInicial);
     eng.scenes().apply(eng.scene());

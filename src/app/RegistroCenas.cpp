@@ -1,4 +1,5 @@
 #include "app/RegistroCenas.h"
+#include "app/CenaBoss.h"
 #include "app/CenaEstagio.h"
 #include "app/CenaTelas.h"
 #include "app/CenaTutorial.h"
@@ -11,6 +12,7 @@ namespace app {
 void registrarCenas(engine::SceneManager& scenes) {
     scenes.add(cenas::kSplash, "Scenes/Splash", construirCenaSplash);
     scenes.add(cenas::kEstagio, "Scenes/Labirinto", construirCenaEstagio);
+    scenes.add(cenas::kBoss, "Scenes/LabirintoBoss", construirCenaBoss);
     scenes.add(cenas::kGameOver, "Scenes/GameOver", construirCenaGameOver);
     scenes.add(cenas::kLoading, cenas::kCaminhoLoading, construirCenaLoading);
     scenes.add(cenas::kHistoria, "Scenes/Historia", construirCenaHistoria);
@@ -22,8 +24,7 @@ void registrarCenas(engine::SceneManager& scenes) {
     scenes.add(cenas::kRegistroMortes, "Scenes/RegistroMortes", construirCenaRegistroMortes);
     scenes.add(kCenaVitrine, "Scenes/Showcase", buildShowcaseScene);
     scenes.add(cenas::kTutorial, "Scenes/Tutorial", construirCenaTutorial);
-    // The boss stage (5) is not here yet: a number the game does not have goes to
-    // the main menu, else to the stage.
+    // A number the game does not have goes to the main menu, else to the stage.
     scenes.setFallbacks({cenas::kMenu, cenas::kEstagio, kCenaInicial});
 }
 

@@ -1,4 +1,5 @@
 #include "app/Tipos.h"
+#include "app/CenaBoss.h"
 #include "app/CenaTutorial.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
@@ -75,6 +76,7 @@ void registrarTipos(engine::TemplateLibrary& t) {
     t.registerKind("Fumaca", TemplateLibrary::noComponents);
     t.registerKind("CristalChave", TemplateLibrary::noComponents);
     registrarTutorial(t);
+    registrarBoss(t);
 }
 
 } // namespace app

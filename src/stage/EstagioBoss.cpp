@@ -2,6 +2,8 @@
 
 #include "stage/CamposJson.h"
 #include "stage/TextoLabirinto.h"
+#include "stage/TextoPosicionamento.h"
+#include "engine/ContentError.h"
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +29,16 @@ EstagioBoss EstagioBoss::fromJson(const nlohmann::json& j, const std::string& fi
     const auto warp = r.booleans("warp", e.warp.size(), e.warp.size());
     std::copy(warp.begin(), warp.end(), e.warp.begin());
     e.atualicaoCofre = r.integer("atualicaoCofre");
-    lerTextoLabirinto(e.labirinto, e.largura, e.altura, file);
+    const Grade arena = lerTextoLabirinto(e.labirinto, e.largura, e.altura, file);
+    // Bomb arms stop only at walls, so the arena is closed all round.
+    for (int x = 0; x < e.largura; ++x)
+        for (int y = 0; y < e.altura; ++y) {
+            const bool borda = x == 0 || y == 0 || x == e.largura - 1 || y == e.altura - 1;
+            if (borda && arena(x, y) != PAREDE)
+                throw engine::ContentError(file, "maze text: border cell (" + std::to_string(x) + ", " +
+                                                     std::to_string(y) + ") is not a wall");
+        }
+    validarPosicionamento(lerTextoPosicionamento(e.inimigos, file), arena, file);
     r.finish();
     return e;
 }

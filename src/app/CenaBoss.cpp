@@ -1,0 +1,50 @@
+#include "app/CenaBoss.h"
+#include "app/CenaEstagio.h"
+#include "bosses/Bomberman.h"
+#include "bosses/LabirintoBoss.h"
+#include "bosses/PartesBoss.h"
+#include "engine/Engine.h"
+#include "engine/TemplateLibrary.h"
+#include "player/MovimentoCamera.h"
+
+namespace app {
+
+namespace {
+
+const engine::Template* modelo(const std::string& caminho) {
+    return caminho.empty() ? nullptr : &engine::Engine::current().templates().get(caminho);
+}
+
+Labirinto& criarLabirintoBoss(engine::GameObject& o) {
+    const PartesBoss& p = *engine::Engine::current().assets().shared<PartesBoss>(kPartesBoss);
+    auto& lab = o.addComponent<LabirintoBoss>();
+    lab.bossBomberman = modelo(p.bossBomberman);
+    lab.cloneBomberman = modelo(p.cloneBomberman);
+    lab.cobrinhaCabeca = modelo(p.cobrinhaCabeca);
+    lab.cobrinhaCorpo = modelo(p.cobrinhaCorpo);
+    lab.escudeiro = modelo(p.escudeiro);
+    lab.spawn = modelo(p.spawn);
+    return lab;
+}
+
+} // namespace
+
+void registrarBoss(engine::TemplateLibrary& t) {
+    t.registerKind("Bomberman", Enemy::construir<Bomberman>);
+    registrarControladorEstagio("LabirintoBoss", criarLabirintoBoss);
+}
+
+void construirCenaBoss(engine::Scene& scene) {
+    auto& assets = engine::Engine::current().assets();
+    PartesCenaEstagio partes = montarCenaEstagio(scene, *assets.shared<DefinicaoCenaEstagio>(kRegistroCenaBoss));
+    auto* lab = dynamic_cast<LabirintoBoss*>(partes.labirinto);
+    if (!lab || !partes.heroi) return;
+    engine::GameObject* camera = partes.heroi->findChild("Main Camera");
+    if (!camera) return;
+    auto& glide = camera->addComponent<MovimentoCamera>();
+    glide.player = partes.heroi->self();
+    glide.model = engine::Ref<DonoMovimentoCamera>(engine::refOf(lab));
+    lab->cameraPrincipal = camera->self();
+}
+
+} // namespace app
