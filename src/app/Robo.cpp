@@ -1,5 +1,6 @@
 #include "app/Robo.h"
 #include "board/Labirinto.h"
+#include "bosses/LabirintoBoss.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@ namespace app {
 
 int Robo::mortes = 0;
 int Robo::estagioMaximo = 0;
+int Robo::bosses = 0;
 
 namespace {
 bool contem(const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); }
@@ -144,6 +146,11 @@ void Robo::update() {
     }
     if (vivoAntes_ && !heroi->vivo) ++mortes;
     vivoAntes_ = heroi->vivo;
+    if (auto* boss = dynamic_cast<LabirintoBoss*>(lab);
+        boss && boss->construido && boss->posicaoPorta != kCelulaRetirada && bossContado_.raw() != lab) {
+        bossContado_ = engine::refOf(lab);
+        ++bosses;
+    }
     // A lesson box: read a moment, then page it as a tap would.
     if (auto* caixa = scene.findObjectOfType<CanvasTutorial>()) {
         paginando_ += time().unscaledDeltaTime();
@@ -178,7 +185,7 @@ std::string Robo::resumo() {
         if (auto* heroi = scene.findObjectOfType<Player>()) coracoes = heroi->hpAtual;
     }
     std::ostringstream o;
-    o << "bot: stage=" << std::max(estagioMaximo, dados.estagioAtual) << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes;
+    o << "bot: stage=" << std::max(estagioMaximo, dados.estagioAtual) << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes << " bosses=" << bosses;
     return o.str();
 }
 

@@ -25,6 +25,8 @@ public:
     // Counted across stages for the closing line.
     static int mortes;
     static int estagioMaximo;
+    // Bosses beaten: boss stages whose door has appeared.
+    static int bosses;
     static std::string resumo();
 
     // The first step from `de` towards any cell of `alvos` over open cells; cells
@@ -41,6 +43,7 @@ private:
     float paginando_ = 0;
     Celula ultimaCelula_{-9, -9};
     float parado_ = 0;
+    engine::Ref<Labirinto> bossContado_;
 };
 
 } // namespace app

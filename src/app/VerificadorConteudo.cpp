@@ -1,4 +1,6 @@
 #include "app/VerificadorConteudo.h"
+#include "app/CenaBoss.h"
+#include "bosses/PartesBoss.h"
 #include "app/CenaEstagio.h"
 #include "app/CenaTutorial.h"
 #include "engine/AnimationController.h"
@@ -154,6 +156,33 @@ std::vector<std::string> verificarConteudo() {
         caixa(p.mensagemCarga, "mensagemCarga");
     } catch (const std::exception& ex) {
         faltas.push_back(ex.what());
+    }
+
+    // Every boss record, named by a stage or not ("LabirintoBoss/Bomberman" serves
+    // when none was handed over), and the boss stage controller's own templates.
+    for (const auto& path : assets.list("LabirintoBoss")) {
+        if (path == kPartesBoss) {
+            try {
+                const auto p = assets.load<PartesBoss>(path);
+                for (const auto& t : {p.bossBomberman, p.cloneBomberman, p.cobrinhaCabeca, p.cobrinhaCorpo, p.escudeiro, p.spawn})
+                    templateExiste(t, path);
+            } catch (const std::exception& ex) {
+                faltas.push_back(ex.what());
+            }
+            continue;
+        }
+        EstagioBoss b;
+        try {
+            b = assets.load<EstagioBoss>(path);
+        } catch (const std::exception& ex) {
+            if (!bossesVistos.count(path)) faltas.push_back(ex.what());
+            continue;
+        }
+        for (size_t i = 0; i < 6; ++i) spriteExiste(b.spritesChao[i], path + ": spritesChao[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < 16; ++i) spriteExiste(b.spritesParede[i], path + ": spritesParede[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < 4; ++i) templateExiste(b.armadilhas[i], path + ": armadilhas[" + std::to_string(i) + "]");
+        templateExiste(b.bauFase, path + ": bauFase");
+        templateExiste(b.victoryCard, path + ": victoryCard");
     }
 
     for (const auto& path : assets.list("Cenas")) {

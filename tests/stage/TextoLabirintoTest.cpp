@@ -69,7 +69,7 @@ nlohmann::json comumFixo() {
 
 TEST(EstagiosFixos, BossRecordReadsAndRefusesADamagedArena) {
     nlohmann::json j = comumFixo();
-    j.update({{"ultimaFase", true}, {"inimigos", "x"}, {"victoryCard", "Card"}, {"warp", {true, false, true}},
+    j.update({{"ultimaFase", true}, {"inimigos", "{1,1,1}"}, {"victoryCard", "Card"}, {"warp", {true, false, true}},
               {"atualicaoCofre", 2}});
     const EstagioBoss b = EstagioBoss::fromJson(j, "boss.json");
     EXPECT_EQ(b.largura, 3);

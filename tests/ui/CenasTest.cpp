@@ -1,5 +1,6 @@
 #include "TelasFixture.h"
 #include "board/Labirinto.h"
+#include "bosses/LabirintoBoss.h"
 #include "ui/VictoryCard.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
@@ -20,7 +21,7 @@
 namespace {
 
 // Every number of the scene map builds its own screen; numbers the game does not
-// have (the tutorial, the boss stage and the shop are not built yet) fall back to
+// have (the tutorial and the shop are not built yet) fall back to
 // the main menu.
 TEST(Cenas, EachNumberBuildsItsScreenAndUnknownNumbersGoToTheMenu) {
     Telas t;
@@ -42,7 +43,7 @@ TEST(Cenas, EachNumberBuildsItsScreenAndUnknownNumbersGoToTheMenu) {
         {cenas::kRegistroMortes, 13, [](engine::Scene& s) { return s.findObjectOfType<MenuLogs>() != nullptr; }},
         // Until the tutorial exists its number starts the first stage.
         {cenas::kTutorial, 3, [](engine::Scene& s) { return s.findObjectOfType<Labirinto>() != nullptr; }},
-        {cenas::kBoss, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
+        {cenas::kBoss, 5, [](engine::Scene& s) { return s.findObjectOfType<LabirintoBoss>() != nullptr; }},
         {cenas::kLoja, 6, [](engine::Scene& s) { return s.findObjectOfType<Loja>() != nullptr; }},
         {77, 10, [](engine::Scene& s) { return s.findObjectOfType<MenuInicial>() != nullptr; }},
     };
