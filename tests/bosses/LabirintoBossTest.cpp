@@ -3,6 +3,7 @@
 #include "core/Cenas.h"
 #include "core/Preferencias.h"
 #include "engine/ContentError.h"
+#include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
 #include "stage/Grade.h"
 #include "stage/TextoPosicionamento.h"
@@ -210,6 +211,25 @@ TEST(ArenaBoss, LeavingGoesToTheNextStageOrToGameOverAfterTheLastArena) {
         EXPECT_EQ(pref::cenaCarregada(), ultima ? cenas::kGameOver : cenas::kEstagio);
         EXPECT_TRUE(a.eng->scenes().pending());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The shipped game: the stage before the first arena hands it over, and the arena
+// opens with its main bomber ahead of at least one clone.
+TEST(ArenaBoss, StageEightHandsOverTheBomberArena) {
+    testsupport::TempDir data;
+    auto eng = testsupport::motorTeste(data.path);
+    const Estagio oito = eng->assets().load<Estagio>("Estagios/Estagio 8");
+    EXPECT_TRUE(oito.antesDoBoss);
+    EXPECT_EQ(oito.bossSeguinte, "LabirintoBoss/Bomberman");
+    const EstagioBoss b = eng->assets().load<EstagioBoss>(oito.bossSeguinte);
+    const auto entradas = lerTextoPosicionamento(b.inimigos, "b");
+    ASSERT_GE(entradas.size(), 2u);
+    EXPECT_EQ(entradas[0].codigo, kBomberPrincipal);
+    EXPECT_EQ(entradas[1].codigo, kCloneBomber);
 }
 
 } // namespace
