@@ -109,6 +109,31 @@ TEST(Bomberman, TheMainBombersDeathRemovesEveryCloneBeforeItsOwnDeathPlays) {
     EXPECT_NE(l.eng->scene().findObjectOfType<VictoryCard>(), nullptr);
 }
 
+TEST(Bomberman, FleesToTheFreeNeighbourFarthestFromTheHeroEarlierOnATie) {
+    const struct {
+        Celula heroi, destino;
+    } casos[] = {
+        {{7, 5}, {7, 8}},  // below: up
+        {{7, 10}, {7, 6}}, // above: down
+        {{5, 7}, {8, 7}},  // left: right
+        {{5, 5}, {7, 8}},  // up and right tie: up comes first
+        {{9, 9}, {7, 6}},  // down and left tie: down comes first
+    };
+    for (const auto& c : casos) {
+        Luta l;
+        Bomberman& b = *l.principal;
+        b.cancelInvoke("liberarBombas");
+        b.podeSoltarBomba = false;
+        b.esperando = false;
+        b.invocando = false;
+        b.cacando = true;
+        l.lab->atualizarPosicao(c.heroi, kSlotHeroi);
+        b.cacar();
+        EXPECT_EQ(celulaDoMundo(b.destino.x, b.destino.y), c.destino) << "hero at " << c.heroi.x << "," << c.heroi.y;
+        EXPECT_FALSE(b.cacando) << "it looks for the hero again next frame";
+    }
+}
+
 TEST(Bomberman, TheVictoryBreaksEveryFalseWall) {
     Luta l;
     l.lab->ativarArmadilha(1, 7);
