@@ -21,7 +21,7 @@
 namespace {
 
 // Every number of the scene map builds its own screen; numbers the game does not
-// have (the tutorial is not built yet) fall back to the main menu.
+// have fall back to the main menu.
 TEST(Cenas, EachNumberBuildsItsScreenAndUnknownNumbersGoToTheMenu) {
     Telas t;
     const struct {
