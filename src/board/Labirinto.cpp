@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TileLayer.h"
 #include "monsters/Enemy.h"
 #include "monsters/Golem.h"
 #include "monsters/Slime.h"
@@ -110,24 +111,30 @@ void Labirinto::gerarLabirinto() {
     if (!chao) throw engine::ContentError("Labirinto", "the stage scene has no floor tile template");
     pisosLabirinto.clear();
     pisosLabirinto.reserve(size_t(tamanhoX) * size_t(tamanhoY));
+    // Floor and walls are one tile layer made from the floor template: its sprite
+    // renderer gives the drawing order every tile is drawn at, then stands aside.
+    GameObject& camada = criarNaCelula(*chao, {0, 0});
+    auto& pisos = camada.addComponent<engine::TileLayer>(tamanhoX, tamanhoY, kLadoCelula);
+    if (auto* modelo = camada.getComponent<engine::SpriteRenderer>()) {
+        pisos.order = modelo->order;
+        pisos.tint = modelo->tint;
+        pisos.flipX = modelo->flipX;
+        modelo->visible = false;
+    }
+    camadaPisos = camada.ref<engine::TileLayer>();
     engine::Ref<GameObject> ultimo;
     for (int x = 0; x < tamanhoX; ++x) {
         for (int y = 0; y < tamanhoY; ++y) {
             const int32_t c = (*labirinto)(x, y);
             const Celula cel{float(x), float(y)};
             if (c >= CHAO && c <= PORTA) {
-                const engine::SpriteRef& s = c == PAREDE ? spritesParede[size_t(detectarParedes(x, y))]
-                                                         : spritesChao[size_t(range(0, 6))];
-                GameObject& tile = criarNaCelula(*chao, cel);
-                if (auto* r = tile.getComponent<engine::SpriteRenderer>()) {
-                    r->sprite = s.name;
-                    r->frame = s.frame;
-                }
-                ultimo = tile.self();
+                pisos.set(x, y, c == PAREDE ? spritesParede[size_t(detectarParedes(x, y))] : spritesChao[size_t(range(0, 6))]);
+                // A tile is no object: nothing stands in for its cell.
+                ultimo = {};
             } else if (c >= ESPINHO && c <= PISO_TUTORIAL) {
                 if (const Template* t = armadilhas[size_t(c - ESPINHO)]) ultimo = criarNaCelula(*t, cel).self();
             }
-            // Any other code creates nothing; the previous object stands in, so the
+            // Any other code creates nothing; the previous entry stands in, so the
             // entry of (x, y) is always at x * tamanhoY + y.
             pisosLabirinto.push_back(ultimo);
         }

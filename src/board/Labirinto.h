@@ -20,6 +20,9 @@ class Hud;
 class HudFase;
 class Enemy;
 class GeradorLabirinto;
+namespace engine {
+class TileLayer;
+}
 
 // The stage controller: builds a normal stage three seconds after it starts, then
 // serves as the board on which the hero and the monsters act.
@@ -46,6 +49,9 @@ public:
     engine::Ref<engine::GameObject> player;
     std::shared_ptr<Grade> labirinto;
     int tamanhoX = 0, tamanhoY = 0;
+    // The floor and wall tiles, drawn as one layer.
+    engine::Ref<engine::TileLayer> camadaPisos;
+    // The traps, one entry per cell at x * tamanhoY + y (empty where a tile lies).
     std::vector<engine::Ref<engine::GameObject>> pisosLabirinto;
     Celula posicaoPorta;
     engine::Ref<engine::GameObject> portaEstagio;

@@ -3,11 +3,13 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/SpriteStore.h"
+#include "engine/TileLayer.h"
 #include "engine/Ui.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 
@@ -50,11 +52,24 @@ Vec2 Renderer::screenToCanvas(Vec2 screen, int outW, int outH) {
 
 namespace {
 struct DrawItem {
-    const SpriteRenderer* r;
+    const SpriteStore::Entry* entry;
+    int frame;
+    int order;
+    bool flipX;
+    Color tint;
     Vec2 pos;
     float rotation;
     Vec2 scale;
     size_t seq;
+};
+
+// Where a sprite of `e` lands in the world texture, centred on `pos`; false when
+// it falls wholly outside it.
+struct Placement {
+    SDL_Rect src;
+    SDL_FRect dst;
+    SDL_FPoint centre;
+    bool flip;
 };
 } // namespace
 
@@ -76,43 +91,95 @@ void Renderer::drawWorld(Scene& scene) {
     const float ppu = kPixelsPerUnit * cam->zoom;
     const float camX = std::round(camPos.x * ppu), camY = std::round(camPos.y * ppu);
 
+    auto place = [&](const DrawItem& it, Placement& p) {
+        const PixelSprite& s = *it.entry->sprite;
+        int frame = std::clamp(it.frame, 0, s.frames - 1);
+        float px = kViewWidth / 2.0f + (std::round(it.pos.x * ppu) - camX);
+        float py = kViewHeight / 2.0f - (std::round(it.pos.y * ppu) - camY);
+        float sx = std::fabs(it.scale.x) * cam->zoom, sy = std::fabs(it.scale.y) * cam->zoom;
+        p.flip = it.flipX != (it.scale.x < 0);
+        float pivotX = p.flip ? float(s.frameWidth - s.pivotX) : float(s.pivotX);
+        p.src = {it.entry->atlasX + frame * s.frameWidth, it.entry->atlasY, s.frameWidth, s.frameHeight};
+        p.dst = {px - pivotX * sx, py - s.pivotY * sy, s.frameWidth * sx, s.frameHeight * sy};
+        p.centre = {pivotX * sx, s.pivotY * sy};
+        return !(p.dst.x > kViewWidth || p.dst.y > kViewHeight || p.dst.x + p.dst.w < 0 || p.dst.y + p.dst.h < 0);
+    };
+
+    // Packing the atlas rebuilds the sprite index: take it before looking sprites up.
+    SDL_Texture* atlas = sprites_.atlas(renderer_);
+    if (!atlas) return;
     std::vector<DrawItem> items;
+    std::vector<const SpriteStore::Entry*> palette;
     size_t seq = 0;
     for (auto& o : scene.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         if (o->getComponent<UiRect>()) continue;
         for (auto& c : o->components()) {
-            auto* r = dynamic_cast<SpriteRenderer*>(c.get());
-            if (!r || !r->visible || !r->enabled || r->sprite.empty() || r->tint.a == 0) continue;
-            items.push_back({r, o->transform.position(), o->transform.rotation(), o->transform.lossyScale(), seq++});
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) {
+                if (!r->visible || !r->enabled || r->sprite.empty() || r->tint.a == 0) continue;
+                items.push_back({sprites_.find(r->sprite), r->frame, r->order, r->flipX, r->tint, o->transform.position(),
+                                 o->transform.rotation(), o->transform.lossyScale(), seq++});
+            } else if (auto* t = dynamic_cast<TileLayer*>(c.get())) {
+                if (!t->visible || !t->enabled || t->tint.a == 0 || t->columns() == 0 || t->rows() == 0) continue;
+                const Vec2 origin = o->transform.position();
+                const float rotation = o->transform.rotation();
+                const Vec2 scale = o->transform.lossyScale();
+                // Only cells near the view can reach it: bound by the largest sprite laid,
+                // then test each of those cells as a lone sprite would be.
+                palette.clear();
+                float reach = 0;
+                for (const SpriteRef& s : t->palette()) {
+                    const SpriteStore::Entry* e = s.name.empty() ? nullptr : sprites_.find(s.name);
+                    palette.push_back(e);
+                    if (e)
+                        reach = std::max(reach, float(std::max(e->sprite->frameWidth, e->sprite->frameHeight)) *
+                                                    std::max(std::fabs(scale.x), std::fabs(scale.y)) * cam->zoom);
+                }
+                const float cellPx = t->cellSize() * ppu;
+                auto span = [&](float lo, float hi, int n, float originPx) {
+                    // Pixels to cells, one cell of slack each side for the rounding.
+                    int a = int(std::floor((lo - originPx) / cellPx)) - 1;
+                    int b = int(std::ceil((hi - originPx) / cellPx)) + 1;
+                    return std::pair<int, int>{std::max(a, 0), std::min(b, n - 1)};
+                };
+                const float margin = reach + 2;
+                int x0 = 0, x1 = t->columns() - 1, y0 = 0, y1 = t->rows() - 1;
+                if (cellPx > 0) {
+                    std::tie(x0, x1) = span(camX - kViewWidth / 2.0f - margin, camX + kViewWidth / 2.0f + margin,
+                                            t->columns(), origin.x * ppu);
+                    std::tie(y0, y1) = span(camY - kViewHeight / 2.0f - margin, camY + kViewHeight / 2.0f + margin,
+                                            t->rows(), origin.y * ppu);
+                }
+                const size_t first = seq;
+                for (int x = x0; x <= x1; ++x)
+                    for (int y = y0; y <= y1; ++y) {
+                        const uint16_t k = t->cellIndex(x, y);
+                        if (k == TileLayer::kEmpty || !palette[k]) continue;
+                        DrawItem it{palette[k], t->palette()[k].frame, t->order, t->flipX, t->tint,
+                                    origin + t->cellPosition(x, y), rotation, scale,
+                                    first + size_t(x) * size_t(t->rows()) + size_t(y)};
+                        Placement p;
+                        if (place(it, p)) items.push_back(it);
+                    }
+                // Every cell keeps the place in the drawing order that its own sprite had.
+                seq = first + size_t(t->columns()) * size_t(t->rows());
+            }
         }
     }
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.r->order != b.r->order) return a.r->order < b.r->order;
+        if (a.order != b.order) return a.order < b.order;
         if (a.pos.y != b.pos.y) return a.pos.y > b.pos.y;
         return a.seq < b.seq;
     });
 
-    SDL_Texture* atlas = sprites_.atlas(renderer_);
-    if (!atlas) return;
     for (const auto& it : items) {
-        const SpriteStore::Entry* e = sprites_.find(it.r->sprite);
-        if (!e) continue;
-        const PixelSprite& s = *e->sprite;
-        int frame = std::clamp(it.r->frame, 0, s.frames - 1);
-        float px = kViewWidth / 2.0f + (std::round(it.pos.x * ppu) - camX);
-        float py = kViewHeight / 2.0f - (std::round(it.pos.y * ppu) - camY);
-        float sx = std::fabs(it.scale.x) * cam->zoom, sy = std::fabs(it.scale.y) * cam->zoom;
-        bool flip = it.r->flipX != (it.scale.x < 0);
-        float pivotX = flip ? float(s.frameWidth - s.pivotX) : float(s.pivotX);
-        SDL_Rect src{e->atlasX + frame * s.frameWidth, e->atlasY, s.frameWidth, s.frameHeight};
-        SDL_FRect dst{px - pivotX * sx, py - s.pivotY * sy, s.frameWidth * sx, s.frameHeight * sy};
-        if (dst.x > kViewWidth || dst.y > kViewHeight || dst.x + dst.w < 0 || dst.y + dst.h < 0) continue;
-        SDL_SetTextureColorMod(atlas, it.r->tint.r, it.r->tint.g, it.r->tint.b);
-        SDL_SetTextureAlphaMod(atlas, it.r->tint.a);
-        SDL_FPoint centre{pivotX * sx, s.pivotY * sy};
-        SDL_RenderCopyExF(renderer_, atlas, &src, &dst, -it.rotation, &centre,
-                          flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        if (!it.entry) continue;
+        Placement p;
+        if (!place(it, p)) continue;
+        SDL_SetTextureColorMod(atlas, it.tint.r, it.tint.g, it.tint.b);
+        SDL_SetTextureAlphaMod(atlas, it.tint.a);
+        SDL_RenderCopyExF(renderer_, atlas, &p.src, &p.dst, -it.rotation, &p.centre,
+                          p.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     SDL_SetTextureColorMod(atlas, 255, 255, 255);
     SDL_SetTextureAlphaMod(atlas, 255);

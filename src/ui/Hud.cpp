@@ -66,7 +66,11 @@ void Hud::modificarBarraAdrenalina(int32_t quantidadeAdrenalina) {
 void Hud::defirnirStatusCentroEnergia(bool movimento) { mostrar(centroEnergia.get(), movimento); }
 
 void Hud::valorMoedas(int32_t moedas) {
-    if (textMoedas) textMoedas->text = "x" + std::to_string(moedas);
+    if (!textMoedas) return;
+    // Appended rather than "x" + to_string: GCC 12 at -O3 warns falsely on that sum.
+    std::string texto = "x";
+    texto += std::to_string(moedas);
+    textMoedas->text = std::move(texto);
 }
 
 void Hud::coletarChave(float chavesColetadas, float totalChaves) {

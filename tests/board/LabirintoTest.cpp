@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TileLayer.h"
 #include "monsters/Enemy.h"
 #include "monsters/Slime.h"
 #include "player/Player.h"
@@ -45,9 +46,13 @@ TEST(Labirinto, BuildsThreeSecondsAfterStartWithHeroAndDoorFirst) {
     auto door = e.lab->personagensLabirinto[1]->transform.position();
     EXPECT_FLOAT_EQ(door.y, coordenadaMundo(e.lab->posicaoPorta.y) + 0.2f);
 
-    // Tile list: one entry per cell, (x, y) at x * tamanhoY + y.
+    // Trap list: one entry per cell, (x, y) at x * tamanhoY + y; the tile layer
+    // spans the grid and puts each cell at its world centre.
     ASSERT_EQ(e.lab->pisosLabirinto.size(), 315u);
-    auto pos = e.lab->pisosLabirinto[67]->transform.position();
+    ASSERT_TRUE(e.lab->camadaPisos);
+    EXPECT_EQ(e.lab->camadaPisos->columns() * e.lab->camadaPisos->rows(), 315);
+    EXPECT_EQ(e.lab->camadaPisos->rows(), e.lab->tamanhoY);
+    auto pos = e.lab->camadaPisos->gameObject().transform.position() + e.lab->camadaPisos->cellPosition(4, 7);
     EXPECT_EQ(celulaDoMundo(pos.x, pos.y), (Celula{4, 7}));
 
     EXPECT_EQ(e.contarTag("Key"), 3);
@@ -71,13 +76,14 @@ TEST(Labirinto, TilesTakeFloorSpritesAndWallMaskSprites) {
     const Grade& g = *e.lab->labirinto;
     for (int x = 0; x < g.tamanhoX(); ++x)
         for (int y = 0; y < g.tamanhoY(); ++y) {
-            auto* r = e.lab->pisosLabirinto[size_t(x * g.tamanhoY() + y)]->getComponent<engine::SpriteRenderer>();
-            ASSERT_TRUE(r);
+            const engine::SpriteRef* r = e.lab->camadaPisos->at(x, y);
+            ASSERT_EQ(r != nullptr, g(x, y) >= CHAO && g(x, y) <= PORTA) << x << ", " << y;
+            if (!r) continue;
             if (g(x, y) == PAREDE) {
-                EXPECT_EQ(r->sprite, "wall_dungeon");
+                EXPECT_EQ(r->name, "wall_dungeon");
                 EXPECT_EQ(r->frame, e.lab->detectarParedes(x, y));
             } else if (g(x, y) <= PORTA) {
-                EXPECT_EQ(r->sprite, "floor_dungeon");
+                EXPECT_EQ(r->name, "floor_dungeon");
                 EXPECT_LT(r->frame, 6);
             }
         }
