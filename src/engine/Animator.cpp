@@ -1,12 +1,29 @@
 #include "engine/Animator.h"
 #include "engine/SpriteRenderer.h"
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
 Animator::Animator(std::shared_ptr<const AnimationController> controller) : ctl_(std::move(controller)) {
-    for (auto& [name, type] : ctl_->parameters) values_[name] = 0;
+    for (auto& [name, type] : ctl_->parameters) names_.push_back(&name);
+    values_.assign(names_.size(), 0);
+    conditionStart_.reserve(ctl_->transitions.size());
+    for (const auto& t : ctl_->transitions) {
+        conditionStart_.push_back(conditionParams_.size());
+        for (const auto& c : t.when) conditionParams_.push_back(indexOf(c.param));
+    }
     state_ = ctl_->defaultState;
+    if (auto it = ctl_->states.find(state_); it != ctl_->states.end()) {
+        clip_ = &it->second;
+        clipLength_ = clip_->length();
+    }
+}
+
+int Animator::indexOf(const std::string& name) const {
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (*names_[i] == name) return int(i);
+    return -1;
 }
 
 void Animator::awake() {
@@ -17,35 +34,39 @@ void Animator::awake() {
 const AnimationClip& Animator::clip() const { return clip_ ? *clip_ : ctl_->states.at(state_); }
 
 void Animator::setBool(const std::string& n, bool v) {
-    if (values_.count(n)) values_[n] = v ? 1 : 0;
+    if (int i = indexOf(n); i >= 0) values_[size_t(i)] = v ? 1 : 0;
 }
 void Animator::setInteger(const std::string& n, int v) {
-    if (values_.count(n)) values_[n] = v;
+    if (int i = indexOf(n); i >= 0) values_[size_t(i)] = v;
 }
 void Animator::setTrigger(const std::string& n) {
-    if (values_.count(n)) values_[n] = 1;
+    if (int i = indexOf(n); i >= 0) values_[size_t(i)] = 1;
 }
 void Animator::resetTrigger(const std::string& n) {
-    if (values_.count(n)) values_[n] = 0;
+    if (int i = indexOf(n); i >= 0) values_[size_t(i)] = 0;
 }
 bool Animator::getBool(const std::string& n) const {
-    auto it = values_.find(n);
-    return it != values_.end() && it->second != 0;
+    const int i = indexOf(n);
+    return i >= 0 && values_[size_t(i)] != 0;
 }
 int Animator::getInteger(const std::string& n) const {
-    auto it = values_.find(n);
-    return it != values_.end() ? it->second : 0;
+    const int i = indexOf(n);
+    return i >= 0 ? values_[size_t(i)] : 0;
 }
 
 bool Animator::clipFinished() const {
+    if (clip_) return t_ >= clipLength_;
     const AnimationClip& c = clip();
     return t_ >= c.length();
 }
 
-bool Animator::conditionsHold(const AnimationTransition& t) const {
+bool Animator::conditionsHold(const Exit& e) const {
+    const AnimationTransition& t = *e.transition;
     if (t.exitTime && !clipFinished()) return false;
-    for (const auto& c : t.when) {
-        int v = values_.at(c.param);
+    for (size_t k = 0; k < t.when.size(); ++k) {
+        const auto& c = t.when[k];
+        if (e.params[k] < 0) throw std::out_of_range("animator: no parameter '" + c.param + "'");
+        int v = values_[size_t(e.params[k])];
         switch (c.op) {
         case AnimationCondition::Op::Eq: if (v != c.value) return false; break;
         case AnimationCondition::Op::Ne: if (v == c.value) return false; break;
@@ -64,14 +85,18 @@ void Animator::play(const std::string& state) {
 void Animator::enter(const std::string& state) {
     state_ = state;
     clip_ = &ctl_->states.at(state_);
+    clipLength_ = clip_->length();
     fromAny_.clear();
     fromHere_.clear();
-    for (const auto& t : ctl_->transitions) {
-        if (t.from == "*" && t.to != state_) fromAny_.push_back(&t);
-        if (t.from == state_) fromHere_.push_back(&t);
+    for (size_t i = 0; i < ctl_->transitions.size(); ++i) {
+        const auto& t = ctl_->transitions[i];
+        const Exit e{&t, conditionParams_.data() + conditionStart_[i]};
+        if (t.from == "*" && t.to != state_) fromAny_.push_back(e);
+        if (t.from == state_) fromHere_.push_back(e);
     }
     ++entered_;
     t_ = 0;
+    frameStart_ = 0;
     frameIndex_ = 0;
     endFired_ = false;
     applySprite();
@@ -81,8 +106,11 @@ void Animator::enter(const std::string& state) {
 void Animator::fire(int frame) {
     // Copy: a handler may switch state or destroy the object.
     const uint64_t current = entered_;
+    const auto& events = clip().events;
+    if (std::none_of(events.begin(), events.end(), [&](const AnimationClip::Event& e) { return e.frame == frame; }))
+        return;
     std::vector<std::string> calls;
-    for (const auto& e : clip().events)
+    for (const auto& e : events)
         if (e.frame == frame) calls.push_back(e.call);
     for (const auto& call : calls) {
         if (gameObject().destroyed() || entered_ != current) return;
@@ -99,7 +127,8 @@ void Animator::applySprite() {
         int v = getInteger(c.selector);
         which = static_cast<size_t>(std::clamp(v, 0, static_cast<int>(c.sprites.size()) - 1));
     }
-    renderer_->sprite = c.sprites[which];
+    // Most ticks keep the sprite: compare rather than copy the name every frame.
+    if (renderer_->sprite != c.sprites[which]) renderer_->sprite = c.sprites[which];
     renderer_->frame = c.frames[static_cast<size_t>(frameIndex_)];
 }
 
@@ -110,10 +139,11 @@ void Animator::update() {
 void Animator::advance(float dt) {
     // Transitions from any state first, then from the current one; at most one a tick.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimationTransition* t : pass == 0 ? fromAny_ : fromHere_) {
-            if (!conditionsHold(*t)) continue;
-            for (const auto& c : t->when)
-                if (c.op == AnimationCondition::Op::Trigger) values_[c.param] = 0;
+        for (const Exit& e : pass == 0 ? fromAny_ : fromHere_) {
+            if (!conditionsHold(e)) continue;
+            const AnimationTransition* t = e.transition;
+            for (size_t k = 0; k < t->when.size(); ++k)
+                if (t->when[k].op == AnimationCondition::Op::Trigger) values_[size_t(e.params[k])] = 0;
             enter(t->to);
             return;
         }
@@ -124,13 +154,14 @@ void Animator::advance(float dt) {
     }
     const AnimationClip& c = clip();
     const uint64_t gen = entered_;
-    const float len = c.length();
+    const float len = clipLength_;
     float t = t_ + dt;
+    // frameStart_ is the sum of the earlier frames' durations, added in order as
+    // the walk below adds them.
+    float& start = frameStart_;
     if (c.loop) {
         // Walk frame by frame so every crossed frame fires its events once.
         int guard = 0;
-        float start = 0;
-        for (int i = 0; i < frameIndex_; ++i) start += c.durations[static_cast<size_t>(i)];
         while (t - start >= c.durations[static_cast<size_t>(frameIndex_)] && guard++ < 1000) {
             start += c.durations[static_cast<size_t>(frameIndex_)];
             frameIndex_ = (frameIndex_ + 1) % static_cast<int>(c.frames.size());
@@ -144,8 +175,6 @@ void Animator::advance(float dt) {
         t_ = t;
     } else {
         t_ = std::min(t, len);
-        float start = 0;
-        for (int i = 0; i < frameIndex_; ++i) start += c.durations[static_cast<size_t>(i)];
         while (frameIndex_ + 1 < static_cast<int>(c.frames.size()) &&
                t - start >= c.durations[static_cast<size_t>(frameIndex_)]) {
             start += c.durations[static_cast<size_t>(frameIndex_)];

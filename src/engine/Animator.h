@@ -44,20 +44,36 @@ public:
     void advance(float dt);
 
 private:
+    // A transition that may leave the current state, with its conditions'
+    // parameters as indices into values_.
+    struct Exit {
+        const AnimationTransition* transition;
+        const int* params;
+    };
+
     const AnimationClip& clip() const;
-    bool conditionsHold(const AnimationTransition& t) const;
+    bool conditionsHold(const Exit& e) const;
+    // The parameter's index in values_, or -1.
+    int indexOf(const std::string& name) const;
     void enter(const std::string& state);
     void fire(int frame);
     void applySprite();
 
     std::shared_ptr<const AnimationController> ctl_;
-    std::map<std::string, int> values_;
+    // Parameter values in the controller's (name) order; names point into it.
+    std::vector<int> values_;
+    std::vector<const std::string*> names_;
+    // Every transition's condition parameters, one run per transition in order.
+    std::vector<int> conditionParams_;
+    std::vector<size_t> conditionStart_;
     std::map<std::string, std::function<void()>> handlers_;
     std::string state_;
     // What the current state needs each tick, found once on entering it: its clip,
     // and the transitions that may leave it (from any state, then from this one).
     const AnimationClip* clip_ = nullptr;
-    std::vector<const AnimationTransition*> fromAny_, fromHere_;
+    std::vector<Exit> fromAny_, fromHere_;
+    float clipLength_ = 0;
+    float frameStart_ = 0;  // where the current frame begins in the clip
     float t_ = 0;
     int frameIndex_ = 0;
     bool endFired_ = false;
