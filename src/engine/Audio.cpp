@@ -10,6 +10,8 @@
 namespace engine {
 
 struct Audio::Clip {
+    // A content effect waits here until it is first needed.
+    std::unique_ptr<SoundEffect> pending;
     std::vector<int16_t> stereo;
     Mix_Chunk* chunk = nullptr;
     float seconds = 0;
@@ -49,34 +51,51 @@ Audio::~Audio() {
 }
 
 void Audio::loadEffects(AssetStore& assets) {
+    // Every record is read (and checked) now; its samples are made when it first plays.
     for (const auto& path : assets.list("sounds")) {
-        auto fx = assets.load<SoundEffect>(path);
-        addClip(path.substr(std::strlen("sounds/")), Synth::render(fx));
+        auto c = std::make_unique<Clip>();
+        c->pending = std::make_unique<SoundEffect>(assets.load<SoundEffect>(path));
+        clips_[path.substr(std::strlen("sounds/"))] = std::move(c);
     }
+}
+
+void Audio::fill(Clip& c, const std::vector<int16_t>& mono) const {
+    c.seconds = float(mono.size()) / Synth::kSampleRate;
+    c.stereo.resize(mono.size() * 2);
+    for (size_t i = 0; i < mono.size(); ++i) c.stereo[2 * i] = c.stereo[2 * i + 1] = mono[i];
+    if (device_ && !c.stereo.empty())
+        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.stereo.data()),
+                                    static_cast<Uint32>(c.stereo.size() * sizeof(int16_t)));
 }
 
 void Audio::addClip(const std::string& name, std::vector<int16_t> mono) {
     auto c = std::make_unique<Clip>();
-    c->seconds = float(mono.size()) / Synth::kSampleRate;
-    c->stereo.resize(mono.size() * 2);
-    for (size_t i = 0; i < mono.size(); ++i) c->stereo[2 * i] = c->stereo[2 * i + 1] = mono[i];
-    if (device_ && !c->stereo.empty())
-        c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->stereo.data()),
-                                     static_cast<Uint32>(c->stereo.size() * sizeof(int16_t)));
+    fill(*c, mono);
     clips_[name] = std::move(c);
 }
 
-float Audio::clipLength(const std::string& name) const {
+Audio::Clip* Audio::ready(const std::string& name) const {
     auto it = clips_.find(name);
-    return it == clips_.end() ? 0.0f : it->second->seconds;
+    if (it == clips_.end()) return nullptr;
+    Clip& c = *it->second;
+    if (c.pending) {
+        std::unique_ptr<SoundEffect> fx = std::move(c.pending);
+        fill(c, Synth::render(*fx));
+    }
+    return &c;
+}
+
+float Audio::clipLength(const std::string& name) const {
+    const Clip* c = ready(name);
+    return c ? c->seconds : 0.0f;
 }
 
 uint64_t Audio::play(const std::string& clip, float volume, bool loop) {
-    auto it = clips_.find(clip);
-    if (it == clips_.end()) return 0;
-    Voice v{nextVoice_++, clip, volume, loop, -1, it->second->seconds};
-    if (device_ && it->second->chunk) {
-        v.channel = Mix_PlayChannel(-1, it->second->chunk, loop ? -1 : 0);
+    Clip* c = ready(clip);
+    if (!c) return 0;
+    Voice v{nextVoice_++, clip, volume, loop, -1, c->seconds};
+    if (device_ && c->chunk) {
+        v.channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
         if (v.channel >= 0) {
             Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(volume * volume_, 0.0f, 1.0f)));
             // A channel reused by the mixer belongs to the newest voice only.
@@ -127,6 +146,12 @@ void Audio::applyVolumes() {
 
 void Audio::playMusic(const std::string& track, AssetStore& assets) {
     if (track == musicName_) return;
+    if (!device_) {
+        // Nothing would hear it: read (and check) the record, but make no samples.
+        assets.load<MusicTrack>("music/" + track);
+        musicName_ = track;
+        return;
+    }
     auto intro = renderedIntro_[track];
     auto loop = renderedLoop_[track];
     if (!loop) {

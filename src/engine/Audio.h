@@ -11,8 +11,9 @@ namespace engine {
 
 class AssetStore;
 
-// Sound effects and music. Effects are synthesised from their records at start;
-// a music track is rendered the first time it plays. Without a device (headless,
+// Sound effects and music. Effects are read from their records at start and
+// synthesised the first time they are needed; a music track is rendered the first
+// time it plays on a device. Without a device (headless,
 // or no sound card) nothing is heard but playback is still tracked in time, so
 // "is it playing" answers the same everywhere.
 class Audio {
@@ -24,7 +25,7 @@ public:
 
     bool hasDevice() const { return device_; }
 
-    // Renders every content/sounds record; throws ContentError on a bad one.
+    // Reads every content/sounds record; throws ContentError on a bad one.
     void loadEffects(AssetStore& assets);
     void addClip(const std::string& name, std::vector<int16_t> mono);
     bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
@@ -60,6 +61,9 @@ private:
     };
     struct MusicState;
     static void musicHook(void* self, uint8_t* stream, int len);
+    // The clip with its samples made (nullptr when unknown).
+    Clip* ready(const std::string& name) const;
+    void fill(Clip& c, const std::vector<int16_t>& mono) const;
     void applyVolumes();
 
     bool device_ = false;
