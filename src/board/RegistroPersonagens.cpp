@@ -14,31 +14,66 @@ bool RegistroPersonagens::chave(Celula c, uint64_t& k) {
     return true;
 }
 
-void RegistroPersonagens::inserir(size_t i, Celula c) {
+bool RegistroPersonagens::naGrade(Celula c, size_t& pos) const {
+    const float x = c.x + 0.0f, y = c.y + 0.0f;
+    // NaN fails every comparison here, so it never lands in the grid.
+    if (!(x >= 0 && y >= 0 && x < float(lado_) && y < float(lado_))) return false;
+    if (std::floor(x) != x || std::floor(y) != y) return false;
+    pos = size_t(x) * size_t(lado_) + size_t(y);
+    return true;
+}
+
+std::vector<int>* RegistroPersonagens::lista(Celula c, bool criar) {
+    size_t pos;
+    if (naGrade(c, pos)) return &grade_[pos];
     uint64_t k;
-    if (!chave(c, k)) return;
-    std::vector<int>& lista = porCelula_[k];
+    if (!chave(c, k)) return nullptr;
+    if (criar) return &porCelula_[k];
+    auto it = porCelula_.find(k);
+    return it == porCelula_.end() ? nullptr : &it->second;
+}
+
+const std::vector<int>* RegistroPersonagens::lista(Celula c) const {
+    return const_cast<RegistroPersonagens*>(this)->lista(c, false);
+}
+
+void RegistroPersonagens::abranger(Celula c) {
+    const float x = c.x + 0.0f, y = c.y + 0.0f;
+    if (!(x >= 0 && y >= 0 && x < float(kLadoMaximo) && y < float(kLadoMaximo))) return;
+    if (std::floor(x) != x || std::floor(y) != y) return;
+    const int preciso = int(std::max(x, y)) + 1;
+    if (preciso <= lado_) return;
+    lado_ = std::min(kLadoMaximo, std::max({preciso, 2 * lado_, 32}));
+    grade_.assign(size_t(lado_) * size_t(lado_), {});
+    porCelula_.clear();
+    for (size_t i = 0; i < entradas_.size(); ++i) inserir(i, entradas_[i]);
+}
+
+void RegistroPersonagens::inserir(size_t i, Celula c) {
+    std::vector<int>* l = lista(c, true);
+    if (!l) return;
+    std::vector<int>& lista = *l;
     // Appends are the usual case: a new entry has the highest index.
     if (lista.empty() || lista.back() < int(i)) lista.push_back(int(i));
     else lista.insert(std::lower_bound(lista.begin(), lista.end(), int(i)), int(i));
 }
 
 void RegistroPersonagens::retirar(size_t i, Celula c) {
-    uint64_t k;
-    if (!chave(c, k)) return;
-    auto it = porCelula_.find(k);
-    if (it == porCelula_.end()) return;
-    std::vector<int>& lista = it->second;
+    std::vector<int>* l = lista(c, false);
+    if (!l) return;
+    std::vector<int>& lista = *l;
     auto pos = std::lower_bound(lista.begin(), lista.end(), int(i));
     if (pos != lista.end() && *pos == int(i)) lista.erase(pos);
 }
 
 void RegistroPersonagens::push_back(Celula c) {
+    abranger(c);
     entradas_.push_back(c);
     inserir(entradas_.size() - 1, c);
 }
 
 void RegistroPersonagens::mover(size_t i, Celula c) {
+    abranger(c);
     Celula& atual = entradas_[i];
     uint64_t antes, depois;
     const bool tinha = chave(atual, antes), tera = chave(c, depois);
@@ -52,6 +87,7 @@ void RegistroPersonagens::mover(size_t i, Celula c) {
 void RegistroPersonagens::clear() {
     entradas_.clear();
     porCelula_.clear();
+    for (auto& l : grade_) l.clear();
 }
 
 void RegistroPersonagens::assign(size_t n, Celula c) {
@@ -65,11 +101,9 @@ void RegistroPersonagens::assign(std::initializer_list<Celula> celulas) {
 }
 
 int RegistroPersonagens::primeira(size_t desde, Celula c) const {
-    uint64_t k;
-    if (!chave(c, k)) return -1;
-    auto it = porCelula_.find(k);
-    if (it == porCelula_.end()) return -1;
-    const std::vector<int>& lista = it->second;
+    const std::vector<int>* l = lista(c);
+    if (!l || l->empty()) return -1;
+    const std::vector<int>& lista = *l;
     // Most cells hold one entry or none; the retired cell holds many.
     auto pos = std::lower_bound(lista.begin(), lista.end(), desde, [](int i, size_t d) { return size_t(i) < d; });
     return pos == lista.end() ? -1 : *pos;

@@ -9,13 +9,16 @@
 namespace {
 
 // A cell on a small board most of the time, so entries pile up; now and then the
-// odd values a world position can round to.
+// odd values a world position can round to, or a cell far off.
 Celula sortearCelula(std::mt19937& s) {
     switch (s() % 20) {
     case 0: return kCelulaRetirada;
     case 1: return {-0.0f, float(s() % 3)};
     case 2: return {NAN, 1};
     case 3: return {float(s() % 6) + 0.5f, 2};
+    // Far cells: the grid of whole cells widens mid-game, and past its largest
+    // side they stay in the map.
+    case 4: return {float(s() % 700), float(s() % 40)};
     default: return {float(s() % 6), float(s() % 6)};
     }
 }
