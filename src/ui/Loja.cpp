@@ -16,7 +16,8 @@
 namespace {
 
 std::string comQuebras(std::string s) {
-    for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
+    // One char by count, not a string literal: GCC 12 at -O3 warns falsely on the latter.
+    for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, 1, '\n');
     return s;
 }
 
