@@ -28,7 +28,8 @@ bool parseSeconds(const std::string& s, double& out) {
 std::string usage() {
     return "usage: labirinto [--headless] [--frames N | --seconds S] [--seed N] [--scene N] [--stage K]\n"
            "                 [--size WxH] [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE.json]\n"
-           "                 [--record FILE] [--replay FILE] [--bot] [--check-content] [--print-save] [--help] [--version]\n"
+           "                 [--record FILE] [--replay FILE] [--bot] [--bot-report FILE] [--check-content] [--print-save]\n"
+           "                 [--help] [--version]\n"
            "\n"
            "  --headless          run without a window (no sound); draws offscreen for --screenshot\n"
            "  --frames N          stop after N steps of 1/60 s\n"
@@ -44,6 +45,7 @@ std::string usage() {
            "  --record FILE       write the seed and every step's input to FILE\n"
            "  --replay FILE       play a recording back exactly (headless or in a window)\n"
            "  --bot               let the autoplayer steer the hero; prints one line at exit\n"
+           "  --bot-report FILE   with --bot: write what it played, stage by stage, as JSON at exit\n"
            "  --print-save        print the save file and the death log of the data folder as JSON\n"
            "  --check-content     check every authored record, one line per fault; exit 1 on any\n"
            "  --help, --version\n";
@@ -115,6 +117,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             o.size = std::make_pair(w, h);
         } else if (a == "--record") {
             if (!value(o.record)) return std::nullopt;
+        } else if (a == "--bot-report") {
+            if (!value(o.botReport)) return std::nullopt;
         } else if (a == "--replay") {
             if (!value(o.replay)) return std::nullopt;
         } else {
@@ -128,6 +132,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     }
     if (!o.replay.empty() && (o.seed || o.scene || o.stage)) {
         error = "--replay takes its seed, scene and stage from the recording";
+        return std::nullopt;
+    }
+    if (!o.botReport.empty() && !o.bot) {
+        error = "--bot-report needs --bot";
         return std::nullopt;
     }
     if (o.frames && o.seconds) {

@@ -26,6 +26,7 @@ struct Options {
     std::string replay;
     bool checkContent = false;
     bool bot = false;
+    std::string botReport;
     bool printSave = false;
     bool help = false;
     bool version = false;

@@ -126,6 +126,8 @@ int Game::loop(Reprodutor* reprodutor) {
         engine::GameObject& robo = eng.scene().createObject("Robo");
         robo.persistent = true;
         robo.addComponent<Robo>();
+        Robo::estagioEscolhido = options_.stage;
+        Robo::relatorio.comecarPartida();
     }
     // A repaired save or log is told on the first screen that can show it.
     eng.scenes().onLoaded = &Game::onSceneLoaded;
@@ -191,6 +193,13 @@ int Game::loop(Reprodutor* reprodutor) {
     int code = 0;
     eng.beforeStep = nullptr;
     if (options_.bot) std::cout << Robo::resumo() << "\n";
+    if (!options_.botReport.empty()) {
+        std::string error;
+        if (!engine::writeFileAtomically(options_.botReport, Robo::relatorio.json().dump(2) + "\n", &error)) {
+            std::cerr << "labirinto: cannot write bot report " << options_.botReport << ": " << error << "\n";
+            code = 1;
+        }
+    }
     if (gravador) gravador->fechar();
     if (!options_.screenshot.empty()) {
         std::string error;

@@ -7,11 +7,13 @@
 #include "engine/Random.h"
 #include "engine/Ui.h"
 #include "monsters/Enemy.h"
+#include "online/GooglePlayServices.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include "stage/Grade.h"
 #include "tutorial/CanvasTutorial.h"
 #include "ui/MenuInicial.h"
+#include "ui/TelaSelecaoFases.h"
 #include <algorithm>
 #include <deque>
 #include <sstream>
@@ -21,6 +23,8 @@ namespace app {
 int Robo::mortes = 0;
 int Robo::estagioMaximo = 0;
 int Robo::bosses = 0;
+std::optional<int> Robo::estagioEscolhido;
+RelatorioRobo Robo::relatorio;
 
 namespace {
 bool contem(const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); }
@@ -112,8 +116,65 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     else heroi.mudarDirecao(static_cast<Direcoes>(engine::Random::shared().range(0, 4)));
 }
 
+int Robo::inicioMaisLonge() {
+    const auto& save = DadosPartida::Instance().arquivoSave;
+    const auto& inicios = TelaSelecaoFases::kFasesIniciais;
+    if (save.fragmentoBoss2) return inicios[2];
+    if (save.fragmentoBoss1) return inicios[1];
+    return inicios[0];
+}
+
+void Robo::novaPartida() {
+    DadosPartida::zerarDados();
+    auto& dados = DadosPartida::Instance();
+    // As the stage select's start button does.
+    dados.estagioAtual = estagioEscolhido.value_or(inicioMaisLonge());
+    dados.leuEstagio = false;
+    GooglePlayServices::comecarPartida();
+    relatorio.comecarPartida();
+    telas::irDireto(cenas::kEstagio);
+}
+
+void Robo::acompanhar(Labirinto* lab, Player* heroi) {
+    auto& dados = DadosPartida::Instance();
+    // The stage number goes up only through the door.
+    if (!tentativaEncerrada_ && dados.estagioAtual > estagioEmJogo_) {
+        relatorio.vencerEstagio(estagioEmJogo_, segundosEstagio_);
+        tentativaEncerrada_ = true;
+    }
+    if (!lab || !heroi) return;
+    // The tutorial is not one of the numbered stages.
+    const bool tutorial = engine::Engine::current().scenes().current() == cenas::kTutorial;
+    if (lab_.get() != lab) {
+        lab_ = engine::refOf(lab);
+        estagioEmJogo_ = dados.estagioAtual;
+        tentativaEncerrada_ = tutorial;
+        segundosEstagio_ = 0;
+        bancoAntes_ = dados.arquivoSave.moedas;
+        if (!tutorial) relatorio.comecarEstagio(estagioEmJogo_);
+    }
+    segundosEstagio_ += time().deltaTime();
+    if (dados.arquivoSave.moedas > bancoAntes_ && !tutorial) relatorio.guardarMoedas(estagioEmJogo_, dados.arquivoSave.moedas - bancoAntes_);
+    bancoAntes_ = dados.arquivoSave.moedas;
+    if (heroi_.get() != heroi) {
+        heroi_ = engine::refOf(heroi);
+        vivoAntes_ = true;
+    }
+    if (vivoAntes_ && !heroi->vivo) {
+        ++mortes;
+        // A revive keeps what the run data held at the stage's start; game over keeps nothing.
+        const int perdidas = dados.quantidadeAnima > 0 ? lab->moedas - dados.moedas : lab->moedas;
+        if (!tentativaEncerrada_) relatorio.morrer(estagioEmJogo_, perdidas);
+        tentativaEncerrada_ = true;
+    }
+    vivoAntes_ = heroi->vivo;
+}
+
 void Robo::update() {
     auto& scene = this->scene();
+    auto* lab = scene.findObjectOfType<Labirinto>();
+    auto* heroi = scene.findObjectOfType<Player>();
+    acompanhar(lab, heroi);
     // The revive panel: a player would take the revive.
     if (auto* painel = scene.findByName("botaoReviver")) {
         if (auto* b = painel->getComponent<engine::Button>(); b && b->onClick) {
@@ -121,35 +182,29 @@ void Robo::update() {
             return;
         }
     }
-    auto* lab = scene.findObjectOfType<Labirinto>();
-    auto* heroi = scene.findObjectOfType<Player>();
     if (!lab || !heroi) {
-        // Game over or a menu: after a moment, a new run from the first stage.
-        // On the main menu it presses "play" like a player (the tutorial the first time).
+        // Game over or a menu: after a moment, a new run, as a player pressing play
+        // would. On the main menu without a chosen stage it presses "play" (the
+        // tutorial the first time).
         foraDeEstagio_ += time().unscaledDeltaTime();
         if (foraDeEstagio_ > 1.5f) {
             foraDeEstagio_ = 0;
-            if (auto* menu = scene.findObjectOfType<MenuInicial>()) {
+            if (auto* menu = scene.findObjectOfType<MenuInicial>(); menu && !estagioEscolhido) {
                 menu->btnJogar();
                 return;
             }
-            DadosPartida::zerarDados();
-            telas::irDireto(cenas::kEstagio);
+            novaPartida();
         }
         return;
     }
     foraDeEstagio_ = 0;
     estagioMaximo = std::max(estagioMaximo, DadosPartida::Instance().estagioAtual);
-    if (heroi_.get() != heroi) {
-        heroi_ = engine::refOf(heroi);
-        vivoAntes_ = true;
-    }
-    if (vivoAntes_ && !heroi->vivo) ++mortes;
-    vivoAntes_ = heroi->vivo;
+    relatorio.alcancar(estagioMaximo);
     if (auto* boss = dynamic_cast<LabirintoBoss*>(lab);
         boss && boss->construido && boss->posicaoPorta != kCelulaRetirada && bossContado_.raw() != lab) {
         bossContado_ = engine::refOf(lab);
         ++bosses;
+        relatorio.vencerChefe();
     }
     // A lesson box: read a moment, then page it as a tap would.
     if (auto* caixa = scene.findObjectOfType<CanvasTutorial>()) {

@@ -26,6 +26,10 @@ TEST(CommandLine, ReadsEveryOption) {
     auto s = parseCommandLine({"--seconds", "2.5"}, err);
     ASSERT_TRUE(s);
     EXPECT_DOUBLE_EQ(*s->seconds, 2.5);
+    auto b = parseCommandLine({"--bot", "--bot-report", "r.json"}, err);
+    ASSERT_TRUE(b) << err;
+    EXPECT_TRUE(b->bot);
+    EXPECT_EQ(b->botReport, "r.json");
 }
 
 TEST(CommandLine, RefusesBadInputNamingIt) {
@@ -33,6 +37,8 @@ TEST(CommandLine, RefusesBadInputNamingIt) {
         std::vector<std::string> args;
         std::string mention;
     } cases[] = {
+        {{"--bot-report", "r.json"}, "--bot"},
+        {{"--bot", "--bot-report"}, "--bot-report"},
         {{"--bogus"}, "--bogus"},
         {{"--frames"}, "--frames"},
         {{"--frames", "0"}, "--frames"},

@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+namespace app {
+
+// What the autoplayer went through, stage by stage, for --bot-report: every start
+// of a stage, every pass of its door (with the game seconds it took), every death,
+// and the coins it banked in a vault or lost by dying.
+class RelatorioRobo {
+public:
+    struct PorEstagio {
+        int tentativas = 0;
+        int vitorias = 0;
+        int mortes = 0;
+        int moedasGuardadas = 0;
+        int moedasPerdidas = 0;
+        std::vector<double> segundosAteVencer;
+    };
+
+    void comecarPartida() { ++partidas_; }
+    void comecarEstagio(int estagio);
+    void vencerEstagio(int estagio, double segundos);
+    void vencerChefe() { ++chefes_; }
+    void morrer(int estagio, int moedasPerdidas);
+    void guardarMoedas(int estagio, int moedas);
+    void alcancar(int estagio);
+
+    const PorEstagio* estagio(int numero) const;
+    int partidas() const { return partidas_; }
+    int chefes() const { return chefes_; }
+    int estagioMaisLonge() const { return maisLonge_; }
+
+    // The middle value (the mean of the middle two for an even count); 0 for none.
+    static double mediana(std::vector<double> valores);
+    nlohmann::json json() const;
+
+private:
+    std::map<int, PorEstagio> estagios_;
+    int partidas_ = 0;
+    int chefes_ = 0;
+    int maisLonge_ = 0;
+};
+
+} // namespace app
