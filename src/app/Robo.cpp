@@ -1,4 +1,5 @@
 #include "app/Robo.h"
+#include "app/MapaPerigo.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
 #include "core/Cenas.h"
@@ -6,7 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Ui.h"
+#include "monsters/Bomba.h"
 #include "monsters/Enemy.h"
+#include "monsters/Explosao.h"
+#include "monsters/RastroAcido.h"
 #include "online/GooglePlayServices.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
@@ -15,7 +19,7 @@
 #include "ui/MenuInicial.h"
 #include "ui/TelaSelecaoFases.h"
 #include <algorithm>
-#include <deque>
+#include <cmath>
 #include <sstream>
 
 namespace app {
@@ -27,91 +31,164 @@ std::optional<int> Robo::estagioEscolhido;
 RelatorioRobo Robo::relatorio;
 
 namespace {
-bool contem(const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); }
 bool armadilha(int codigo) { return codigo == ESPINHO || codigo == TEIA || codigo == PAREDE_FALSA; }
-} // namespace
+int distancia(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.y - b.y)); }
 
-std::optional<Direcoes> Robo::primeiroPasso(const Grade& g, Celula de, const std::vector<Celula>& alvos,
-                                            const std::vector<Celula>& bloqueadas, bool evitarArmadilhas) {
-    if (alvos.empty()) return std::nullopt;
-    const int w = g.tamanhoX(), h = g.tamanhoY();
-    auto idx = [&](Celula c) { return int(c.x) * h + int(c.y); };
-    std::vector<int> primeiro(size_t(w * h), -1);
-    std::vector<bool> visto(size_t(w * h), false);
-    std::deque<Celula> fila{de};
-    if (!g.dentro(int(de.x), int(de.y))) return std::nullopt;
-    visto[size_t(idx(de))] = true;
-    while (!fila.empty()) {
-        Celula c = fila.front();
-        fila.pop_front();
-        for (Direcoes d : kTodasDirecoes) {
-            Celula n = c + passoDirecao(d);
-            int x = int(n.x), y = int(n.y);
-            if (!g.dentro(x, y) || visto[size_t(idx(n))]) continue;
-            const int primeiroPassoAqui = c == de ? int(d) : primeiro[size_t(idx(c))];
-            // A target cell may be a character's (a blow) or the door.
-            if (contem(alvos, n)) return static_cast<Direcoes>(primeiroPassoAqui);
-            if (g(x, y) == PAREDE || g(x, y) == PORTA || contem(bloqueadas, n)) continue;
-            if (evitarArmadilhas && armadilha(g(x, y))) continue;
-            visto[size_t(idx(n))] = true;
-            primeiro[size_t(idx(n))] = primeiroPassoAqui;
-            fila.push_back(n);
-        }
-    }
-    return std::nullopt;
-}
+// Prices on top of a step. A trap costs a heart or three seconds; a blast or acid
+// is walked through only when there is no other way out.
+constexpr int kPrecoArmadilha = 10;
+constexpr int kPrecoFogo = 150;
+constexpr int kPrecoVisaoFraco = 8;
+constexpr int kPrecoVisao = 1;
+constexpr int kPrecoAlcanceFraco = 25;
+constexpr int kPrecoAlcance = 6;
+// Coins worth a detour to the vault before anything else.
+constexpr int kMoedasParaGuardar = 10;
+// A hunter this near makes a chest a bad place to stand.
+constexpr int kPertoDemais = 4;
 
-std::vector<Celula> Robo::alvos(Labirinto& lab) const {
-    std::vector<Celula> a;
-    // With every key the door is the only goal.
-    if (lab.quantidadeChave > 0 && lab.chavesColetadas >= lab.quantidadeChave) return {lab.posicaoPorta};
-    for (size_t i = 0; i < lab.posicaoItens.size(); ++i) a.push_back(lab.posicaoItens[i]);
+struct Monstro {
+    Celula pos;
+    Enemy* e;
+    bool luta;  // fights back (not a chest, the vault or an egg)
+};
+
+std::vector<Monstro> monstrosDe(Labirinto& lab) {
+    std::vector<Monstro> v;
+    const Grade& g = *lab.labirinto;
     for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size(); ++i) {
+        const Celula c = lab.posicaoPersonagens[i];
         const auto& ref = lab.personagensLabirinto[i];
-        if (!ref || lab.posicaoPersonagens[i] == kCelulaRetirada) continue;
+        // A dormant golem waits on a wall cell.
+        if (!ref || c == kCelulaRetirada || g.ehParede(int(c.x), int(c.y))) continue;
         auto* e = ref->getComponent<Enemy>();
         if (!e) continue;
         const std::string tipo = e->tipo();
-        // Keys ride on monsters; chests and the vault pay.
-        // The tutorial's dummy is there to be fought.
-        if (e->temChave || tipo == "Bau" || tipo == "Cofre" || tipo == "DummyTutorial")
-            a.push_back(lab.posicaoPersonagens[i]);
+        v.push_back({c, e, tipo != "Bau" && tipo != "BauBoss" && tipo != "Cofre" && tipo != "Ovo"});
     }
-    if (a.empty() && lab.quantidadeChave == 0) a.push_back(lab.posicaoPorta);
-    return a;
+    return v;
 }
+} // namespace
 
 void Robo::decidir(Labirinto& lab, Player& heroi) {
     const Grade& g = *lab.labirinto;
     const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
+    auto& dados = DadosPartida::Instance();
+    const int dano = dados.ataquePlayer + heroi.barraAdrenalina;
+    const int hpMax = std::max(1, dados.hpPlayer);
+    const bool fraco = heroi.hpAtual <= 1 || heroi.hpAtual * 2 <= hpMax;
+    const bool ferido = heroi.hpAtual < hpMax;
+    const auto monstros = monstrosDe(lab);
+    bool cacadorPerto = false;
+    for (const auto& m : monstros)
+        if (m.luta && m.e->cacando && distancia(m.pos, aqui) <= kPertoDemais) cacadorPerto = true;
+    segurando_ = false;
 
-    // Something next to the hero that can fight back: strike it first.
+    // Something beside the hero: strike it when the blow is worth taking.
     for (Direcoes d : kTodasDirecoes) {
-        Celula n = aqui + passoDirecao(d);
-        int i = lab.checarQualPersonagem(n);
+        const Celula n = aqui + passoDirecao(d);
+        const int i = lab.checarQualPersonagem(n);
         if (i < kPrimeiroMonstro) continue;
         const auto& ref = lab.personagensLabirinto[size_t(i)];
-        if (!ref) continue;
-        auto* e = ref->getComponent<Enemy>();
-        if (e && std::string(e->tipo()) != "Ovo") {
+        auto* e = ref ? ref->getComponent<Enemy>() : nullptr;
+        if (!e) continue;
+        const std::string tipo = e->tipo();
+        bool golpe;
+        if (tipo == "Ovo") golpe = semCaminho_;
+        else if (tipo == "DummyTutorial") golpe = true;  // there to be fought
+        else if (tipo == "Bau" || tipo == "BauBoss") golpe = e->temChave || !cacadorPerto || semCaminho_;
+        else if (tipo == "Cofre") golpe = lab.moedas > 0 || semCaminho_;
+        // Weak, a blow that does not fell it only draws the answer: walk away instead.
+        else golpe = !fraco || e->vida() <= dano || semCaminho_;
+        if (golpe) {
             heroi.mudarDirecao(d);
             return;
         }
     }
 
+    MapaPerigo mapa(g);
+    for (int x = 0; x < g.tamanhoX(); ++x)
+        for (int y = 0; y < g.tamanhoY(); ++y)
+            if (armadilha(g(x, y))) mapa.somar(Celula{float(x), float(y)}, kPrecoArmadilha);
+    for (const auto& m : monstros) {
+        if (!m.luta) continue;
+        const bool vence = m.e->vida() <= dano;
+        mapa.marcarVisao(m.pos, m.e->direcaoAtual, m.e->campoVisao, fraco ? kPrecoVisaoFraco : (vence ? 0 : kPrecoVisao));
+        for (Direcoes d : kTodasDirecoes)
+            mapa.somar(m.pos + passoDirecao(d), fraco ? kPrecoAlcanceFraco : (vence ? 0 : kPrecoAlcance));
+    }
+    auto& scene = this->scene();
+    for (auto* b : scene.findObjectsOfType<Bomba>()) mapa.marcarCruz(b->posicaoBomba, b->forca, kPrecoFogo);
+    for (auto* x : scene.findObjectsOfType<Explosao>()) mapa.somar(x->posicao, kPrecoFogo);
+    for (auto* a : scene.findObjectsOfType<RastroAcido>())
+        if (a->posicao != kCelulaRetirada) mapa.somar(a->posicao, kPrecoFogo);
+
+    // A hunter it can fell in one blow: wait where it stands still for it to arrive.
+    const Celula adiante = aqui + passoDirecao(heroi.direcaoAtual);
+    if (heroi.velocidadeAtual == 0 && !heroi.esperandoAtacar && g.ehParede(int(adiante.x), int(adiante.y)) &&
+        mapa.custo(aqui) < kPrecoFogo) {
+        for (const auto& m : monstros) {
+            if (m.luta && m.e->cacando && m.e->vida() <= dano && distancia(m.pos, aqui) <= 3) {
+                heroi.mudarDirecao(heroi.direcaoAtual);
+                segurando_ = true;
+                return;
+            }
+        }
+    }
+
     std::vector<Celula> bloqueadas;
     for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
-    auto objetivos = alvos(lab);
-    std::optional<Direcoes> passo = primeiroPasso(g, aqui, objetivos, bloqueadas, true);
-    if (!passo) passo = primeiroPasso(g, aqui, objetivos, bloqueadas, false);
-    if (!passo) {
-        // Nothing reachable without a fight: go for the nearest monster.
-        std::vector<Celula> monstros;
-        for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size(); ++i)
-            if (lab.personagensLabirinto[i] && lab.posicaoPersonagens[i] != kCelulaRetirada)
-                monstros.push_back(lab.posicaoPersonagens[i]);
-        passo = primeiroPasso(g, aqui, monstros, {}, false);
+
+    std::vector<Celula> ervas, itens, chavesEmMonstros, vencendo, baus, cofre, todos;
+    for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i) {
+        const auto& item = lab.itensLabirinto[i];
+        if (item && item->tag == "Herb") {
+            if (ferido) ervas.push_back(lab.posicaoItens[i]);
+        } else {
+            itens.push_back(lab.posicaoItens[i]);
+        }
     }
+    for (const auto& m : monstros) {
+        const std::string tipo = m.e->tipo();
+        todos.push_back(m.pos);
+        if (tipo == "Cofre") {
+            if (lab.moedas > 0) cofre.push_back(m.pos);
+        } else if (!m.luta) {
+            if (tipo != "Ovo" && (m.e->temChave || !cacadorPerto)) baus.push_back(m.pos);
+            else if (tipo != "Ovo" && m.e->temChave) baus.push_back(m.pos);
+        } else if (tipo == "DummyTutorial") {
+            vencendo.push_back(m.pos);
+        } else if (m.e->temChave) {
+            chavesEmMonstros.push_back(m.pos);
+            if (!fraco || m.e->vida() <= dano) vencendo.push_back(m.pos);
+        }
+    }
+    const bool todasChaves = lab.quantidadeChave > 0 && lab.chavesColetadas >= lab.quantidadeChave;
+    auto juntar = [](std::initializer_list<const std::vector<Celula>*> partes) {
+        std::vector<Celula> v;
+        for (auto* p : partes) v.insert(v.end(), p->begin(), p->end());
+        return v;
+    };
+    std::vector<std::vector<Celula>> camadas;
+    if (fraco && !ervas.empty()) camadas.push_back(ervas);
+    if (todasChaves) {
+        // The door is the goal; coins on the way to the vault are banked first.
+        if (lab.moedas >= kMoedasParaGuardar) camadas.push_back(cofre);
+        camadas.push_back({lab.posicaoPorta});
+    } else {
+        if (lab.moedas >= kMoedasParaGuardar || (fraco && lab.moedas > 0)) camadas.push_back(cofre);
+        camadas.push_back(juntar({&itens, &ervas, &baus, &vencendo}));
+        camadas.push_back(juntar({&chavesEmMonstros, &cofre}));
+        if (lab.quantidadeChave == 0) camadas.push_back({lab.posicaoPorta});
+    }
+    camadas.push_back(todos);
+
+    std::optional<Direcoes> passo;
+    for (const auto& alvos : camadas) {
+        passo = mapa.primeiroPasso(aqui, alvos, bloqueadas);
+        if (passo) break;
+    }
+    semCaminho_ = !passo;
     if (passo) heroi.mudarDirecao(*passo);
     else heroi.mudarDirecao(static_cast<Direcoes>(engine::Random::shared().range(0, 4)));
 }
@@ -222,6 +299,8 @@ void Robo::update() {
     if (aqui == ultimaCelula_) parado_ += time().deltaTime();
     else parado_ = 0;
     ultimaCelula_ = aqui;
+    // Trading blows or waiting on purpose is not being stuck.
+    if (heroi->esperandoAtacar || segurando_) parado_ = 0;
     if (parado_ > 2.0f) {
         // Stuck behind something it cannot plan round: shake loose.
         heroi->mudarDirecao(static_cast<Direcoes>(engine::Random::shared().range(0, 4)));

@@ -16,9 +16,11 @@ namespace app {
 
 // --bot: an autoplayer that steers the hero the way a player does, only by
 // queueing directions. It lives across scenes; off a stage (game over, a menu)
-// it starts a new run, as a player pressing play would. It plans breadth-first over the grid to keys, coins,
-// chests and the vault, fights what blocks or hunts it, steps round traps where
-// it can, and walks into the door once it is open. After a game over the next run
+// it starts a new run, as a player pressing play would. It plans over a price map
+// of the board (monsters' sight lines and reach, traps, blasts, acid) to keys,
+// coins, herbs when hurt, the vault before its coins are at risk, and chests when
+// nothing hunts nearby; it strikes only blows worth taking, and walks into the door
+// once it is open. After a game over the next run
 // starts where the command line asked, or at the furthest start the stage select
 // offers.
 class Robo : public engine::Behaviour {
@@ -37,17 +39,16 @@ public:
     // The furthest start of the stage select that the save's boss fragments unlock.
     static int inicioMaisLonge();
 
-    // The first step from `de` towards any cell of `alvos` over open cells; cells
-    // in `evitar` are left out. Empty when none can be reached.
-    static std::optional<Direcoes> primeiroPasso(const Grade& grade, Celula de, const std::vector<Celula>& alvos,
-                                                 const std::vector<Celula>& bloqueadas, bool evitarArmadilhas);
-
 private:
+    // One frame's choice: strike what stands beside the hero if the blow is worth
+    // it, hold still for a hunter it can fell as it arrives, or take the first step
+    // of the cheapest way to the most pressing goal.
     void decidir(Labirinto& lab, Player& heroi);
     void novaPartida();
     // Notes a stage start, a door passed, a death, coins banked.
     void acompanhar(Labirinto* lab, Player* heroi);
-    std::vector<Celula> alvos(Labirinto& lab) const;
+    bool segurando_ = false;   // holding still on purpose: not stuck
+    bool semCaminho_ = false;  // no goal could be planned last frame: clear eggs too
     engine::Ref<Player> heroi_;
     bool vivoAntes_ = true;
     float foraDeEstagio_ = 0;

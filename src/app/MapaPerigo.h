@@ -1,0 +1,44 @@
+#pragma once
+#include "stage/Celula.h"
+#include "stage/Direcoes.h"
+#include "stage/Grade.h"
+#include <optional>
+#include <vector>
+
+namespace app {
+
+// The autoplayer's view of where it hurts to walk: a price per cell on top of the
+// step itself (a monster's line of sight, the cells beside it, traps) and cells it
+// must not enter at all (a burning or primed blast, acid). Plans are cheapest-first
+// over that price, so the bot takes a longer way round rather than a dangerous one.
+class MapaPerigo {
+public:
+    static constexpr int kProibida = -1;
+
+    explicit MapaPerigo(const Grade& grade);
+
+    int custo(Celula c) const;  // kProibida, or the extra price of entering c
+    void somar(Celula c, int preco);
+    void proibir(Celula c);
+
+    // The cells a monster on `de` facing `olhar` sees: straight rays up to `alcance`
+    // cells that stop at walls, leaving out the ray behind it.
+    void marcarVisao(Celula de, Direcoes olhar, int alcance, int preco);
+    // Prices a blast of `braco` cells per arm from `centro`, each arm ended by a wall.
+    void marcarCruz(Celula centro, int braco, int preco);
+
+    // The first step of the cheapest way from `de` to any cell of `alvos`; cells
+    // in `bloqueadas` (characters) are entered only as a target. `precoTotal`, when
+    // given, receives the price of that way.
+    std::optional<Direcoes> primeiroPasso(Celula de, const std::vector<Celula>& alvos,
+                                          const std::vector<Celula>& bloqueadas, int* precoTotal = nullptr) const;
+
+private:
+    bool dentro(Celula c) const;
+    size_t indice(Celula c) const { return size_t(int(c.x) * h_ + int(c.y)); }
+    const Grade& grade_;
+    int w_, h_;
+    std::vector<int> custo_;
+};
+
+} // namespace app
