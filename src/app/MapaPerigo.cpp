@@ -58,8 +58,29 @@ void MapaPerigo::marcarCruz(Celula centro, int braco, int preco) {
     }
 }
 
+Celula MapaPerigo::maisLonge(Celula de, const std::vector<Celula>& bloqueadas) const {
+    if (!dentro(de)) return de;
+    std::vector<int> dist(custo_.size(), -1);
+    std::vector<Celula> fila{de};
+    dist[indice(de)] = 0;
+    Celula melhor = de;
+    for (size_t i = 0; i < fila.size(); ++i) {
+        const Celula c = fila[i];
+        if (dist[indice(c)] > dist[indice(melhor)]) melhor = c;
+        for (Direcoes d : kTodasDirecoes) {
+            const Celula p = c + passoDirecao(d);
+            if (!dentro(p) || dist[indice(p)] != -1 || grade_(int(p.x), int(p.y)) != CHAO || custo_[indice(p)] != 0 ||
+                std::find(bloqueadas.begin(), bloqueadas.end(), p) != bloqueadas.end())
+                continue;
+            dist[indice(p)] = dist[indice(c)] + 1;
+            fila.push_back(p);
+        }
+    }
+    return melhor;
+}
+
 std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<Celula>& alvos,
-                                                  const std::vector<Celula>& bloqueadas, int* precoTotal) const {
+                                                  const std::vector<Celula>& bloqueadas, int limite) const {
     if (alvos.empty() || !dentro(de)) return std::nullopt;
     auto contem = [](const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); };
     const size_t n = custo_.size();
@@ -78,10 +99,7 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
         fila.pop();
         (void)o;
         if (d != dist[indice(c)]) continue;
-        if (c != de && contem(alvos, c)) {
-            if (precoTotal) *precoTotal = d;
-            return static_cast<Direcoes>(primeiro[indice(c)]);
-        }
+        if (c != de && contem(alvos, c)) return static_cast<Direcoes>(primeiro[indice(c)]);
         // A character is a target or a wall, never a way through.
         if (c != de && contem(bloqueadas, c)) continue;
         for (Direcoes dir : kTodasDirecoes) {
@@ -91,7 +109,7 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
             const bool alvo = contem(alvos, p);
             if (codigo == PAREDE || (codigo == PORTA && !alvo)) continue;
             const int extra = custo_[indice(p)];
-            if (extra == kProibida && !alvo) continue;
+            if ((extra == kProibida || extra > limite) && !alvo) continue;
             const int nd = d + 1 + std::max(extra, 0);
             if (dist[indice(p)] != -1 && dist[indice(p)] <= nd) continue;
             dist[indice(p)] = nd;

@@ -28,10 +28,15 @@ public:
     void marcarCruz(Celula centro, int braco, int preco);
 
     // The first step of the cheapest way from `de` to any cell of `alvos`; cells
-    // in `bloqueadas` (characters) are entered only as a target. `precoTotal`, when
-    // given, receives the price of that way.
+    // in `bloqueadas` (characters) are entered only as a target, cells priced above
+    // `limite` not at all.
     std::optional<Direcoes> primeiroPasso(Celula de, const std::vector<Celula>& alvos,
-                                          const std::vector<Celula>& bloqueadas, int* precoTotal = nullptr) const;
+                                          const std::vector<Celula>& bloqueadas, int limite = kSemLimite) const;
+    static constexpr int kSemLimite = 1 << 28;
+
+    // The cell farthest from `de` in steps over unpriced open cells, `de` itself
+    // when none is.
+    Celula maisLonge(Celula de, const std::vector<Celula>& bloqueadas) const;
 
 private:
     bool dentro(Celula c) const;

@@ -37,6 +37,7 @@ int distancia(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.
 // Prices on top of a step. A trap costs a heart or three seconds; a blast or acid
 // is walked through only when there is no other way out.
 constexpr int kPrecoArmadilha = 10;
+constexpr int kPrecoArmadilhaFraco = 400;  // one heart left: a spike ends the run
 constexpr int kPrecoFogo = 150;
 constexpr int kPrecoVisaoFraco = 8;
 constexpr int kPrecoVisao = 1;
@@ -78,6 +79,9 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     const int hpMax = std::max(1, dados.hpPlayer);
     const bool fraco = heroi.hpAtual <= 1 || heroi.hpAtual * 2 <= hpMax;
     const bool ferido = heroi.hpAtual < hpMax;
+    // A charged blow is worth trading even when it does not fell: it is followed by
+    // a retreat to charge again.
+    const bool carregado = heroi.barraAdrenalina > 0;
     const auto monstros = monstrosDe(lab);
     bool cacadorPerto = false;
     for (const auto& m : monstros)
@@ -98,8 +102,9 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         else if (tipo == "DummyTutorial") golpe = true;  // there to be fought
         else if (tipo == "Bau" || tipo == "BauBoss") golpe = e->temChave || !cacadorPerto || semCaminho_;
         else if (tipo == "Cofre") golpe = lab.moedas > 0 || semCaminho_;
-        // Weak, a blow that does not fell it only draws the answer: walk away instead.
-        else golpe = !fraco || e->vida() <= dano || semCaminho_;
+        // A blow that does not fell it only draws the answer: walk away instead and
+        // come back with the adrenaline for one that does.
+        else golpe = (carregado && !fraco) || e->vida() <= dano || semCaminho_;
         if (golpe) {
             heroi.mudarDirecao(d);
             return;
@@ -109,7 +114,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     MapaPerigo mapa(g);
     for (int x = 0; x < g.tamanhoX(); ++x)
         for (int y = 0; y < g.tamanhoY(); ++y)
-            if (armadilha(g(x, y))) mapa.somar(Celula{float(x), float(y)}, kPrecoArmadilha);
+            if (armadilha(g(x, y))) mapa.somar(Celula{float(x), float(y)}, fraco ? kPrecoArmadilhaFraco : kPrecoArmadilha);
     for (const auto& m : monstros) {
         if (!m.luta) continue;
         const bool vence = m.e->vida() <= dano;
@@ -139,13 +144,15 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     std::vector<Celula> bloqueadas;
     for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
 
-    std::vector<Celula> ervas, itens, chavesEmMonstros, vencendo, baus, cofre, todos;
+    std::vector<Celula> ervas, chaves, moedas, chavesEmMonstros, vencendo, baus, cofre, todos;
     for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i) {
         const auto& item = lab.itensLabirinto[i];
         if (item && item->tag == "Herb") {
             if (ferido) ervas.push_back(lab.posicaoItens[i]);
+        } else if (item && item->tag == "Key") {
+            chaves.push_back(lab.posicaoItens[i]);
         } else {
-            itens.push_back(lab.posicaoItens[i]);
+            moedas.push_back(lab.posicaoItens[i]);
         }
     }
     for (const auto& m : monstros) {
@@ -160,7 +167,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
             vencendo.push_back(m.pos);
         } else if (m.e->temChave) {
             chavesEmMonstros.push_back(m.pos);
-            if (!fraco || m.e->vida() <= dano) vencendo.push_back(m.pos);
+            if ((carregado && !fraco) || m.e->vida() <= dano) vencendo.push_back(m.pos);
         }
     }
     const bool todasChaves = lab.quantidadeChave > 0 && lab.chavesColetadas >= lab.quantidadeChave;
@@ -169,23 +176,34 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         for (auto* p : partes) v.insert(v.end(), p->begin(), p->end());
         return v;
     };
-    std::vector<std::vector<Celula>> camadas;
-    if (fraco && !ervas.empty()) camadas.push_back(ervas);
+    // Goals in the order they are wanted, each with the most danger per cell worth
+    // walking through for it: coins are not worth a trap or a monster's reach.
+    std::vector<std::pair<std::vector<Celula>, int>> camadas;
+    constexpr int livre = MapaPerigo::kSemLimite;
+    if (fraco && !ervas.empty()) camadas.push_back({ervas, livre});
     if (todasChaves) {
         // The door is the goal; coins on the way to the vault are banked first.
-        if (lab.moedas >= kMoedasParaGuardar) camadas.push_back(cofre);
-        camadas.push_back({lab.posicaoPorta});
+        if (lab.moedas >= kMoedasParaGuardar) camadas.push_back({cofre, kPrecoVisao});
+        camadas.push_back({{lab.posicaoPorta}, livre});
     } else {
-        if (lab.moedas >= kMoedasParaGuardar || (fraco && lab.moedas > 0)) camadas.push_back(cofre);
-        camadas.push_back(juntar({&itens, &ervas, &baus, &vencendo}));
-        camadas.push_back(juntar({&chavesEmMonstros, &cofre}));
-        if (lab.quantidadeChave == 0) camadas.push_back({lab.posicaoPorta});
+        if (lab.moedas >= kMoedasParaGuardar || (fraco && lab.moedas > 0)) camadas.push_back({cofre, kPrecoVisao});
+        camadas.push_back({juntar({&chaves, &vencendo, &moedas, &ervas, &baus}), kPrecoVisao});
+        camadas.push_back({juntar({&chaves, &vencendo}), livre});
+        camadas.push_back({cofre, kPrecoVisao});
+        // Only carriers it cannot fell yet are left: run laps until the blow will.
+        if (!chavesEmMonstros.empty()) {
+            if (patrulha_ == aqui || patrulha_ == Celula{-9, -9}) patrulha_ = mapa.maisLonge(aqui, bloqueadas);
+            camadas.push_back({{patrulha_}, kPrecoVisao});
+        }
+        camadas.push_back({chavesEmMonstros, livre});
+        if (lab.quantidadeChave == 0) camadas.push_back({{lab.posicaoPorta}, livre});
     }
-    camadas.push_back(todos);
+    camadas.push_back({juntar({&moedas, &baus, &cofre}), livre});
+    camadas.push_back({todos, livre});
 
     std::optional<Direcoes> passo;
-    for (const auto& alvos : camadas) {
-        passo = mapa.primeiroPasso(aqui, alvos, bloqueadas);
+    for (const auto& [alvos, limite] : camadas) {
+        passo = mapa.primeiroPasso(aqui, alvos, bloqueadas, limite);
         if (passo) break;
     }
     semCaminho_ = !passo;
@@ -227,6 +245,7 @@ void Robo::acompanhar(Labirinto* lab, Player* heroi) {
         estagioEmJogo_ = dados.estagioAtual;
         tentativaEncerrada_ = tutorial;
         segundosEstagio_ = 0;
+        patrulha_ = Celula{-9, -9};
         bancoAntes_ = dados.arquivoSave.moedas;
         if (!tutorial) relatorio.comecarEstagio(estagioEmJogo_);
     }

@@ -47,6 +47,7 @@ private:
     void novaPartida();
     // Notes a stage start, a door passed, a death, coins banked.
     void acompanhar(Labirinto* lab, Player* heroi);
+    Celula patrulha_{-9, -9};  // where it runs laps to build adrenaline
     bool segurando_ = false;   // holding still on purpose: not stuck
     bool semCaminho_ = false;  // no goal could be planned last frame: clear eggs too
     engine::Ref<Player> heroi_;
