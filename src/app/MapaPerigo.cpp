@@ -80,7 +80,8 @@ Celula MapaPerigo::maisLonge(Celula de, const std::vector<Celula>& bloqueadas) c
 }
 
 std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<Celula>& alvos,
-                                                  const std::vector<Celula>& bloqueadas, int limite) const {
+                                                  const std::vector<Celula>& bloqueadas, int limite,
+                                                  int teto) const {
     if (alvos.empty() || !dentro(de)) return std::nullopt;
     auto contem = [](const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); };
     const size_t n = custo_.size();
@@ -111,7 +112,7 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
             const int extra = custo_[indice(p)];
             if ((extra == kProibida || extra > limite) && !alvo) continue;
             const int nd = d + 1 + std::max(extra, 0);
-            if (dist[indice(p)] != -1 && dist[indice(p)] <= nd) continue;
+            if (nd > teto || (dist[indice(p)] != -1 && dist[indice(p)] <= nd)) continue;
             dist[indice(p)] = nd;
             primeiro[indice(p)] = c == de ? int(dir) : primeiro[indice(c)];
             fila.push({nd, ordem++, p});

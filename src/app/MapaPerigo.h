@@ -29,9 +29,10 @@ public:
 
     // The first step of the cheapest way from `de` to any cell of `alvos`; cells
     // in `bloqueadas` (characters) are entered only as a target, cells priced above
-    // `limite` not at all.
+    // `limite` not at all, and ways dearer than `teto` are not taken.
     std::optional<Direcoes> primeiroPasso(Celula de, const std::vector<Celula>& alvos,
-                                          const std::vector<Celula>& bloqueadas, int limite = kSemLimite) const;
+                                          const std::vector<Celula>& bloqueadas, int limite = kSemLimite,
+                                          int teto = kSemLimite) const;
     static constexpr int kSemLimite = 1 << 28;
 
     // The cell farthest from `de` in steps over unpriced open cells, `de` itself

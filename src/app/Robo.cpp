@@ -36,7 +36,9 @@ int distancia(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.
 
 // Prices on top of a step. A trap costs a heart or three seconds; a blast or acid
 // is walked through only when there is no other way out.
-constexpr int kPrecoArmadilha = 10;
+constexpr int kPrecoEspinho = 30;
+constexpr int kPrecoTeia = 20;  // three seconds held, the adrenaline gone
+constexpr int kPrecoParedeFalsa = 10;
 constexpr int kPrecoArmadilhaFraco = 400;  // one heart left: a spike ends the run
 constexpr int kPrecoFogo = 150;
 constexpr int kPrecoVisaoFraco = 8;
@@ -47,6 +49,10 @@ constexpr int kPrecoAlcance = 6;
 constexpr int kMoedasParaGuardar = 10;
 // A hunter this near makes a chest a bad place to stand.
 constexpr int kPertoDemais = 4;
+// Adrenaline lost between the order to strike and the blow landing.
+constexpr float kQuedaNoGolpe = 2.0f;
+// Steps a coin may lie off the way before it is left.
+constexpr int kPerto = 6;
 
 struct Monstro {
     Celula pos;
@@ -75,13 +81,14 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     const Grade& g = *lab.labirinto;
     const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
     auto& dados = DadosPartida::Instance();
-    const int dano = dados.ataquePlayer + heroi.barraAdrenalina;
+    // The bar when the blow lands: the stance drains it during the swing.
+    const int dano = dados.ataquePlayer + Player::barraDoNivel(heroi.nivelAdrenalina - kQuedaNoGolpe);
     const int hpMax = std::max(1, dados.hpPlayer);
     const bool fraco = heroi.hpAtual <= 1 || heroi.hpAtual * 2 <= hpMax;
     const bool ferido = heroi.hpAtual < hpMax;
     // A charged blow is worth trading even when it does not fell: it is followed by
     // a retreat to charge again.
-    const bool carregado = heroi.barraAdrenalina > 0;
+    const bool carregado = dano > dados.ataquePlayer;
     const auto monstros = monstrosDe(lab);
     bool cacadorPerto = false;
     for (const auto& m : monstros)
@@ -103,8 +110,8 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         else if (tipo == "Bau" || tipo == "BauBoss") golpe = e->temChave || !cacadorPerto || semCaminho_;
         else if (tipo == "Cofre") golpe = lab.moedas > 0 || semCaminho_;
         // A blow that does not fell it only draws the answer: walk away instead and
-        // come back with the adrenaline for one that does.
-        else golpe = (carregado && !fraco) || e->vida() <= dano || semCaminho_;
+        // come back charged. A charged blow may open a fight, not answer a swing.
+        else golpe = (carregado && !fraco && !e->atacando) || e->vida() <= dano || semCaminho_;
         if (golpe) {
             heroi.mudarDirecao(d);
             return;
@@ -114,7 +121,10 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     MapaPerigo mapa(g);
     for (int x = 0; x < g.tamanhoX(); ++x)
         for (int y = 0; y < g.tamanhoY(); ++y)
-            if (armadilha(g(x, y))) mapa.somar(Celula{float(x), float(y)}, fraco ? kPrecoArmadilhaFraco : kPrecoArmadilha);
+            if (armadilha(g(x, y))) {
+                const int preco = g(x, y) == ESPINHO ? kPrecoEspinho : g(x, y) == TEIA ? kPrecoTeia : kPrecoParedeFalsa;
+                mapa.somar(Celula{float(x), float(y)}, fraco ? kPrecoArmadilhaFraco : preco);
+            }
     for (const auto& m : monstros) {
         if (!m.luta) continue;
         const bool vence = m.e->vida() <= dano;
@@ -161,8 +171,9 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         if (tipo == "Cofre") {
             if (lab.moedas > 0) cofre.push_back(m.pos);
         } else if (!m.luta) {
-            if (tipo != "Ovo" && (m.e->temChave || !cacadorPerto)) baus.push_back(m.pos);
-            else if (tipo != "Ovo" && m.e->temChave) baus.push_back(m.pos);
+            // A chest holding a key is wanted like a key; otherwise only while nothing hunts near.
+            if (tipo != "Ovo" && m.e->temChave) chaves.push_back(m.pos);
+            else if (tipo != "Ovo" && !cacadorPerto) baus.push_back(m.pos);
         } else if (tipo == "DummyTutorial") {
             vencendo.push_back(m.pos);
         } else if (m.e->temChave) {
@@ -178,7 +189,12 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     };
     // Goals in the order they are wanted, each with the most danger per cell worth
     // walking through for it: coins are not worth a trap or a monster's reach.
-    std::vector<std::pair<std::vector<Celula>, int>> camadas;
+    struct Camada {
+        std::vector<Celula> alvos;
+        int limite;
+        int teto = MapaPerigo::kSemLimite;
+    };
+    std::vector<Camada> camadas;
     constexpr int livre = MapaPerigo::kSemLimite;
     if (fraco && !ervas.empty()) camadas.push_back({ervas, livre});
     if (todasChaves) {
@@ -187,7 +203,9 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         camadas.push_back({{lab.posicaoPorta}, livre});
     } else {
         if (lab.moedas >= kMoedasParaGuardar || (fraco && lab.moedas > 0)) camadas.push_back({cofre, kPrecoVisao});
-        camadas.push_back({juntar({&chaves, &vencendo, &moedas, &ervas, &baus}), kPrecoVisao});
+        // What lies close by is taken on the way; far coins are not worth the time.
+        camadas.push_back({juntar({&chaves, &vencendo, &moedas, &ervas, &baus}), kPrecoVisao, kPerto});
+        camadas.push_back({juntar({&chaves, &vencendo}), kPrecoVisao});
         camadas.push_back({juntar({&chaves, &vencendo}), livre});
         camadas.push_back({cofre, kPrecoVisao});
         // Only carriers it cannot fell yet are left: run laps until the blow will.
@@ -202,8 +220,8 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     camadas.push_back({todos, livre});
 
     std::optional<Direcoes> passo;
-    for (const auto& [alvos, limite] : camadas) {
-        passo = mapa.primeiroPasso(aqui, alvos, bloqueadas, limite);
+    for (const auto& c : camadas) {
+        passo = mapa.primeiroPasso(aqui, c.alvos, bloqueadas, c.limite, c.teto);
         if (passo) break;
     }
     semCaminho_ = !passo;
