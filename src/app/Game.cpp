@@ -127,6 +127,7 @@ int Game::loop(Reprodutor* reprodutor) {
         robo.persistent = true;
         robo.addComponent<Robo>();
         Robo::estagioEscolhido = options_.stage;
+        if (options_.scene == cenas::kBoss) Robo::cenaEscolhida = cenas::kBoss;
         Robo::relatorio.comecarPartida();
     }
     // A repaired save or log is told on the first screen that can show it.

@@ -28,6 +28,7 @@ int Robo::mortes = 0;
 int Robo::estagioMaximo = 0;
 int Robo::bosses = 0;
 std::optional<int> Robo::estagioEscolhido;
+int Robo::cenaEscolhida = cenas::kEstagio;
 RelatorioRobo Robo::relatorio;
 
 namespace {
@@ -245,7 +246,7 @@ void Robo::novaPartida() {
     dados.leuEstagio = false;
     GooglePlayServices::comecarPartida();
     relatorio.comecarPartida();
-    telas::irDireto(cenas::kEstagio);
+    telas::irDireto(estagioEscolhido ? cenaEscolhida : cenas::kEstagio);
 }
 
 void Robo::acompanhar(Labirinto* lab, Player* heroi) {

@@ -35,6 +35,8 @@ public:
     static std::string resumo();
     // --stage K: every new run starts at K again.
     static std::optional<int> estagioEscolhido;
+    // The scene that stage is played in: a boss arena has no normal record.
+    static int cenaEscolhida;
     static RelatorioRobo relatorio;
     // The furthest start of the stage select that the save's boss fragments unlock.
     static int inicioMaisLonge();
