@@ -10,7 +10,6 @@
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
 #include "monsters/Bomba.h"
-#include "monsters/NumeroDano.h"
 #include "ui/Hud.h"
 #include <algorithm>
 #include <cmath>
@@ -158,22 +157,7 @@ void Bomberman::liberarBombas() { podeSoltarBomba = true; }
 void Bomberman::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlayer) {
     if (invulneravel || retirado()) return;
     vidaAtual -= dano;
-    transform().setPosition(centro(posicaoAtual));
-    if (danoRecebido) {
-        engine::GameObject& n = instantiate(*danoRecebido, transform().position(), transform().rotation());
-        if (auto* numero = n.getComponent<NumeroDano>()) numero->mudarDano(dano, true);
-    }
-    if (ataquePorPlayer) {
-        if (posicaoAtacante.x < posicaoAtual.x) virar(ESQUERDA);
-        else if (posicaoAtacante.x > posicaoAtual.x) virar(DIREITA);
-        else if (posicaoAtacante.y > posicaoAtual.y) virar(CIMA);
-        else if (posicaoAtacante.y < posicaoAtual.y) virar(BAIXO);
-        ultimaPosicao = posicaoAtual;
-        destino = centro(posicaoAtual);
-        if (auto* a = animacao.get()) a->setInteger("Direcao", direcaoAtual);
-    } else {
-        startRoutine(sofrerFlinch());
-    }
+    reagirAoGolpe(dano, posicaoAtacante, ataquePorPlayer);
 
     if (vidaAtual > 0) {
         if (isBoss) bossSofreDano();

@@ -399,13 +399,15 @@ void Enemy::receberGolpe(int dano, Celula posicaoAtacante, bool ataquePorPlayer)
     vidaAtual -= dano;
     if (!estavaAtacando && ataquePorPlayer) invoke("atacar", 0.25f, [this] { atacar(); });
     if (ataquePorPlayer) atacando = true;
-    transform().setPosition(centro(posicaoAtual));
+    reagirAoGolpe(dano, posicaoAtacante, ataquePorPlayer);
+}
 
+void Enemy::reagirAoGolpe(int dano, Celula posicaoAtacante, bool ataquePorPlayer) {
+    transform().setPosition(centro(posicaoAtual));
     if (danoRecebido) {
         engine::GameObject& n = instantiate(*danoRecebido, transform().position(), transform().rotation());
         if (auto* numero = n.getComponent<NumeroDano>()) numero->mudarDano(dano, true);
     }
-
     if (ataquePorPlayer) {
         if (posicaoAtacante.x < posicaoAtual.x) virar(ESQUERDA);
         else if (posicaoAtacante.x > posicaoAtual.x) virar(DIREITA);

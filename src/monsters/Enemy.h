@@ -158,6 +158,9 @@ protected:
     // "Andando", "Direcao" and the flip, as at every cell centre.
     void mostrarCaminhada();
     void virar(Direcoes direcao);
+    // A blow landed: back to the cell centre, the damage number, then facing the hero
+    // who struck (or the flinch of any other blow).
+    void reagirAoGolpe(int dano, Celula posicaoAtacante, bool ataquePorPlayer);
     // Turns towards a neighbouring cell and makes it the target.
     void seguirPara(Celula vizinha);
     // The hunt's pick among the free neighbours: the corridor rule, then the
