@@ -1,4 +1,5 @@
-#include "PastaTemporaria.h"
+#include "support/MotorTeste.h"
+#include "support/TempDir.h"
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
@@ -12,17 +13,11 @@ namespace {
 
 // A headless engine over the shipped content, with one stage controller and hero.
 struct Mesa {
-    PastaTemporaria dados;
+    testsupport::TempDir dados;
     std::unique_ptr<engine::Engine> eng;
     Labirinto* lab = nullptr;
     explicit Mesa(int estagio) {
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.dataDir = dados.pasta;
-        cfg.loadArt = false;
-        cfg.seed = 1;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados.path, {}, 1);
         app::registrarTipos(eng->templates());
         DadosPartida::zerarDados();
         DadosPartida::Instance().estagioAtual = estagio;

@@ -1,5 +1,6 @@
 // The frame cost of game logic on crowded and on large stages: mazes filled with
 // spherids and eggs, or left empty, the hero standing in them.
+#include "support/MotorTeste.h"
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
@@ -62,14 +63,7 @@ struct EstagioLotado {
     EstagioLotado(int lado, int spherids, int ovos) : sobreposicao(estagioLotado(lado, spherids, ovos)) {
         dados = sobreposicao.pasta / "dados";
         fs::create_directories(dados);
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.overlay = sobreposicao.pasta;
-        cfg.dataDir = dados;
-        cfg.loadArt = false;
-        cfg.seed = 3;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(dados, sobreposicao.pasta, 3);
         app::registrarTipos(eng->templates());
         DadosPartida::zerarDados();
         DadosPartida::Instance().estagioAtual = 1;

@@ -1,3 +1,4 @@
+#include "support/MotorTeste.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -57,14 +58,7 @@ struct EstagioGrande {
         for (int i = 0; i < 6; ++i) j["spritesChao"].push_back("floor_cavern:" + std::to_string(i));
         for (int i = 0; i < 16; ++i) j["spritesParede"].push_back("wall_cavern:" + std::to_string(i));
         std::ofstream(pasta / "Estagios" / "Estagio 1.json") << j.dump();
-        engine::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.content = LABIRINTO_SOURCE_CONTENT;
-        cfg.overlay = pasta;
-        cfg.dataDir = pasta / "dados";
-        cfg.loadArt = false;
-        cfg.seed = 1;
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = testsupport::motorTeste(pasta / "dados", pasta, 1);
         app::registrarTipos(eng->templates());
         DadosPartida::zerarDados();
         DadosPartida::Instance().estagioAtual = 1;
