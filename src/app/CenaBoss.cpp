@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/TemplateLibrary.h"
 #include "player/MovimentoCamera.h"
+#include "ui/Hud.h"
 
 namespace app {
 
@@ -39,6 +40,8 @@ void construirCenaBoss(engine::Scene& scene) {
     PartesCenaEstagio partes = montarCenaEstagio(scene, *assets.shared<DefinicaoCenaEstagio>(kRegistroCenaBoss));
     auto* lab = dynamic_cast<LabirintoBoss*>(partes.labirinto);
     if (!lab || !partes.heroi) return;
+    // The arena's opening is shown bare: the HUD appears when the hero is released.
+    if (partes.hud) partes.hud->mostrarSuperficie(false);
     engine::GameObject* camera = partes.heroi->findChild("Main Camera");
     if (!camera) return;
     auto& glide = camera->addComponent<MovimentoCamera>();

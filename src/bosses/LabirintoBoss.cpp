@@ -74,11 +74,9 @@ void LabirintoBoss::comecarGerarEstagio() {
 
 void LabirintoBoss::gerarLabirinto() {
     const EstagioBoss& def = *labirintoAtual;
-    // The opening view: the camera leaves the hero and looks over the arena.
-    if (GameObject* cam = cameraPrincipal.get()) {
-        cam->setParent(nullptr);
-        cam->transform.setPosition({float(def.largura / 2), float(def.altura / 2)});
-    }
+    // The opening view: the camera leaves the hero and shows the whole arena.
+    if (GameObject* cam = cameraPrincipal.get())
+        if (auto* m = cam->getComponent<MovimentoCamera>()) m->mostrarArena(def.largura, def.altura);
     labirinto = std::make_shared<Grade>(lerTextoLabirinto(def.labirinto, def.largura, def.altura, "LabirintoBoss"));
     if (Player* heroi = heroiDe(player)) heroi->labirinto = labirinto;
     Labirinto::gerarLabirinto();
@@ -167,6 +165,7 @@ void LabirintoBoss::powerUpPlayer() {
 
 void LabirintoBoss::liberarMovimentos() {
     if (Player* heroi = heroiDe(player)) heroi->esperandoAndar = false;
+    if (hud) hud->mostrarSuperficie(true);
 }
 
 void LabirintoBoss::iniciarMovimentoCamera() {

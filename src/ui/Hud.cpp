@@ -91,6 +91,12 @@ void Hud::atualizarNomeFase(const std::string& nome) {
     if (nomeFase) nomeFase->text = nome;
 }
 
+void Hud::mostrarSuperficie(bool visivel) {
+    if (superficie) superficie->setActive(visivel);
+}
+
+bool Hud::superficieVisivel() const { return superficie ? superficie->activeInHierarchy() : gameObject().activeInHierarchy(); }
+
 void Hud::btnPausa() {
     if (desativarPausa) return;
     if (painelPausa) {
@@ -110,7 +116,7 @@ engine::Vec2 Hud::posicaoCoracaoBoss(int32_t i, int32_t q) {
 void Hud::criarCoracoesBoss(int32_t quantidade) {
     if (coracaoBoss) {
         for (int32_t i = 0; i < quantidade; ++i) {
-            engine::GameObject& coracao = instantiate(*coracaoBoss, {0, 0}, 0, &gameObject());
+            engine::GameObject& coracao = instantiate(*coracaoBoss, {0, 0}, 0, superficie ? superficie.get() : &gameObject());
             auto* rect = coracao.getComponent<engine::UiRect>();
             if (!rect) rect = &coracao.addComponent<engine::UiRect>();
             rect->position = posicaoCoracaoBoss(i, quantidade);

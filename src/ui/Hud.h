@@ -38,6 +38,13 @@ public:
     bool desativarPausa = false;
     int32_t energiaMaxima = 0;  // 0 until the first bar update
     engine::Ref<engine::Image> anima;
+    // The drawing surface that carries every part above and the boss hearts (not
+    // the pause panel). Empty: the HUD's own object.
+    engine::Ref<engine::GameObject> superficie;
+
+    // Shows or hides the drawing surface; what it displays is kept meanwhile.
+    void mostrarSuperficie(bool visivel);
+    bool superficieVisivel() const;
 
     void modificarCoracoes(int32_t quantidadeVida);
     virtual void modificarBarraAdrenalina(int32_t quantidadeAdrenalina);

@@ -264,10 +264,14 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
     hud.coracaoBoss = &modeloCoracaoBoss();
     hud.statusOlhoBoss = {engine::SpriteRef::parse("hud_boss_heart:0"), engine::SpriteRef::parse("hud_boss_heart:1")};
 
-    construirVidaEAdrenalina(scene, raiz, hud);
-    construirNomeFase(scene, raiz, hud);
-    construirMoedasEChaves(scene, raiz, hud);
-    construirBotaoPausa(scene, raiz, hud);
+    // What the HUD shows sits on one surface that a boss stage keeps hidden during
+    // its opening; the pause panel stays outside it, so a pause is always seen.
+    GameObject& superficie = ui(scene, "SuperficieHud", &raiz, kOrigemHud, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    hud.superficie = superficie.self();
+    construirVidaEAdrenalina(scene, superficie, hud);
+    construirNomeFase(scene, superficie, hud);
+    construirMoedasEChaves(scene, superficie, hud);
+    construirBotaoPausa(scene, superficie, hud);
     // Last, so it draws over everything else of the HUD.
     construirPainelPausa(scene, raiz, hud);
     return hud;
