@@ -37,10 +37,16 @@ TEST(Hud, LayoutWiresEveryPiece) {
     EXPECT_FALSE(h.painelPausa->activeSelf());
     EXPECT_FALSE(h.cristalChave->activeSelf());
     EXPECT_EQ(h.energiaMaxima, 0);
+    // The drawing surface shares the HUD's own coordinates and leaves the pause panel out.
+    ASSERT_TRUE(h.superficie);
+    EXPECT_TRUE(h.superficieVisivel());
+    EXPECT_EQ(h.superficie->getComponent<engine::UiRect>()->canvasCentre(),
+              h.gameObject().getComponent<engine::UiRect>()->canvasCentre());
+    EXPECT_EQ(h.painelPausa->transform.parent(), &h.gameObject());
     // Every piece sits inside the canvas.
     for (auto& o : c.eng->scene().objects()) {
         auto* r = o->getComponent<engine::UiRect>();
-        if (!r || o.get() == &h.gameObject() || o.get() == h.painelPausa) continue;
+        if (!r || o.get() == &h.gameObject() || o.get() == h.superficie || o.get() == h.painelPausa) continue;
         engine::Rect q = r->canvasRect();
         EXPECT_GE(q.x, -960) << o->name;
         EXPECT_LE(q.x + q.w, 960) << o->name;
@@ -221,7 +227,7 @@ TEST(Hud, BossHeartPositions) {
         ASSERT_EQ(c.hud->listaCoracoesBoss.size(), k.posicoes.size());
         for (size_t i = 0; i < k.posicoes.size(); ++i) {
             engine::GameObject* h = c.hud->listaCoracoesBoss[i].get();
-            EXPECT_EQ(h->transform.parent(), &c.hud->gameObject());
+            EXPECT_EQ(h->transform.parent(), c.hud->superficie.get());
             EXPECT_EQ(h->getComponent<engine::UiRect>()->position, k.posicoes[i]) << "q " << k.q << " heart " << i;
         }
     }
