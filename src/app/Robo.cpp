@@ -220,6 +220,12 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     camadas.push_back({juntar({&moedas, &baus, &cofre}), livre});
     camadas.push_back({todos, livre});
 
+    // A boss arena after its victory has a plan of its own.
+    if (auto saida = saidaArena_.planejar(lab, time().deltaTime())) {
+        camadas.clear();
+        for (auto& alvos : *saida) camadas.push_back({std::move(alvos), livre});
+    }
+
     std::optional<Direcoes> passo;
     for (const auto& c : camadas) {
         passo = mapa.primeiroPasso(aqui, c.alvos, bloqueadas, c.limite, c.teto);

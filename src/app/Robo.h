@@ -1,5 +1,6 @@
 #pragma once
 #include "app/RelatorioRobo.h"
+#include "app/SaidaArenaRobo.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "stage/Celula.h"
@@ -64,6 +65,7 @@ private:
     bool tentativaEncerrada_ = true;
     double segundosEstagio_ = 0;
     int bancoAntes_ = 0;
+    SaidaArenaRobo saidaArena_;
 };
 
 } // namespace app
