@@ -322,7 +322,7 @@ void Robo::update() {
     estagioMaximo = std::max(estagioMaximo, DadosPartida::Instance().estagioAtual);
     relatorio.alcancar(estagioMaximo);
     if (auto* boss = dynamic_cast<LabirintoBoss*>(lab);
-        boss && boss->construido && boss->posicaoPorta != kCelulaRetirada && bossContado_.raw() != lab) {
+        boss && boss->construido && boss->posicaoPorta != kCelulaRetirada && bossContado_.get() != lab) {
         bossContado_ = engine::refOf(lab);
         ++bosses;
         relatorio.vencerChefe();
