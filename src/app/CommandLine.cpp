@@ -37,7 +37,7 @@ std::string usage() {
            "  --seed N            seed the random source (same seed, same game)\n"
            "  --scene N           start in scene number N\n"
            "  --stage K           start a run at stage K\n"
-           "  --size WxH          window size, or the offscreen picture's size headless\n"
+           "  --size WxH          window size (else the largest the display holds), or the offscreen picture's size headless\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --content DIR       lay DIR over the shipped content (players' own records)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"

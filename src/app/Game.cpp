@@ -13,6 +13,7 @@
 #include "core/Cenas.h"
 #include "ui/Aviso.h"
 #include "ui/AvisosSave.h"
+#include "ui/Textos.h"
 #include "engine/AtomicFile.h"
 #include "engine/ContentError.h"
 #include "engine/DataFolder.h"
@@ -85,6 +86,7 @@ int Game::run() {
         cfg.width = options_.size->first;
         cfg.height = options_.size->second;
     }
+    cfg.fitDisplay = !options_.size;
     if (reprodutor && cfg.headless) {
         cfg.width = reprodutor->cabecalho().width;
         cfg.height = reprodutor->cabecalho().height;
@@ -122,6 +124,7 @@ int Game::loop(Reprodutor* reprodutor) {
     auto& eng = engine::Engine::current();
     registrarTipos(eng.templates());
     registerScenes();
+    eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
     if (options_.bot) {
         engine::GameObject& robo = eng.scene().createObject("Robo");
         robo.persistent = true;

@@ -1,5 +1,6 @@
 #include "app/Gravacao.h"
 #include "app/CommandLine.h"
+#include "engine/Renderer.h"
 #include <nlohmann/json.hpp>
 #include <cstdint>
 #include <stdexcept>
@@ -127,9 +128,13 @@ void Reprodutor::aplicar(InputState& input, int width, int height) {
     if (terminou()) return;
     InputState s = passos_[proximo_++];
     if (width != cabecalho_.width || height != cabecalho_.height) {
-        const float kx = float(width) / float(cabecalho_.width), ky = float(height) / float(cabecalho_.height);
-        s.mouse = {s.mouse.x * kx, s.mouse.y * ky};
-        for (auto& t : s.touches) t.position = {t.position.x * kx, t.position.y * ky};
+        // The same spot of the picture, wherever the picture sits in this output.
+        auto mudar = [&](engine::Vec2 p) {
+            const engine::Vec2 c = engine::Renderer::screenToCanvas(p, cabecalho_.width, cabecalho_.height);
+            return engine::Renderer::canvasToScreen(c, width, height);
+        };
+        s.mouse = mudar(s.mouse);
+        for (auto& t : s.touches) t.position = mudar(t.position);
     }
     input = s;
 }

@@ -43,7 +43,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (config_.headless) {
         services_ = std::make_unique<HeadlessServices>();
     } else {
-        window_ = std::make_unique<Window>("Labirinto", config_.width, config_.height);
+        window_ = std::make_unique<Window>("Labirinto", config_.width, config_.height, config_.fitDisplay);
         services_ = std::make_unique<SdlServices>();
     }
     audio_ = std::make_unique<Audio>(!config_.headless && config_.audio);
@@ -77,6 +77,18 @@ Vec2 Engine::screenToCanvas(Vec2 screen) const {
     int w, h;
     outputSize(w, h);
     return Renderer::screenToCanvas(screen, w, h);
+}
+
+Vec2 Engine::canvasToScreen(Vec2 canvas) const {
+    int w, h;
+    outputSize(w, h);
+    return Renderer::canvasToScreen(canvas, w, h);
+}
+
+bool Engine::portrait() const {
+    int w, h;
+    outputSize(w, h);
+    return h > w;
 }
 
 void Engine::step() {
@@ -127,7 +139,7 @@ void Engine::render() {
     if (!window_) ensureOffscreen();
     int w, h;
     outputSize(w, h);
-    renderer_->draw(*scene_, w, h);
+    renderer_->draw(*scene_, w, h, portraitHint && h > w ? portraitHint() : std::string());
 }
 
 bool Engine::screenshot(const std::filesystem::path& file, std::string* error) {

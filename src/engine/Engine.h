@@ -31,6 +31,7 @@ struct EngineConfig {
     std::filesystem::path dataDir;
     std::optional<uint64_t> seed;    // else from the clock
     int width = 1280, height = 720;  // window, or the offscreen picture headless
+    bool fitDisplay = false;         // window: the largest picture the display holds instead
     bool audio = true;               // ignored headless (always silent)
     bool loadArt = true;             // sprites and sounds (tests may skip them)
 };
@@ -61,7 +62,10 @@ public:
 
     // Screen pixels (lower-left origin) to canvas units, for the current output size.
     Vec2 screenToCanvas(Vec2 screen) const;
+    Vec2 canvasToScreen(Vec2 canvas) const;
     void outputSize(int& w, int& h) const;
+    // The output is taller than wide (a phone held upright): the picture is a band.
+    bool portrait() const;
 
     Clock& clock() { return clock_; }
     Scene& scene() { return *scene_; }
@@ -81,6 +85,9 @@ public:
     // Called before each step with the input about to be used (replays feed it
     // here, recordings read it here).
     std::function<void(InputState&)> beforeStep;
+    // The line written above the picture while portrait() (asking to turn the
+    // device), read at each draw so it follows the current language.
+    std::function<std::string()> portraitHint;
 
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }

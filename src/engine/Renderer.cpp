@@ -26,28 +26,30 @@ Renderer::~Renderer() {
     sprites_.releaseAtlas();
 }
 
+float Renderer::Viewport::scale() const { return fit.scale * float(kViewWidth) / kCanvasWidth; }
+
 Renderer::Viewport Renderer::viewportFor(int outW, int outH) {
     Viewport vp;
-    int k = std::min(outW / kViewWidth, outH / kViewHeight);
-    if (k >= 1) {
-        vp.w = kViewWidth * k;
-        vp.h = kViewHeight * k;
-    } else {
-        // Smaller than the world's own size: fit, accepting uneven pixels.
-        float f = std::min(outW / float(kViewWidth), outH / float(kViewHeight));
-        vp.w = std::max(1, int(kViewWidth * f));
-        vp.h = std::max(1, int(kViewHeight * f));
-    }
-    vp.x = (outW - vp.w) / 2;
-    vp.y = (outH - vp.h) / 2;
+    vp.fit = fitPicture(kViewWidth, kViewHeight, outW, outH);
+    vp.x = vp.fit.x;
+    vp.y = vp.fit.y;
+    vp.w = vp.fit.w;
+    vp.h = vp.fit.h;
     return vp;
 }
 
 Vec2 Renderer::screenToCanvas(Vec2 screen, int outW, int outH) {
     Viewport vp = viewportFor(outW, outH);
-    float s = vp.scale();
-    float bottom = float(outH - vp.y - vp.h);
-    return {(screen.x - vp.x) / s - kCanvasWidth / 2, (screen.y - bottom) / s - kCanvasHeight / 2};
+    const Vec2 world = vp.fit.toLogical({screen.x, float(outH) - screen.y});
+    const float k = kCanvasWidth / float(kViewWidth);
+    return {world.x * k - kCanvasWidth / 2, kCanvasHeight / 2 - world.y * k};
+}
+
+Vec2 Renderer::canvasToScreen(Vec2 canvas, int outW, int outH) {
+    Viewport vp = viewportFor(outW, outH);
+    const float k = float(kViewWidth) / kCanvasWidth;
+    const Vec2 out = vp.fit.toOutput({(canvas.x + kCanvasWidth / 2) * k, (kCanvasHeight / 2 - canvas.y) * k});
+    return {out.x, float(outH) - out.y};
 }
 
 namespace {
@@ -274,7 +276,18 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
     }
 }
 
-void Renderer::draw(Scene& scene, int outW, int outH) {
+void Renderer::drawBarNote(const std::string& text, const Viewport& vp, int outW) {
+    // Sized by the output's width, so it reads on a phone whatever the band's scale.
+    const int px = std::max(8, outW / 18);
+    if (vp.y < px * 2) return;
+    FontCache::Text t = fonts_.render(renderer_, FontCache::Role::Body, text, px, Color::hex(0xffe066),
+                                      std::max(1, outW - 2 * px), 1);
+    if (!t.texture || t.h > vp.y) return;
+    SDL_FRect d{std::round((outW - t.w) / 2.0f), std::round((vp.y - t.h) / 2.0f), float(t.w), float(t.h)};
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
+}
+
+void Renderer::draw(Scene& scene, int outW, int outH, const std::string& barNote) {
     drawWorld(scene);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -283,6 +296,7 @@ void Renderer::draw(Scene& scene, int outW, int outH) {
     SDL_Rect dst{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderCopy(renderer_, world_, nullptr, &dst);
     drawUi(scene, vp);
+    if (!barNote.empty() && outH > outW) drawBarNote(barNote, vp, outW);
     fonts_.endFrame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Math.h"
+#include "engine/PictureFit.h"
 #include <filesystem>
 #include <string>
 
@@ -12,8 +13,9 @@ class Scene;
 class SpriteStore;
 class FontCache;
 
-// Draws a scene: the world at a small pixel resolution, scaled up by a whole
-// number with letterbox bars, then the UI canvas over it at full resolution.
+// Draws a scene: the world at a small pixel resolution, scaled up to fill the
+// output (fitPicture) with bars on the spare sides, then the UI canvas over it
+// at full resolution.
 class Renderer {
 public:
     static constexpr int kViewWidth = 320;   // world pixels across (20 cells)
@@ -22,7 +24,8 @@ public:
 
     struct Viewport {
         int x = 0, y = 0, w = 0, h = 0;  // in output pixels, top-left origin
-        float scale() const { return w / 1920.0f; }
+        PictureFit fit;                  // the world picture's placement
+        float scale() const;             // output pixels per canvas unit
     };
 
     Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts);
@@ -30,18 +33,22 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    void draw(Scene& scene, int outputW, int outputH);
+    // `barNote`, when not empty, is written in the bar above the picture when the
+    // output is taller than wide (the picture is then a band across it).
+    void draw(Scene& scene, int outputW, int outputH, const std::string& barNote = {});
     bool savePng(const std::filesystem::path& file, std::string* error) const;
 
     static Viewport viewportFor(int outputW, int outputH);
     // Screen pixels with a lower-left origin to canvas units (centre origin, y up).
     static Vec2 screenToCanvas(Vec2 screen, int outputW, int outputH);
+    static Vec2 canvasToScreen(Vec2 canvas, int outputW, int outputH);
 
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
     void drawWorld(Scene& scene);
     void drawUi(Scene& scene, const Viewport& vp);
+    void drawBarNote(const std::string& text, const Viewport& vp, int outW);
 
     SDL_Renderer* renderer_;
     SpriteStore& sprites_;

@@ -17,6 +17,11 @@ std::vector<Button*> UiSystem::reachable(Scene& scene) const {
     return out;
 }
 
+Rect UiSystem::hitArea(const Rect& r) {
+    const float w = std::max(r.w, kMinHitSize), h = std::max(r.h, kMinHitSize);
+    return {r.x - (w - r.w) / 2, r.y - (h - r.h) / 2, w, h};
+}
+
 void UiSystem::focus(Button* b) {
     if (auto* old = focused_.get()) old->focused_ = false;
     focused_ = refOf(b);
@@ -29,11 +34,14 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
                      !focused_->interactable))
         focus(nullptr);
 
-    // The topmost is the one drawn last.
+    // The topmost is the one drawn last. The grown areas only take a press that
+    // lands on no button's drawn place, so a small button never steals from a neighbour.
     auto hit = [&](Vec2 screen) -> Button* {
         Vec2 c = toCanvas(screen);
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
             if ((*it)->gameObject().getComponent<UiRect>()->canvasRect().contains(c)) return *it;
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+            if (hitArea((*it)->gameObject().getComponent<UiRect>()->canvasRect()).contains(c)) return *it;
         return nullptr;
     };
 

@@ -15,6 +15,14 @@ class Button;
 class UiSystem {
 public:
     using ToCanvas = std::function<Vec2(Vec2 screen)>;
+
+    // The least side of a button's hit area, in canvas units: 48 CSS pixels on a
+    // 844 × 390 phone held sideways, where a canvas unit is a third of a pixel.
+    static constexpr float kMinHitSize = 144.0f;
+    // A button's drawn rectangle grown about its centre to at least kMinHitSize
+    // each way. A press inside any drawn rectangle goes to that button first.
+    static Rect hitArea(const Rect& drawn);
+
     void update(Scene& scene, InputState& input, const ToCanvas& toCanvas);
     Button* focused() const { return focused_.get(); }
     void focus(Button* b);

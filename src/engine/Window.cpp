@@ -1,4 +1,6 @@
 #include "engine/Window.h"
+#include "engine/PictureFit.h"
+#include "engine/Renderer.h"
 #include <SDL.h>
 #include <cstdlib>
 #include <stdexcept>
@@ -12,9 +14,23 @@ bool envSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
 }
+
+// Room the window's frame and title bar take beyond its drawing area.
+constexpr int kFrameAllowance = 48;
+
+// The largest picture the first display's free area holds, frame included;
+// the asked size when the display cannot say.
+void fitToDisplay(int& width, int& height) {
+    SDL_Rect free{};
+    if (SDL_GetDisplayUsableBounds(0, &free) != 0 || free.w <= 0 || free.h <= kFrameAllowance) return;
+    PictureFit f = fitPicture(Renderer::kViewWidth, Renderer::kViewHeight, free.w, free.h - kFrameAllowance);
+    if (f.scale <= 0) return;
+    width = f.w;
+    height = f.h;
+}
 } // namespace
 
-Window::Window(const std::string& title, int width, int height) {
+Window::Window(const std::string& title, int width, int height, bool fitDisplay) {
     const bool driverChosen = envSet("SDL_VIDEODRIVER");
 #if defined(__linux__)
     // Without a display SDL would fall back to an invisible window; say so instead.
@@ -27,6 +43,7 @@ Window::Window(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         throw std::runtime_error(kNoDisplay);
     }
+    if (fitDisplay) fitToDisplay(width, height);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -12,8 +12,9 @@ namespace engine {
 // input snapshot (keys, mouse, touch, gamepad as arrows/Enter/Escape).
 class Window {
 public:
-    // Throws std::runtime_error with one line when there is no display.
-    Window(const std::string& title, int width, int height);
+    // Throws std::runtime_error with one line when there is no display. With
+    // fitDisplay the size is the largest picture the display's free area holds.
+    Window(const std::string& title, int width, int height, bool fitDisplay = false);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -34,18 +34,74 @@ struct Menu {
 
 } // namespace
 
-TEST(Ui, ViewportKeepsAspectWithWholeNumberScale) {
+TEST(Ui, ViewportKeepsAspectAndFillsTheWidthOfATallScreen) {
     auto vp = Renderer::viewportFor(1366, 768);
     EXPECT_EQ(vp.w, 1280);
     EXPECT_EQ(vp.h, 720);
     EXPECT_EQ(vp.x, 43);
     EXPECT_EQ(vp.y, 24);
     auto tall = Renderer::viewportFor(720, 1280);
-    EXPECT_EQ(tall.w, 640);
-    EXPECT_EQ(tall.h, 360);
+    EXPECT_EQ(tall.w, 720);
+    EXPECT_EQ(tall.h, 405);
+    // The odd spare pixel puts the centre within one screen pixel of the middle.
     Vec2 c = Renderer::screenToCanvas({720 / 2.0f, 1280 / 2.0f}, 720, 1280);
-    EXPECT_NEAR(c.x, 0, 1e-3);
-    EXPECT_NEAR(c.y, 0, 1e-3);
+    EXPECT_NEAR(c.x, 0, 1 / tall.scale());
+    EXPECT_NEAR(c.y, 0, 1 / tall.scale());
+}
+
+// Screen corners of the picture are the canvas corners, at whole and fractional
+// scales, and the two mappings undo each other.
+TEST(Ui, CanvasAndScreenMapOntoEachOtherAtEveryScale) {
+    const struct {
+        int w, h;
+        Vec2 lowerLeft, upperRight;  // the picture's corners on screen, lower-left origin
+    } casos[] = {{1280, 720, {0, 0}, {1280, 720}},
+                 {800, 600, {0, 75}, {800, 525}},
+                 {720, 1280, {0, 438}, {720, 843}},
+                 {844, 390, {102, 15}, {742, 375}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const Vec2 ll = Renderer::canvasToScreen({-kCanvasWidth / 2, -kCanvasHeight / 2}, c.w, c.h);
+        const Vec2 ur = Renderer::canvasToScreen({kCanvasWidth / 2, kCanvasHeight / 2}, c.w, c.h);
+        EXPECT_NEAR(ll.x, c.lowerLeft.x, 0.5f);
+        EXPECT_NEAR(ll.y, c.lowerLeft.y, 0.5f);
+        EXPECT_NEAR(ur.x, c.upperRight.x, 0.5f);
+        EXPECT_NEAR(ur.y, c.upperRight.y, 0.5f);
+        for (Vec2 p : {Vec2{0, 0}, Vec2{-700, 300}, Vec2{912, -517}}) {
+            const Vec2 back = Renderer::screenToCanvas(Renderer::canvasToScreen(p, c.w, c.h), c.w, c.h);
+            EXPECT_NEAR(back.x, p.x, 1e-2);
+            EXPECT_NEAR(back.y, p.y, 1e-2);
+        }
+    }
+}
+
+TEST(Ui, SmallButtonsAreHitAroundThemButNeverOverANeighbour) {
+    Menu m;
+    // A 60 x 60 close button right of a wide one, as dialogs lay them out.
+    GameObject* largo = m.add("largo", {0, 0});
+    GameObject& o = m.scene.createObject("fechar");
+    o.addComponent<UiRect>(Vec2{190, 0}, Vec2{60, 60});
+    o.addComponent<Button>().onClick = [&m] { m.clicks.push_back("fechar"); };
+    const Rect area = UiSystem::hitArea(o.getComponent<UiRect>()->canvasRect());
+    EXPECT_FLOAT_EQ(area.w, UiSystem::kMinHitSize);
+    EXPECT_FLOAT_EQ(area.h, UiSystem::kMinHitSize);
+    EXPECT_EQ(area.center(), o.getComponent<UiRect>()->canvasCentre());
+    const Rect big = largo->getComponent<UiRect>()->canvasRect();
+    EXPECT_EQ(UiSystem::hitArea(big).w, big.w) << "a large button keeps its own size";
+
+    auto tap = [&](Vec2 canvas) {
+        m.clicks.clear();
+        m.in.touches = {{1, Touch::Phase::Began, screenOf(canvas)}};
+        m.frame();
+        m.in.touches = {{1, Touch::Phase::Ended, screenOf(canvas)}};
+        m.frame();
+        m.in.touches.clear();
+        return m.clicks.empty() ? std::string() : m.clicks.front();
+    };
+    EXPECT_EQ(tap({190 + 65, 0}), "fechar") << "beside the art, within the grown area";
+    EXPECT_EQ(tap({190, 65}), "fechar");
+    EXPECT_EQ(tap({148, 0}), "largo") << "the neighbour's drawn place stays the neighbour's";
+    EXPECT_EQ(tap({190 + 80, 0}), "") << "past the grown area";
 }
 
 TEST(Ui, PointerClickNeedsPressAndReleaseOverTheSameButton) {

@@ -41,8 +41,12 @@ struct Telas {
     std::unique_ptr<engine::Engine> eng;
     ClienteFalso* online = nullptr;
 
-    explicit Telas(bool arte = false) {
-        eng = testsupport::motorTeste(dados.path, overlay.path, 7, arte);
+    // largura × altura: the output the pointer positions are read against.
+    explicit Telas(bool arte = false, int largura = 1280, int altura = 720) {
+        auto cfg = testsupport::configuracaoTeste(dados.path, overlay.path, 7, arte);
+        cfg.width = largura;
+        cfg.height = altura;
+        eng = std::make_unique<engine::Engine>(cfg);
         app::registrarTipos(eng->templates());
         app::registrarCenas(eng->scenes());
         DadosPartida::zerarDados();
