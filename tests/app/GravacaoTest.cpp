@@ -1,5 +1,6 @@
 #include "app/Gravacao.h"
 #include "support/TempDir.h"
+#include "engine/Renderer.h"
 #include <gtest/gtest.h>
 
 using app::Gravador;
@@ -105,4 +106,37 @@ TEST(Gravacao, RecordingPlaysBackStepByStepScaledToTheOutput) {
     r.aplicar(in, 2560, 1440);
     EXPECT_TRUE(in.touches.empty());
     EXPECT_TRUE(r.terminou());
+}
+
+// Played back on a screen of another shape, a press lands on the same spot of the
+// picture, not at the same fraction of the screen.
+TEST(Gravacao, PlaybackOnAnotherShapeKeepsThePressOnTheSameSpotOfThePicture) {
+    testsupport::TempDir d;
+    app::CabecalhoGravacao c;
+    c.seed = 1;
+    c.scene = 10;
+    c.width = 1280;
+    c.height = 720;
+    const engine::Vec2 gravado{1000, 200};
+    {
+        Gravador g(d.path / "r.rec", c);
+        InputState a;
+        a.mouse = gravado;
+        a.mouseDown = a.mouseHeld = true;
+        a.touches = {{1, Touch::Phase::Began, gravado}};
+        g.gravar(a);
+        g.fechar();
+    }
+    const engine::Vec2 alvo = engine::Renderer::screenToCanvas(gravado, 1280, 720);
+    for (auto [w, h] : {std::pair{720, 1280}, std::pair{800, 600}}) {
+        Reprodutor r(d.path / "r.rec");
+        InputState in;
+        r.aplicar(in, w, h);
+        ASSERT_EQ(in.touches.size(), 1u);
+        for (engine::Vec2 p : {in.mouse, in.touches[0].position}) {
+            const engine::Vec2 lido = engine::Renderer::screenToCanvas(p, w, h);
+            EXPECT_NEAR(lido.x, alvo.x, 0.5f) << w << "x" << h;
+            EXPECT_NEAR(lido.y, alvo.y, 0.5f) << w << "x" << h;
+        }
+    }
 }

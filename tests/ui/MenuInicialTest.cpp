@@ -115,11 +115,7 @@ TEST(MenuInicial, BossShortcutNeedsTheTitleHeldDown) {
     Menu m;
     auto& in = m.eng->input();
     auto* logo = m.objeto("Logo")->getComponent<engine::UiRect>();
-    int w, h;
-    m.eng->outputSize(w, h);
-    const engine::Vec2 c = logo->canvasCentre();
-    const float s = float(h) / engine::kCanvasHeight;
-    const engine::Vec2 tela{w / 2.0f + c.x * s, h / 2.0f + c.y * s};
+    const engine::Vec2 tela = m.eng->canvasToScreen(logo->canvasCentre());
 
     // A short press does nothing.
     in.mouse = tela;
