@@ -47,7 +47,13 @@ TEST(AlvosToque, EveryShownButtonIsAFingerWideOnAPhoneAndTakesATapOnItsCentre) {
              t.eng->input().release(engine::Key::Escape);
              t.passos(1);
          }},
-        {"boss arena", cenas::kBoss, {}},
+        // The arena's HUD shows only once the opening has released the hero. Loaded
+        // straight after the paused stage, without the loading screen that unpauses.
+        {"boss arena", cenas::kBoss,
+         [](Telas& t) {
+             t.eng->clock().timeScale = 1;
+             t.segundos(16);
+         }},
         {"settings", cenas::kMenu, [](Telas& t) { t.clicar("btnConfiguracoes"); t.passos(1); }},
     };
     for (const auto& c : casos) {
