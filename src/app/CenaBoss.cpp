@@ -1,6 +1,7 @@
 #include "app/CenaBoss.h"
 #include "app/CenaEstagio.h"
 #include "bosses/Bomberman.h"
+#include "bosses/Escudeiro.h"
 #include "bosses/LabirintoBoss.h"
 #include "bosses/PartesBoss.h"
 #include "engine/Engine.h"
@@ -32,6 +33,7 @@ Labirinto& criarLabirintoBoss(engine::GameObject& o) {
 
 void registrarBoss(engine::TemplateLibrary& t) {
     t.registerKind("Bomberman", Enemy::construir<Bomberman>);
+    t.registerKind("Escudeiro", Enemy::construir<Escudeiro>);
     registrarControladorEstagio("LabirintoBoss", criarLabirintoBoss);
 }
 

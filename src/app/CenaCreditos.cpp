@@ -50,6 +50,7 @@ void construirCenaCreditosFinais(Scene& cena) {
     telas::fundoDeTela(cena);
     trilhas::colocarMusica(cena, trilhas::kCreditos);
     Creditos& c = cena.createObject("Creditos").addComponent<Creditos>();
+    c.fimDaPartida = true;
     telas::titulo(cena, "Titulo", {0, 430}, "creditos", "fim");
 
     // The epilogue writes itself out; the credits follow below it.
@@ -63,7 +64,7 @@ void construirCenaCreditosFinais(Scene& cena) {
 
     GameObject& p = telas::painel(cena, "Painel", {0, -20}, {1400, 330});
     telas::rotuloTraduzido(cena, "Texto", {0, 0}, {1300, 300}, "creditos", "textoCurto", estilo::kFontePequena, &p);
-    engine::Engine::current().ui().focus(&controles(cena, c, -270, "menu"));
+    engine::Engine::current().ui().focus(&controles(cena, c, -270, "continuar"));
 }
 
 } // namespace app

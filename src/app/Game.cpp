@@ -152,7 +152,7 @@ int Game::loop(Reprodutor* reprodutor) {
         // Asked for on the command line, a record that cannot be built ends the
         // program with its one line (bad content) instead of a trip to the menu.
         if (cenaInicial == cenas::kEstagio) DadosPartida::Instance().lerEstagioNormal();
-        if (cenaInicial == cenas::kBoss) DadosPartida::Instance().lerEstagioBoss();
+        if (cenaInicial == cenas::kBoss) DadosPartida::Instance().escolherBossDoEstagio(*options_.stage);
     }
     eng.scenes().load(cenaInicial);
     eng.scenes().apply(eng.scene());

@@ -1,5 +1,6 @@
 #include "app/Robo.h"
 #include "app/MapaPerigo.h"
+#include "app/RoboEscudeiro.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
 #include "core/Cenas.h"
@@ -16,8 +17,11 @@
 #include "progress/DadosPartida.h"
 #include "stage/Grade.h"
 #include "tutorial/CanvasTutorial.h"
+#include "ui/Creditos.h"
+#include "ui/GameOver.h"
 #include "ui/MenuInicial.h"
 #include "ui/TelaSelecaoFases.h"
+#include "ui/VictoryCard.h"
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -79,6 +83,7 @@ std::vector<Monstro> monstrosDe(Labirinto& lab) {
 } // namespace
 
 void Robo::decidir(Labirinto& lab, Player& heroi) {
+    if (RoboEscudeiro::decidir(lab, heroi)) return;
     const Grade& g = *lab.labirinto;
     const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
     auto& dados = DadosPartida::Instance();
@@ -250,6 +255,7 @@ void Robo::novaPartida() {
     // As the stage select's start button does.
     dados.estagioAtual = estagioEscolhido.value_or(inicioMaisLonge());
     dados.leuEstagio = false;
+    if (estagioEscolhido && cenaEscolhida == cenas::kBoss) dados.escolherBossDoEstagio(*estagioEscolhido);
     GooglePlayServices::comecarPartida();
     relatorio.comecarPartida();
     telas::irDireto(estagioEscolhido ? cenaEscolhida : cenas::kEstagio);
@@ -310,6 +316,17 @@ void Robo::update() {
         foraDeEstagio_ += time().unscaledDeltaTime();
         if (foraDeEstagio_ > 1.5f) {
             foraDeEstagio_ = 0;
+            // The credits after the last boss lead to the game-over screen that
+            // closes the run; there the game is won and the bot is done.
+            if (auto* fim = scene.findObjectOfType<Creditos>(); fim && fim->fimDaPartida) {
+                jogoVencido_ = true;
+                fim->botaoVoltar();
+                return;
+            }
+            if (jogoVencido_ && scene.findObjectOfType<GameOver>()) {
+                engine::Engine::current().requestQuit();
+                return;
+            }
             if (auto* menu = scene.findObjectOfType<MenuInicial>(); menu && !estagioEscolhido) {
                 menu->btnJogar();
                 return;
@@ -322,7 +339,8 @@ void Robo::update() {
     estagioMaximo = std::max(estagioMaximo, DadosPartida::Instance().estagioAtual);
     relatorio.alcancar(estagioMaximo);
     if (auto* boss = dynamic_cast<LabirintoBoss*>(lab);
-        boss && boss->construido && boss->posicaoPorta != kCelulaRetirada && bossContado_.get() != lab) {
+        boss && boss->construido && bossContado_.get() != lab &&
+        (boss->posicaoPorta != kCelulaRetirada || scene.findObjectOfType<VictoryCard>())) {
         bossContado_ = engine::refOf(lab);
         ++bosses;
         relatorio.vencerChefe();

@@ -31,7 +31,7 @@ public:
     // Counted across stages for the closing line.
     static int mortes;
     static int estagioMaximo;
-    // Bosses beaten: boss stages whose door has appeared.
+    // Bosses beaten: boss stages whose door or victory card has appeared.
     static int bosses;
     static std::string resumo();
     // --stage K: every new run starts at K again.
@@ -66,6 +66,7 @@ private:
     double segundosEstagio_ = 0;
     int bancoAntes_ = 0;
     SaidaArenaRobo saidaArena_;
+    bool jogoVencido_ = false;  // the last boss's credits were reached
 };
 
 } // namespace app

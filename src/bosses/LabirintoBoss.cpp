@@ -2,6 +2,7 @@
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
 #include "bosses/Bomberman.h"
+#include "bosses/Escudeiro.h"
 #include "core/Cenas.h"
 #include "core/Idioma.h"
 #include "core/Preferencias.h"
@@ -93,6 +94,7 @@ void LabirintoBoss::adicionarBoss() {
     const std::vector<EntradaPosicionamento> entradas =
         lerTextoPosicionamento(labirintoAtual->inimigos, "LabirintoBoss");
     engine::Ref<Bomberman> bomberAtual;
+    engine::Ref<Escudeiro> escudeiroAtual;
     for (const EntradaPosicionamento& e : entradas) {
         const Celula c{float(e.x), float(e.y)};
         const Template* t = nullptr;
@@ -102,13 +104,24 @@ void LabirintoBoss::adicionarBoss() {
         case kCabecaCobra: t = cobrinhaCabeca; break;
         case kEscudeiro: t = escudeiro; break;
         case kRespawnCobra: criarSpawn(c); continue;
-        default: continue;  // 4 places nothing; 7 belongs to the squire, who is not in this build
+        case kPowerUpEscudeiro:
+            // Every code-7 cell is the squire's; only the first gets a power-up now.
+            if (escudeiroAtual) {
+                escudeiroAtual->posicoesPowerUp.push_back(c);
+                if (escudeiroAtual->posicoesPowerUp.size() == 1) adicionarPowerUps(c);
+            }
+            continue;
+        default: continue;  // 4 places nothing
         }
         // A kind this build has no template for places nothing.
         if (!t) continue;
         GameObject& o = registrarPersonagem(*t, c, c, false);
         auto* b = o.getComponent<Bomberman>();
         if (b) b->arena = engine::refOf(this);
+        if (auto* q = o.getComponent<Escudeiro>()) {
+            q->arena = engine::refOf(this);
+            escudeiroAtual = engine::refOf(q);
+        }
         if (e.codigo == kBomberPrincipal && b) {
             bomberAtual = engine::refOf(b);
         } else if (e.codigo == kCloneBomber && b && bomberAtual) {
@@ -159,8 +172,10 @@ GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao) {
 }
 
 void LabirintoBoss::powerUpPlayer() {
-    // The squire's flight on a picked power-up comes with the squire.
     Labirinto::powerUpPlayer();
+    // Power-ups lie only in the squire's arena, whose first character it is.
+    if (GameObject* o = personagem(kPrimeiroMonstro))
+        if (auto* q = o->getComponent<Escudeiro>()) q->estadoFuga(true);
 }
 
 void LabirintoBoss::liberarMovimentos() {
@@ -203,6 +218,10 @@ void LabirintoBoss::abrirCaixaDialogo() {
 
 void LabirintoBoss::fecharCartao(VictoryCard& card) {
     if (card.bossAtual == 2) {
+        // The stage is never left through a door after the last boss, so the
+        // final challenge is judged here.
+        if (labirintoAtual && labirintoAtual->ultimaFase && DadosPartida::Instance().atributosMinimos())
+            GooglePlayServices::finalChallenge();
         telas::irDireto(cenas::kCreditosFinais);
         return;
     }

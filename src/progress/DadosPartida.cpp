@@ -72,6 +72,22 @@ const EstagioBoss& DadosPartida::lerEstagioBoss() {
     return *bossAtual;
 }
 
+void DadosPartida::escolherBossDoEstagio(int32_t estagio) {
+    auto& assets = engine::Engine::current().assets();
+    const std::string anterior = "Estagios/Estagio " + std::to_string(estagio - 1);
+    leuEstagio = false;
+    bossAtual.reset();
+    if (assets.exists(anterior)) {
+        const Estagio e = assets.load<Estagio>(anterior);
+        if (e.antesDoBoss && !e.bossSeguinte.empty()) {
+            bossAtual = assets.load<EstagioBoss>(e.bossSeguinte);
+            leuEstagio = true;
+            return;
+        }
+    }
+    lerEstagioBoss();
+}
+
 const EstagioTutorial& DadosPartida::lerEstagioTutorial() {
     if (!leuEstagio || !estagioTutorial) {
         estagioTutorial = engine::Engine::current().assets().load<EstagioTutorial>(EstagioTutorial::kRegistro);

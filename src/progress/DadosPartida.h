@@ -53,6 +53,10 @@ public:
     const Estagio& lerEstagioNormal();
     const EstagioBoss& lerEstagioBoss();
     const EstagioTutorial& lerEstagioTutorial();
+    // Starting a run in the boss arena of stage `estagio` (the command line, the
+    // bot): the arena the stage before it hands over, cached as its exit would;
+    // with none handed over the boss lookup keeps its default arena.
+    void escolherBossDoEstagio(int32_t estagio);
 
     void abrirSaveFile();
     void abrirArquivoAtributos();

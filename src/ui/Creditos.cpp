@@ -8,7 +8,7 @@ void Creditos::update() {
     if (engine::Engine::current().input().pressed(engine::Key::Escape)) botaoVoltar();
 }
 
-void Creditos::botaoVoltar() { telas::irViaLoading(cenas::kMenu); }
+void Creditos::botaoVoltar() { telas::irViaLoading(fimDaPartida ? cenas::kGameOver : cenas::kMenu); }
 
 void Creditos::abrir(std::string RedesSociais::*campo) {
     auto& eng = engine::Engine::current();

@@ -13,9 +13,10 @@ inline constexpr const char* kHistoria = "story";
 inline constexpr const char* kMenu = "menu";
 inline constexpr const char* kCreditos = "credits";
 inline constexpr const char* kArena = "arena";
+inline constexpr const char* kArenaEscudeiro = "arena_squire";  // the last arena's own march
 
 // By stage group: 1-8 the dungeon, 10-17 the ruins, 19 onwards the cavern; the boss
-// stages 9, 18 and 27 the arena.
+// stages 9 and 18 the arena, 27 the squire's march.
 std::string doEstagio(int estagio);
 
 // A keeper object (tagged "Music") with one looping track.

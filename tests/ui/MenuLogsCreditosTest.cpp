@@ -66,7 +66,8 @@ TEST(Creditos, NetworkButtonsOpenTheConfiguredAddresses) {
         EXPECT_EQ(t.eng->services().openedUrls(),
                   (std::vector<std::string>{redes.twitter, redes.facebook, redes.instagram}));
         ASSERT_TRUE(t.clicar("botaoVoltar"));
-        EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cenas::kMenu);
+        // After the last boss the way out closes the run on the game-over screen.
+        EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cena == cenas::kCreditos ? cenas::kMenu : cenas::kGameOver);
     }
 }
 

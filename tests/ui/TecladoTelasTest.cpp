@@ -59,7 +59,7 @@ TEST(TecladoTelas, EveryScreenIsReachedAndLeftByKeys) {
         int escape;  // where Escape leads, via loading or directly; -1 stays
     } casos[] = {
         {cenas::kSplash, -1},         {cenas::kGameOver, -1},          {cenas::kHistoria, cenas::kMenu},
-        {cenas::kSelecaoFases, cenas::kMenu}, {cenas::kMenu, -1},      {cenas::kCreditosFinais, cenas::kMenu},
+        {cenas::kSelecaoFases, cenas::kMenu}, {cenas::kMenu, -1},      {cenas::kCreditosFinais, cenas::kGameOver},
         {cenas::kCreditos, cenas::kMenu},     {cenas::kRegistroMortes, cenas::kMenu},
     };
     for (const Caso& c : casos) {
