@@ -1,0 +1,232 @@
+// The shield squire's guard, charge, flight, turns, parry and wounds, on the real
+// boss stage built with its arena, and the end of the run after it.
+#include "bosses/Escudeiro.h"
+#include "core/Cenas.h"
+#include "player/EfeitoCurto.h"
+#include "support/ArenaTeste.h"
+#include "ui/VictoryCard.h"
+#include <gtest/gtest.h>
+
+using testsupport::ArenaTeste;
+
+namespace {
+
+nlohmann::json arenaEscudeiro(const std::string& inimigos = "") {
+    std::ifstream f(std::string(LABIRINTO_SOURCE_CONTENT) + "/LabirintoBoss/Escudeiro.json");
+    nlohmann::json j = nlohmann::json::parse(f);
+    if (!inimigos.empty()) j["inimigos"] = inimigos;
+    return j;
+}
+
+// Short effects (misses, afterimages) by template name.
+size_t contar(engine::Scene& s, const std::string& nome) {
+    size_t n = 0;
+    for (auto* e : s.findObjectsOfType<EfeitoCurto>()) n += e->gameObject().name == nome;
+    return n;
+}
+
+// The squire past its entrance, then held still (its frame step does nothing) and
+// placed at (7, 7) facing right, with its first charge spent and a fresh one ready.
+struct Luta : ArenaTeste {
+    Escudeiro* q = nullptr;
+    Luta() : ArenaTeste(arenaEscudeiro("{7,7,6},{2,2,7},{12,12,7},{12,2,7}"), 27) {
+        segundos(5.2f);
+        q = lab->personagem(kPrimeiroMonstro)->getComponent<Escudeiro>();
+        q->esperando = true;
+        q->ajustarDash(false);
+        q->cancelInvoke("liberarDash");
+        q->dashLiberado = true;
+        colocar({7, 7}, DIREITA);
+    }
+    void colocar(Celula c, Direcoes d) {
+        q->posicaoAtual = c;
+        q->ultimaPosicao = c;
+        q->destino = centro(c);
+        q->transform().setPosition(centro(c));
+        lab->atualizarPosicao(c, q->id);
+        q->direcaoAtual = d;
+        q->direcaoObjetivo = d;
+    }
+    size_t powerUps() const {
+        size_t n = 0;
+        for (auto& i : lab->itensLabirinto) n += i && i->tag == "PowerUp";
+        return n;
+    }
+    // The hero picks a power-up: the squire lowers its guard and flees.
+    void fuga() {
+        lab->powerUpPlayer();
+        ASSERT_TRUE(heroi->auraAtiva());
+        ASSERT_TRUE(q->fugindo);
+        ASSERT_FALSE(q->invulneravel);
+    }
+};
+
+TEST(Escudeiro, TheArenaRegistersTheSquireFirstWithItsPowerUpCellsAndOnePowerUp) {
+    ArenaTeste a(arenaEscudeiro(), 27);
+    a.segundos(3.1f);
+    auto* q = a.lab->personagem(kPrimeiroMonstro)->getComponent<Escudeiro>();
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->invulneravel);
+    EXPECT_EQ(q->posicoesPowerUp, (std::vector<Celula>{{7, 4}, {2, 12}, {12, 12}, {12, 2}, {2, 7}}));
+    ASSERT_EQ(a.lab->posicaoItens.size(), 1u) << "only the first power-up cell gets one at the start";
+    EXPECT_EQ(a.lab->posicaoItens[0], (Celula{7, 4}));
+    // Walking onto it sends the squire fleeing with its guard down.
+    a.lab->atualizarPosicao({7, 4}, kSlotHeroi);
+    EXPECT_TRUE(a.lab->checarExisteItem({7, 4}));
+    EXPECT_TRUE(q->fugindo);
+    EXPECT_FALSE(q->invulneravel);
+    EXPECT_FLOAT_EQ(q->variacaoVelocidade, 0.4f);
+    EXPECT_TRUE(a.heroi->auraAtiva());
+}
+
+TEST(Escudeiro, WithItsGuardUpEveryHitFromEverySideIsAMissAndTheAuraStays) {
+    Luta l;
+    l.heroi->ativarAura();
+    for (Celula de : {Celula{6, 7}, Celula{8, 7}, Celula{7, 6}, Celula{7, 8}}) {
+        const size_t misses = contar(l.eng->scene(), "EfeitoMiss");
+        l.q->perderVida(3, de, true);
+        EXPECT_EQ(l.q->vida(), l.q->hpBase);
+        EXPECT_FALSE(l.q->atacando) << "a miss draws no answer";
+        EXPECT_EQ(contar(l.eng->scene(), "EfeitoMiss"), misses + 1);
+        EXPECT_TRUE(l.heroi->auraAtiva());
+    }
+    EXPECT_EQ(l.powerUps(), 1u);
+}
+
+TEST(Escudeiro, AParryOnItsFrontEndsTheFlightAndDelaysTheNextCharge) {
+    Luta l;
+    l.fuga();
+    // Facing right, its shield is to the left.
+    ASSERT_TRUE(l.q->checarPlayerAtacouFrente({6, 7}));
+    l.q->perderVida(3, {6, 7}, true);
+    EXPECT_EQ(l.q->vida(), l.q->hpBase);
+    EXPECT_FALSE(l.q->fugindo);
+    EXPECT_TRUE(l.q->invulneravel);
+    EXPECT_FALSE(l.heroi->auraAtiva()) << "the hero loses his aura all the same";
+    EXPECT_EQ(l.powerUps(), 2u) << "the flight's end lays a new power-up";
+    EXPECT_FALSE(l.q->dashLiberado);
+    l.segundos(l.q->tempoLiberarDash - 0.1f);
+    EXPECT_FALSE(l.q->dashLiberado);
+    l.segundos(0.2f);
+    EXPECT_TRUE(l.q->dashLiberado);
+}
+
+TEST(Escudeiro, AWoundFromBehindOrTheSideCostsHealthAndLaysAPowerUpAtOneOfItsCells) {
+    for (Celula de : {Celula{8, 7}, Celula{7, 8}, Celula{7, 6}}) {
+        Luta l;
+        l.fuga();
+        const size_t itens = l.lab->posicaoItens.size();
+        l.q->perderVida(2, de, true);
+        EXPECT_EQ(l.q->vida(), l.q->hpBase - 2) << de.x << "," << de.y;
+        EXPECT_FALSE(l.q->fugindo);
+        EXPECT_TRUE(l.q->invulneravel);
+        EXPECT_FLOAT_EQ(l.q->variacaoVelocidade, 1.0f);
+        EXPECT_FALSE(l.heroi->auraAtiva());
+        ASSERT_EQ(l.lab->posicaoItens.size(), itens + 1);
+        const Celula nova = l.lab->posicaoItens.back();
+        EXPECT_NE(std::find(l.q->posicoesPowerUp.begin(), l.q->posicoesPowerUp.end(), nova), l.q->posicoesPowerUp.end());
+    }
+}
+
+TEST(Escudeiro, AReversalTakesTwoQuarterTurnsStandingAndAHitStopsTheTurn) {
+    for (bool golpe : {false, true}) {
+        Luta l;
+        l.colocar({7, 10}, CIMA);
+        // The hero above: once turned, down is the way away from him.
+        l.lab->atualizarPosicao({7, 13}, kSlotHeroi);
+        l.fuga();
+        l.q->direcaoObjetivo = BAIXO;
+        l.q->esperando = false;
+        const float t = l.q->tempoParaVirar;
+        l.segundos(t + 0.05f);
+        EXPECT_EQ(l.q->direcaoAtual, ESQUERDA) << "up to down turns through left";
+        EXPECT_EQ(l.q->transform().position(), centro({7, 10})) << "it stands while it turns";
+        if (golpe) {
+            l.q->perderVida(1, {8, 10}, true);
+            l.q->esperando = true;
+            const Direcoes depois = l.q->direcaoAtual;
+            l.segundos(3 * t);
+            EXPECT_EQ(l.q->direcaoAtual, depois) << "the stopped turn goes no further";
+            continue;
+        }
+        l.segundos(t - 0.1f);
+        EXPECT_EQ(l.q->direcaoAtual, ESQUERDA);
+        EXPECT_EQ(l.q->transform().position(), centro({7, 10}));
+        l.segundos(0.1f);
+        EXPECT_EQ(l.q->direcaoAtual, BAIXO);
+        EXPECT_FALSE(l.q->virando());
+        l.segundos(0.2f);
+        EXPECT_LT(l.q->transform().position().y, centro({7, 10}).y) << "then it backs away down";
+    }
+}
+
+TEST(Escudeiro, AChargeThatReachesTheHeroDealsOneHitAndStartsNoAttackLoop) {
+    Luta l;
+    l.colocar({1, 6}, BAIXO);
+    const int antes = l.heroi->hpAtual;
+    l.q->ajustarDash(true);
+    ASSERT_TRUE(l.q->dash);
+    l.q->esperando = false;
+    int quadros = 0;
+    while (l.heroi->hpAtual == antes && quadros++ < 180) l.eng->step();
+    ASSERT_LT(quadros, 180) << "the charge never reached the hero";
+    EXPECT_EQ(l.heroi->hpAtual, antes - l.q->forcaAtaque);
+    EXPECT_FALSE(l.q->dash);
+    EXPECT_FALSE(l.q->isInvoking("atacar"));
+    EXPECT_GT(contar(l.eng->scene(), "RastroEscudeiro"), 0u) << "afterimages trail the charge";
+}
+
+TEST(Escudeiro, AChargeIsAvailableAgainOnlyAfterItsCooldown) {
+    Luta l;
+    l.q->ajustarDash(true);
+    EXPECT_TRUE(l.q->dash);
+    l.q->ajustarDash(false);
+    l.q->ajustarDash(true);
+    EXPECT_FALSE(l.q->dash) << "the charge was used up";
+    l.segundos(l.q->tempoLiberarDash - 0.1f);
+    l.q->ajustarDash(true);
+    EXPECT_FALSE(l.q->dash);
+    l.segundos(0.2f);
+    l.q->ajustarDash(true);
+    EXPECT_TRUE(l.q->dash);
+}
+
+TEST(Escudeiro, TheKillingHitStopsTheHeroAndTheLastCardGoesToTheCredits) {
+    Luta l;
+    l.heroi->esperandoAndar = false;
+    l.fuga();
+    l.q->perderVida(l.q->hpBase, {8, 7}, true);
+    EXPECT_TRUE(l.heroi->esperandoAndar);
+    EXPECT_EQ(l.lab->posicaoDe(l.q->id), kCelulaRetirada);
+    EXPECT_EQ(l.eng->scene().findObjectOfType<VictoryCard>(), nullptr) << "the card waits for the death animation";
+    l.segundos(2.5f);
+    auto* card = l.eng->scene().findObjectOfType<VictoryCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->bossAtual, 2);
+    l.lab->fecharCartao(*card);
+    EXPECT_EQ(l.lab->posicaoPorta, kCelulaRetirada) << "no door after the last boss";
+    l.eng->scenes().add(cenas::kCreditosFinais, "Scenes/CreditosFinais", [](engine::Scene&) {});
+    l.eng->step();
+    EXPECT_EQ(l.eng->scenes().current(), cenas::kCreditosFinais);
+}
+
+TEST(Escudeiro, StageTwentySixHandsOverTheSquireArenaAndTheCommandLineFindsIt) {
+    testsupport::TempDir data;
+    auto eng = testsupport::motorTeste(data.path);
+    auto& dados = DadosPartida::Instance();
+    const struct {
+        int estagio;
+        const char* nivel;
+    } casos[] = {{27, "27"}, {9, "9"}, {5, "9"}};  // a stage with no arena before it: the default one
+    for (const auto& c : casos) {
+        dados.escolherBossDoEstagio(c.estagio);
+        ASSERT_TRUE(dados.bossAtual);
+        EXPECT_EQ(dados.lerEstagioBoss().nivel, c.nivel) << c.estagio;
+    }
+    EXPECT_TRUE(dados.lerEstagioBoss().ultimaFase == false);
+    dados.escolherBossDoEstagio(27);
+    EXPECT_TRUE(dados.lerEstagioBoss().ultimaFase);
+    EXPECT_EQ(dados.lerEstagioBoss().warp, (std::array<bool, 3>{false, false, true}));
+}
+
+} // namespace
