@@ -2,6 +2,9 @@
 // boss stage built with its arena, and the end of the run after it.
 #include "bosses/Escudeiro.h"
 #include "core/Cenas.h"
+#include "online/ClienteGravador.h"
+#include "online/GPGSIds.h"
+#include "online/GooglePlayServices.h"
 #include "player/EfeitoCurto.h"
 #include "support/ArenaTeste.h"
 #include "ui/VictoryCard.h"
@@ -208,6 +211,41 @@ TEST(Escudeiro, TheKillingHitStopsTheHeroAndTheLastCardGoesToTheCredits) {
     l.eng->scenes().add(cenas::kCreditosFinais, "Scenes/CreditosFinais", [](engine::Scene&) {});
     l.eng->step();
     EXPECT_EQ(l.eng->scenes().current(), cenas::kCreditosFinais);
+}
+
+// The last arena is never left through a door once its card has closed, so the
+// final challenge is judged both there and at a door of a last stage.
+TEST(Escudeiro, TheFinalChallengeIsReportedOnlyWithEveryAttributeAtItsMinimum) {
+    for (bool pelaPorta : {false, true})
+        for (bool minimos : {true, false}) {
+            SCOPED_TRACE(std::string(pelaPorta ? "door" : "card") + (minimos ? ", minimal" : ", raised"));
+            ArenaTeste a(arenaEscudeiro(), 27);
+            auto c = std::make_unique<ClienteGravador>();
+            auto chamadas = c->chamadas;
+            auto pendentes = c->pendentes;
+            GooglePlayServices::definirCliente(std::move(c));
+            GooglePlayServices::logar();
+            ASSERT_EQ(pendentes->size(), 1u);
+            (*pendentes)[0](true, "");
+            const std::string verdadeiroHeroi =
+                "progresso " + a.eng->assets().load<GPGSIds>(GPGSIds::kCaminho).achievement_true_hero + " 100";
+            a.segundos(3.1f);
+            auto& save = DadosPartida::Instance().arquivoSave;
+            save.nivelVidaMaxima = 1;
+            save.nivelSorte = minimos ? 0 : 1;
+            if (pelaPorta) {
+                a.lab->passarEstagio();
+            } else {
+                a.lab->abrirCaixaDialogo();
+                auto* card = a.eng->scene().findObjectOfType<VictoryCard>();
+                ASSERT_NE(card, nullptr);
+                a.lab->fecharCartao(*card);
+            }
+            const bool reportou = std::find(chamadas->begin(), chamadas->end(), verdadeiroHeroi) != chamadas->end();
+            EXPECT_EQ(reportou, minimos);
+            GooglePlayServices::deslogar();
+            GooglePlayServices::definirCliente(nullptr);
+        }
 }
 
 TEST(Escudeiro, StageTwentySixHandsOverTheSquireArenaAndTheCommandLineFindsIt) {
