@@ -57,6 +57,11 @@ void Escudeiro::awake() {
         a->on("liberarMovimento", [this] { liberarMovimento(); });
         a->on("finalizarBoss", [this] { finalizarBoss(); });
         a->on("pararSomDash", [this] { pararSomDash(); });
+        // The charge loops its picture; its sound starts again only once it has ended.
+        a->on("tocarSomDash", [this] {
+            tocarSomDash();
+            if (auto* s = audioS.get(); s && s->clip == somDash && !s->isPlaying()) s->play();
+        });
     }
 }
 
