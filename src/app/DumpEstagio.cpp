@@ -3,6 +3,7 @@
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
 #include "bosses/Bomberman.h"
+#include "bosses/Escudeiro.h"
 #include "engine/Engine.h"
 #include "monsters/Enemy.h"
 #include "player/Player.h"
@@ -58,6 +59,10 @@ void despejarEstagio(nlohmann::json& out) {
             if (auto* en = ref->getComponent<Enemy>()) {
                 e["temChave"] = en->temChave;
                 if (auto* b = dynamic_cast<Bomberman*>(en)) e["isBoss"] = b->isBoss;
+                if (auto* q = dynamic_cast<Escudeiro*>(en)) {
+                    e["fugindo"] = q->fugindo;
+                    e["invulneravel"] = q->invulneravel;
+                }
             }
         board.push_back(std::move(e));
     }
