@@ -171,6 +171,11 @@ protected:
     // The loot payments, spread over a few tenths of a second.
     engine::Routine pagarLoot(int quantidadeMoedas, bool cura, bool chave);
     engine::Routine pagarLootBoss(int quantidadeMoedas, bool cura);
+    // Pays up to `quantidade` of the coins a chest still owes.
+    void pagarPendentes(int quantidade);
+    // Coins of broken chests not paid yet: leaving the stage pays them at once, so a
+    // quick step through the door loses none.
+    int moedasPendentes = 0;
     // Shows an effect template at a cell's centre (nothing when the slot is empty).
     void mostrarEfeito(const engine::Template* efeito, Celula celula);
 

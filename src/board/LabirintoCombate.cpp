@@ -83,13 +83,14 @@ void Labirinto::powerUpPlayer() {
 // --- Loot ---
 
 void Labirinto::receberLoot(int quantidadeMoedas, bool cura, bool chave) {
+    moedasPendentes += std::max(quantidadeMoedas, 0);
     startRoutine(pagarLoot(quantidadeMoedas, cura, chave));
 }
 
 engine::Routine Labirinto::pagarLoot(int quantidadeMoedas, bool cura, bool chave) {
     co_await engine::wait(0.1f);
     if (quantidadeMoedas >= 1) {
-        receberMoedas(quantidadeMoedas);
+        pagarPendentes(quantidadeMoedas);
         co_await engine::wait(0.25f);
     }
     if (cura) {
@@ -100,6 +101,7 @@ engine::Routine Labirinto::pagarLoot(int quantidadeMoedas, bool cura, bool chave
 }
 
 void Labirinto::receberLootBoss(int quantidadeMoedas, bool cura) {
+    moedasPendentes += std::max(quantidadeMoedas, 0);
     startRoutine(pagarLootBoss(quantidadeMoedas, cura));
 }
 
@@ -107,15 +109,21 @@ engine::Routine Labirinto::pagarLootBoss(int quantidadeMoedas, bool cura) {
     const int parcela = quantidadeMoedas / 6;
     const int resto = quantidadeMoedas % 6;
     for (int i = 0; i < 6; ++i) {
-        receberMoedas(parcela);
+        pagarPendentes(parcela);
         co_await engine::wait(0.2f);
     }
     // The remainder is paid with or without the heal, so no coin of the chest is lost.
-    if (cura || resto != 0) receberMoedas(resto);
+    if (cura || resto != 0) pagarPendentes(resto);
     if (cura) {
         co_await engine::wait(0.2f);
         curarPlayer();
     }
+}
+
+void Labirinto::pagarPendentes(int quantidade) {
+    const int pago = std::clamp(quantidade, 0, moedasPendentes);
+    moedasPendentes -= pago;
+    receberMoedas(pago);
 }
 
 // --- Traps ---

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 void Labirinto::salvarInformacoes() {
+    if (moedasPendentes > 0) pagarPendentes(moedasPendentes);
     if (player)
         if (auto* heroi = player->getComponent<Player>()) heroi->salvarInformacoes();
     DadosPartida::Instance().moedas = moedas;

@@ -214,6 +214,24 @@ TEST(Combate, BossLootPaysSixInstalmentsThenTheRestThenAHeart) {
     }
 }
 
+// Stepping through the door while a chest is still paying out keeps every coin, and
+// what was paid at the door is not paid again.
+TEST(Combate, LeavingTheStageMidPaymentKeepsEveryCoinOnce) {
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss chest" : "chest");
+        TabuleiroComHeroi t(kSala);
+        t.heroi->esperandoAndar = true;
+        if (boss) t.lab->receberLootBoss(25, false);
+        else t.lab->receberLoot(7, false, false);
+        t.passo();
+        t.passo();
+        t.lab->salvarInformacoes();
+        EXPECT_EQ(DadosPartida::Instance().moedas, boss ? 25 : 7);
+        for (int i = 0; i < 120; ++i) t.passo();
+        EXPECT_EQ(t.lab->moedas, boss ? 25 : 7);
+    }
+}
+
 TEST(Combate, PowerUpFillsUpToTheCeilingAndShowsTheAura) {
     struct Caso {
         float teto;
