@@ -47,7 +47,10 @@ void TutorialLoja::update() {
         eng.ui().focus(botao->getComponent<engine::Button>());
         return;
     }
-    if (!houveToque(eng.input())) return;
+    if (houveToque(eng.input())) avancar();
+}
+
+void TutorialLoja::avancar() {
     auto* atual = size_t(etapaAtual) < textos.size() ? textos[size_t(etapaAtual)].get() : nullptr;
     if (atual && !atual->completou) {
         atual->completar();

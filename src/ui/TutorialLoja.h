@@ -24,6 +24,11 @@ public:
     void start() override;
     void update() override;
 
+    // What one press does: finish the page, turn to the next, or close when allowed.
+    void avancar();
+    // The box's button is showing: its last page is written.
+    bool botaoVisivel() const { return botao && botao->activeSelf(); }
+
     void abrirPopUpCompra();
     void comprarItem();
     void abrirLoja();
