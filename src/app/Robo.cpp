@@ -220,6 +220,12 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
             camadas.push_back({{patrulha_}, kPrecoVisao});
         }
         camadas.push_back({chavesEmMonstros, livre});
+        // Keys are missing and none is in sight: search the floor not walked yet.
+        if (chaves.empty() && chavesEmMonstros.empty() && !todasChaves) {
+            const auto porVisitar = exploracao_.porVisitar(g);
+            camadas.push_back({porVisitar, kPrecoVisao});
+            camadas.push_back({porVisitar, livre});
+        }
         if (lab.quantidadeChave == 0) camadas.push_back({{lab.posicaoPorta}, livre});
     }
     camadas.push_back({juntar({&moedas, &baus, &cofre}), livre});
@@ -278,6 +284,7 @@ void Robo::acompanhar(Labirinto* lab, Player* heroi) {
         segundosEstagio_ = 0;
         patrulha_ = Celula{-9, -9};
         bancoAntes_ = dados.arquivoSave.moedas;
+        if (lab->labirinto) exploracao_.comecar(*lab->labirinto);
         if (!tutorial) relatorio.comecarEstagio(estagioEmJogo_);
     }
     segundosEstagio_ += time().deltaTime();
@@ -360,6 +367,7 @@ void Robo::update() {
     if (!lab->construido || !heroi->vivo || heroi->esperandoAndar || lab->posicaoPersonagens.empty()) return;
 
     const Celula aqui = lab->posicaoPersonagens[kSlotHeroi];
+    exploracao_.pisar(*lab->labirinto, aqui);
     if (aqui == ultimaCelula_) parado_ += time().deltaTime();
     else parado_ = 0;
     ultimaCelula_ = aqui;

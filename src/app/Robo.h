@@ -1,5 +1,6 @@
 #pragma once
 #include "app/RelatorioRobo.h"
+#include "app/RoboExploracao.h"
 #include "app/RoboLoja.h"
 #include "app/SaidaArenaRobo.h"
 #include "engine/Behaviour.h"
@@ -52,6 +53,7 @@ private:
     // Notes a stage start, a door passed, a death, coins banked.
     void acompanhar(Labirinto* lab, Player* heroi);
     RoboLoja loja_;            // between runs: the shop
+    RoboExploracao exploracao_;  // the floor walked this stage
     Celula patrulha_{-9, -9};  // where it runs laps to build adrenaline
     bool segurando_ = false;   // holding still on purpose: not stuck
     bool semCaminho_ = false;  // no goal could be planned last frame: clear eggs too
