@@ -322,8 +322,8 @@ void Robo::update() {
         // tutorial the first time).
         foraDeEstagio_ += time().unscaledDeltaTime();
         if (foraDeEstagio_ > 1.5f) {
-            // Banked coins are spent before the next run.
-            if (loja_.conduzir(scene, time().unscaledDeltaTime())) return;
+            // Banked coins are spent before the next run; after a won game there is none.
+            if (!jogoVencido_ && loja_.conduzir(scene, time().unscaledDeltaTime())) return;
             foraDeEstagio_ = 0;
             // The credits after the last boss lead to the game-over screen that
             // closes the run; there the game is won and the bot is done.
