@@ -1,6 +1,8 @@
 #include "app/CenaBoss.h"
 #include "app/CenaEstagio.h"
 #include "bosses/Bomberman.h"
+#include "bosses/CabecaCobra.h"
+#include "bosses/CorpoCobra.h"
 #include "bosses/Escudeiro.h"
 #include "bosses/LabirintoBoss.h"
 #include "bosses/PartesBoss.h"
@@ -34,6 +36,8 @@ Labirinto& criarLabirintoBoss(engine::GameObject& o) {
 void registrarBoss(engine::TemplateLibrary& t) {
     t.registerKind("Bomberman", Enemy::construir<Bomberman>);
     t.registerKind("Escudeiro", Enemy::construir<Escudeiro>);
+    t.registerKind("CabecaCobra", Enemy::construir<CabecaCobra>);
+    t.registerKind("CorpoCobra", Enemy::construir<CorpoCobra>);
     registrarControladorEstagio("LabirintoBoss", criarLabirintoBoss);
 }
 

@@ -2,6 +2,9 @@
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
 #include "bosses/Bomberman.h"
+#include "bosses/CabecaCobra.h"
+#include "bosses/CobraCompleta.h"
+#include "bosses/CorpoCobra.h"
 #include "bosses/Escudeiro.h"
 #include "core/Cenas.h"
 #include "core/Idioma.h"
@@ -95,6 +98,7 @@ void LabirintoBoss::adicionarBoss() {
         lerTextoPosicionamento(labirintoAtual->inimigos, "LabirintoBoss");
     engine::Ref<Bomberman> bomberAtual;
     engine::Ref<Escudeiro> escudeiroAtual;
+    std::shared_ptr<CobraCompleta> cobraAtual;
     for (const EntradaPosicionamento& e : entradas) {
         const Celula c{float(e.x), float(e.y)};
         const Template* t = nullptr;
@@ -103,7 +107,10 @@ void LabirintoBoss::adicionarBoss() {
         case kCloneBomber: t = cloneBomberman; break;
         case kCabecaCobra: t = cobrinhaCabeca; break;
         case kEscudeiro: t = escudeiro; break;
-        case kRespawnCobra: criarSpawn(c); continue;
+        case kRespawnCobra:
+            if (cobraAtual) cobraAtual->addRespawn(c);
+            criarSpawn(c);
+            continue;
         case kPowerUpEscudeiro:
             // Every code-7 cell is the squire's; only the first gets a power-up now.
             if (escudeiroAtual) {
@@ -113,6 +120,8 @@ void LabirintoBoss::adicionarBoss() {
             continue;
         default: continue;  // 4 places nothing
         }
+        // A new main boss ends the snake whose respawn points were being listed.
+        if (e.codigo == kBomberPrincipal || e.codigo == kEscudeiro) cobraAtual.reset();
         // A kind this build has no template for places nothing.
         if (!t) continue;
         GameObject& o = registrarPersonagem(*t, c, c, false);
@@ -127,6 +136,14 @@ void LabirintoBoss::adicionarBoss() {
         } else if (e.codigo == kCloneBomber && b && bomberAtual) {
             b->bossPrincipal = bomberAtual;
             bomberAtual->clones.push_back(engine::refOf(b));
+        }
+        if (auto* cabeca = o.getComponent<CabecaCobra>(); cabeca && e.codigo == kCabecaCobra) {
+            cobraAtual = std::make_shared<CobraCompleta>(engine::refOf(cabeca));
+            cobraAtual->arena = engine::refOf(this);
+            cobraAtual->quantidadePartes = 4;
+            cabeca->ultimaPosicao = c;
+            cabeca->corpoCompleto = cobraAtual;
+            cabeca->arena = engine::refOf(this);
         }
     }
 }
@@ -159,9 +176,14 @@ GameObject* LabirintoBoss::spawnarMonstro(const Template& monstro, Celula posica
     return &o;
 }
 
-GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao) {
+GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao, CobraCompleta& cobraCompleta) {
     if (!cobrinhaCorpo) return nullptr;
     GameObject& o = instantiate(*cobrinhaCorpo, posicao, rotacao);
+    auto* corpo = o.getComponent<CorpoCobra>();
+    if (corpo) {
+        corpo->destino = posicao;
+        cobraCompleta.addCorpo(*corpo);
+    }
     personagensLabirinto.push_back(o.self());
     posicaoPersonagens.push_back(celulaDoMundo(posicao.x, posicao.y));
     if (auto* e = o.getComponent<Enemy>()) {

@@ -5,6 +5,8 @@
 #include "stage/EstagioBoss.h"
 #include "ui/VictoryCard.h"
 
+class CobraCompleta;
+
 // A boss stage: the fixed arena of the current boss definition, its bosses placed
 // from the placement text, the hero held until the opening glide reaches him, and
 // after the victory card a door and a boss chest. Everything else is the ordinary
@@ -30,8 +32,9 @@ public:
     void adicionarPowerUps(Celula posicaoItem);
     void criarSpawn(Celula posicao);
     engine::GameObject* spawnarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo);
-    // A snake body segment at a world position, registered on the board.
-    engine::GameObject* addParteCobra(engine::Vec2 posicao);
+    // A snake body segment at a world position, joined to the snake as its tail
+    // and registered on the board.
+    engine::GameObject* addParteCobra(engine::Vec2 posicao, CobraCompleta& cobraCompleta);
     void powerUpPlayer() override;
     void liberarMovimentos() override;
     void destruirParedesFalsas();

@@ -8,6 +8,7 @@ namespace trilhas {
 
 std::string doEstagio(int estagio) {
     if (estagio == 27) return kArenaEscudeiro;
+    if (estagio == 18) return kArenaCobra;
     if (estagio > 0 && estagio % 9 == 0) return kArena;
     if (estagio <= 8) return "stage_dungeon";
     if (estagio <= 17) return "stage_ruins";

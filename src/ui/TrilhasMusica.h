@@ -14,6 +14,7 @@ inline constexpr const char* kMenu = "menu";
 inline constexpr const char* kCreditos = "credits";
 inline constexpr const char* kArena = "arena";
 inline constexpr const char* kArenaEscudeiro = "arena_squire";  // the last arena's own march
+inline constexpr const char* kArenaCobra = "arena_cobra";      // the snake's nest
 
 // By stage group: 1-8 the dungeon, 10-17 the ruins, 19 onwards the cavern; the boss
 // stages 9 and 18 the arena, 27 the squire's march.

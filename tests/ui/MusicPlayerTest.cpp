@@ -82,7 +82,7 @@ TEST(MusicPlayer, OpeningTrackOnceThenTheLoopAcrossScenes) {
 
 TEST(MusicPlayer, TracksByStageGroup) {
     const std::pair<int, const char*> casos[] = {{1, "stage_dungeon"}, {8, "stage_dungeon"}, {9, "arena"},
-                                                 {10, "stage_ruins"},  {17, "stage_ruins"},  {18, "arena"},
+                                                 {10, "stage_ruins"},  {17, "stage_ruins"},  {18, "arena_cobra"},
                                                  {19, "stage_cavern"}, {26, "stage_cavern"}, {27, "arena_squire"}};
     for (auto [estagio, trilha] : casos) EXPECT_EQ(trilhas::doEstagio(estagio), trilha) << estagio;
 }
