@@ -1,5 +1,6 @@
 #include "app/Robo.h"
 #include "app/MapaPerigo.h"
+#include "app/RoboCobra.h"
 #include "app/RoboEscudeiro.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
@@ -83,6 +84,9 @@ std::vector<Monstro> monstrosDe(Labirinto& lab) {
 } // namespace
 
 void Robo::decidir(Labirinto& lab, Player& heroi) {
+    // The snake's and the squire's arenas have fights of their own.
+    segurando_ = false;
+    if (RoboCobra::decidir(lab, heroi)) return;
     if (RoboEscudeiro::decidir(lab, heroi)) return;
     const Grade& g = *lab.labirinto;
     const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
