@@ -320,6 +320,8 @@ void CabecaCobra::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPla
     if (ataquePorPlayer) atacando = true;
     reagirAoGolpe(dano, posicaoAtacante, ataquePorPlayer);
     if (vidaAtual > 0) {
+        // The one-frame hurt picture goes with the flash.
+        if (auto* an = animacao.get()) an->setTrigger("Ferido");
         startRoutine(mudarCor());
         return;
     }
