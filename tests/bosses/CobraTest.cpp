@@ -12,6 +12,7 @@
 #include "progress/DadosPartida.h"
 #include "support/MotorTeste.h"
 #include "support/TempDir.h"
+#include "ui/VictoryCard.h"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -199,6 +200,25 @@ TEST(Cobra, TheHeadIsShieldedWhileTwoSegmentsOrMoreGuardIt) {
         EXPECT_EQ(c.cabeca->vida(), k.ferido ? vida - 1 : vida) << k.segmentos << " segments";
         EXPECT_EQ(c.cabeca->auraProtecao->activeSelf(), k.aura) << k.segmentos << " segments";
     }
+}
+
+TEST(Cobra, TheHeadsDeathTakesTheLastSegmentStopsTheHeroAndEndsInTheVictoryCard) {
+    Cobra c("{7,7,3},{12,12,5}");
+    c.crescerAte(2);
+    c.parte(0)->perderVida(c.parte(0)->hpBase, {0, 0}, false);
+    ASSERT_EQ(c.cobra().segmentos(), 1);
+    const int idCauda = c.parte(0)->id;
+    c.heroi->esperandoAndar = false;
+    c.cabeca->perderVida(c.cabeca->vida(), c.lab->posicaoDe(kSlotHeroi), true);
+    EXPECT_EQ(c.cobra().segmentos(), 0);
+    EXPECT_EQ(c.lab->posicaoDe(idCauda), kCelulaRetirada);
+    EXPECT_EQ(c.lab->posicaoDe(c.cabeca->id), kCelulaRetirada);
+    EXPECT_TRUE(c.heroi->esperandoAndar) << "the hero is stopped";
+    EXPECT_EQ(c.eng->scene().findObjectOfType<VictoryCard>(), nullptr) << "the death plays first";
+    c.segundos(2.0f);
+    const VictoryCard* card = c.eng->scene().findObjectOfType<VictoryCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->bossAtual, 1);
 }
 
 TEST(Cobra, EveryBiteOnAnEggAddsAPart) {
