@@ -84,10 +84,12 @@ std::vector<Monstro> monstrosDe(Labirinto& lab) {
 } // namespace
 
 void Robo::decidir(Labirinto& lab, Player& heroi) {
-    // The snake's and the squire's arenas have fights of their own.
-    segurando_ = false;
-    if (RoboCobra::decidir(lab, heroi)) return;
     if (RoboEscudeiro::decidir(lab, heroi)) return;
+    // The snake's arena has a fight of its own.
+    if (RoboCobra::decidir(lab, heroi)) {
+        segurando_ = false;
+        return;
+    }
     const Grade& g = *lab.labirinto;
     const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
     auto& dados = DadosPartida::Instance();

@@ -66,16 +66,7 @@ const Estagio& DadosPartida::lerEstagioNormal() {
 
 const EstagioBoss& DadosPartida::lerEstagioBoss() {
     if (!leuEstagio || !bossAtual) {
-        // A run started right in an arena (the command line, the bot) plays the boss
-        // that the stage before it hands over.
-        auto& assets = engine::Engine::current().assets();
-        std::string registro = "LabirintoBoss/Bomberman";
-        const std::string anterior = "Estagios/Estagio " + std::to_string(estagioAtual - 1);
-        if (estagioAtual > 1 && assets.exists(anterior)) {
-            const Estagio e = assets.load<Estagio>(anterior);
-            if (e.antesDoBoss && !e.bossSeguinte.empty()) registro = e.bossSeguinte;
-        }
-        bossAtual = assets.load<EstagioBoss>(registro);
+        bossAtual = engine::Engine::current().assets().load<EstagioBoss>("LabirintoBoss/Bomberman");
         leuEstagio = true;
     }
     return *bossAtual;

@@ -40,6 +40,7 @@ struct Cobra {
         app::registrarTipos(eng->templates());
         DadosPartida::zerarDados();
         DadosPartida::Instance().estagioAtual = 18;
+        DadosPartida::Instance().escolherBossDoEstagio(18);
         app::construirCenaBoss(eng->scene());
         lab = eng->scene().findObjectOfType<LabirintoBoss>();
         heroi = eng->scene().findObjectOfType<Player>();
