@@ -1,6 +1,5 @@
 #include "app/Robo.h"
 #include "app/MapaPerigo.h"
-#include "app/RoboCobra.h"
 #include "app/RoboEscudeiro.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
@@ -86,7 +85,7 @@ std::vector<Monstro> monstrosDe(Labirinto& lab) {
 void Robo::decidir(Labirinto& lab, Player& heroi) {
     if (RoboEscudeiro::decidir(lab, heroi)) return;
     // The snake's arena has a fight of its own.
-    if (RoboCobra::decidir(lab, heroi)) {
+    if (cobra_.decidir(lab, heroi)) {
         segurando_ = false;
         return;
     }

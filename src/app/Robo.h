@@ -1,6 +1,7 @@
 #pragma once
 #include "app/RelatorioRobo.h"
 #include "app/RoboExploracao.h"
+#include "app/RoboCobra.h"
 #include "app/RoboLoja.h"
 #include "app/SaidaArenaRobo.h"
 #include "engine/Behaviour.h"
@@ -70,6 +71,7 @@ private:
     double segundosEstagio_ = 0;
     int bancoAntes_ = 0;
     SaidaArenaRobo saidaArena_;
+    RoboCobra cobra_;
     bool jogoVencido_ = false;  // the last boss's credits were reached
 };
 

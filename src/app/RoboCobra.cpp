@@ -73,12 +73,10 @@ bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
 
     // A chase round a pillar goes on for ever: after a while without a cut, the
     // jaws' sides are risked too.
-    static int semProgresso = 0;
-    static int marcaAntes = -1;
     const int marca = segmentos * 100 + cabeca->vida();
-    semProgresso = marca == marcaAntes ? semProgresso + 1 : 0;
-    marcaAntes = marca;
-    const bool ousado = semProgresso % kQuadrosTeimosia > kQuadrosTeimosia * 3 / 4;
+    semProgresso_ = marca == marcaAntes_ ? semProgresso_ + 1 : 0;
+    marcaAntes_ = marca;
+    const bool ousado = semProgresso_ % kQuadrosTeimosia > kQuadrosTeimosia * 3 / 4;
 
     MapaPerigo mapa(g);
     for (auto* a : lab.scene().findObjectsOfType<RastroAcido>())

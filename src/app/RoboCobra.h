@@ -13,7 +13,12 @@ class RoboCobra {
 public:
     // One frame's choice in the snake's arena; false anywhere else (or once the
     // snake is dead), leaving the frame to the ordinary bot.
-    static bool decidir(Labirinto& lab, Player& heroi);
+    bool decidir(Labirinto& lab, Player& heroi);
+
+private:
+    // How long the fight has gone without a cut (frames), and the mark it is read by.
+    int semProgresso_ = 0;
+    int marcaAntes_ = -1;
 };
 
 } // namespace app
