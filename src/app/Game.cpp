@@ -15,6 +15,7 @@
 #include "ui/AvisosSave.h"
 #include "ui/Textos.h"
 #include "engine/AtomicFile.h"
+#include "engine/Browser.h"
 #include "engine/ContentError.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -102,7 +103,9 @@ int Game::run() {
         return 1;
     }
     try {
-        engine::Engine eng(cfg);
+        // On the heap: in a web page the frame loop outlives this call's stack.
+        auto engine = std::make_unique<engine::Engine>(cfg);
+        engine::Engine& eng = *engine;
         if (options_.checkContent) {
             if (auto notice = eng.settings().takeNotice()) std::cerr << "labirinto: " << notice->text << "\n";
             registrarTipos(eng.templates());
@@ -187,10 +190,12 @@ int Game::loop(Reprodutor* reprodutor) {
             relatarAvisosNovos();
         }
     } else {
-        while (eng.runFrame()) {
+        engine::Browser::setStateDump([] { return StateDump::collect().dump(2); });
+        engine::Browser::runLoop([&eng, limit] {
+            if (!eng.runFrame()) return false;
             relatarAvisosNovos();
-            if (limit && long(eng.clock().frameCount()) >= *limit) break;
-        }
+            return !(limit && long(eng.clock().frameCount()) >= *limit);
+        });
     }
     relatarAvisosNovos(); // what the last frame had to say still reaches the log
 

@@ -1,4 +1,5 @@
 #include "engine/AtomicFile.h"
+#include "engine/Browser.h"
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -29,6 +30,7 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
         std::remove(tmp.c_str());
         return fail("cannot replace " + target.string() + ": " + ec.message());
     }
+    Browser::persist();
     return true;
 }
 
@@ -46,7 +48,9 @@ std::filesystem::path moveAside(const std::filesystem::path& file, const std::st
         aside += "." + label + "-" + std::to_string(n);
         if (std::filesystem::exists(aside, ec)) continue;
         std::filesystem::rename(file, aside, ec);
-        return ec ? std::filesystem::path() : aside;
+        if (ec) return {};
+        Browser::persist();
+        return aside;
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/Browser.h"
 #include "engine/DataFolder.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -121,8 +122,11 @@ bool Engine::runFrame() {
         ++steps;
     }
     if (steps == 8) accumulator_ = 0;
+    const uint64_t stepped = SDL_GetPerformanceCounter();
     render();
     window_->present();
+    const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
+    Browser::noteFrame(steps, double(stepped - now) * msPerTick, double(SDL_GetPerformanceCounter() - stepped) * msPerTick);
     return !quit_;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/TileLayer.h"
 #include "engine/Ui.h"
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -316,7 +318,14 @@ bool Renderer::savePng(const std::filesystem::path& file, std::string* error) co
     if (ok)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) static_cast<uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] = 255;
+#ifdef __EMSCRIPTEN__
+    // The page takes its pictures from the canvas; the browser build has no PNG writer.
+    (void)file;
+    if (ok) SDL_SetError("screenshots are not written in the browser");
+    ok = false;
+#else
     ok = ok && IMG_SavePNG(s, file.c_str()) == 0;
+#endif
     if (!ok && error) *error = SDL_GetError();
     SDL_FreeSurface(s);
     return ok;

@@ -173,7 +173,9 @@ bool Window::pollEvents(InputState& in) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            // A hidden browser tab reports itself hidden.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
                 in.focusLost = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND: in.focusLost = true; break;

@@ -65,8 +65,9 @@ size_t nextStreamStart(std::span<const uint8_t> bytes, size_t from) {
         return b;
     }();
     if (from >= bytes.size()) return bytes.size();
+    // A plain search: the browser build's library has no searcher objects, and a log is small.
     const auto found = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(),
-                                   std::boyer_moore_horspool_searcher(opening.begin(), opening.end()));
+                                   opening.begin(), opening.end());
     return static_cast<size_t>(found - bytes.begin());
 }
 

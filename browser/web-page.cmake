@@ -1,0 +1,39 @@
+# The page: labirinto.js + .wasm + .data (content and fonts, preloaded), the
+# page itself, its manifest and icons, all in build-web/site.
+set(_site ${CMAKE_BINARY_DIR}/site)
+set(_web ${CMAKE_SOURCE_DIR}/browser)
+set(_fonts /usr/share/fonts/truetype/dejavu)
+foreach(f DejaVuSans-Bold.ttf DejaVuSansCondensed-Bold.ttf)
+  if(NOT EXISTS ${_fonts}/${f})
+    message(FATAL_ERROR "${_fonts}/${f} is missing (package fonts-dejavu-core)")
+  endif()
+endforeach()
+file(GLOB_RECURSE _content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set_target_properties(labirinto PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_site} SUFFIX ".js"
+  LINK_DEPENDS "${_web}/pre.js;${_content}")
+# The fonts keep their system paths, where FontCache looks for them.
+target_link_options(labirinto PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -lidbfs.js
+  "SHELL:--pre-js ${_web}/pre.js"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  "SHELL:--preload-file ${_fonts}/DejaVuSans-Bold.ttf@${_fonts}/DejaVuSans-Bold.ttf"
+  "SHELL:--preload-file ${_fonts}/DejaVuSansCondensed-Bold.ttf@${_fonts}/DejaVuSansCondensed-Bold.ttf"
+  -sEXPORTED_FUNCTIONS=_main,_labirinto_state_dump,_labirinto_frame_stats
+  # SDL's audio calls back into wasm through dynCall.
+  -sDYNCALLS=1 -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,dynCall)
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(_pagefiles index.html manifest.webmanifest)
+set(_outputs "")
+foreach(f ${_pagefiles})
+  add_custom_command(OUTPUT ${_site}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${_web}/${f} ${_site}/${f}
+    DEPENDS ${_web}/${f} VERBATIM)
+  list(APPEND _outputs ${_site}/${f})
+endforeach()
+# Home-screen icons drawn from the hero's own sprite.
+set(_icons ${_site}/icons/icon-192.png ${_site}/icons/icon-512.png)
+add_custom_command(OUTPUT ${_icons}
+  COMMAND Python3::Interpreter ${_web}/icons.py ${CMAKE_SOURCE_DIR}/content/sprites ${_site}/icons
+  DEPENDS ${_web}/icons.py ${CMAKE_SOURCE_DIR}/content/sprites/hero/hero.txt ${CMAKE_SOURCE_DIR}/content/sprites/palette.txt
+  VERBATIM)
+add_custom_target(labirinto_page ALL DEPENDS ${_outputs} ${_icons})

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// What differs when the game runs in a web page. Natively the loop is a plain
+// loop and the rest does nothing, so callers need no conditions of their own.
+class Browser {
+public:
+    static bool active();
+    // Calls frame() once per display frame until it returns false. In a page the
+    // browser's frame callback drives it and this call does not return.
+    static void runLoop(std::function<bool()> frame);
+    // Copies the data folder to the browser's lasting storage; called after every
+    // atomic write so a reload or a closed tab keeps it.
+    static void persist();
+    // What the page's state hook returns: the same JSON as --dump-state.
+    static void setStateDump(std::function<std::string()> dump);
+    // Time one frame spent in fixed steps and in drawing, for the page's frame hook.
+    static void noteFrame(int steps, double stepMs, double drawMs);
+};
+
+} // namespace engine
