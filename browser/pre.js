@@ -7,6 +7,8 @@ Module.preRun.push(function () {
   ENV.LABIRINTO_DATA_DIR = '/data';
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
+  // The tests' way in: files laid out before the game starts (a content overlay).
+  if (typeof window !== 'undefined' && window.labirintoPrepare) window.labirintoPrepare(FS);
   // The game starts once the saved folder is back from IndexedDB.
   addRunDependency('labirinto-data');
   FS.syncfs(true, function (error) {
@@ -15,24 +17,38 @@ Module.preRun.push(function () {
   });
 });
 
-// One copy to IndexedDB at a time; a save during a copy asks for one more.
+// One copy to IndexedDB at a time, after the frame that saved: the files a frame
+// writes all go together, and no half-renamed temporary file is ever in a copy. A
+// save during a copy asks for one more.
 (function () {
-  var busy = false, again = false;
+  var busy = false, again = false, failures = 0;
   function run() {
     busy = true;
     again = false;
     FS.syncfs(false, function (error) {
       busy = false;
-      if (error) console.warn('labirinto: data could not be stored: ' + error);
-      if (again) run();
+      if (error && failures < 3) {
+        // A file changed under the copy: copy again.
+        failures++;
+        again = true;
+      } else if (error) {
+        console.warn('labirinto: data could not be stored: ' + error);
+      } else {
+        failures = 0;
+      }
+      if (again) setTimeout(run, 0);
       else if (Module.labirintoStored) Module.labirintoStored();
     });
   }
   Module.labirintoPersist = function () {
-    if (busy) again = true;
-    else run();
+    if (busy || again) { again = true; return; }
+    again = true;
+    setTimeout(function () { if (!busy) run(); }, 0);
   };
+  // True while a save is not yet in IndexedDB.
   Module.labirintoPersisting = function () { return busy || again; };
+  // A closing tab gets one last copy of whatever is pending.
+  window.addEventListener('pagehide', function () { if (again && !busy) run(); });
 })();
 
 // SDL's audio asks for this when the browser keeps the audio context suspended
@@ -53,3 +69,4 @@ function autoResumeAudioContext(ctx) {
 // The page's hooks, as strings.
 Module.labirintoState = function () { return UTF8ToString(Module._labirinto_state_dump()); };
 Module.labirintoFrameStats = function () { return JSON.parse(UTF8ToString(Module._labirinto_frame_stats())); };
+Module.labirintoButtons = function () { return JSON.parse(UTF8ToString(Module._labirinto_buttons())); };

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Serves the built page on 127.0.0.1. Usage: serve.py SITE_DIR [--port N]"""
+"""Serves the built page on 127.0.0.1. Usage: serve.py SITE_DIR [--port N] (0: any free port)"""
 import argparse
 import functools
 import http.server
@@ -25,7 +25,7 @@ def main():
     parser.add_argument("site")
     parser.add_argument("--port", type=int, default=8000)
     options = parser.parse_args()
-    if not 0 < options.port < 65536:
+    if not 0 <= options.port < 65536:
         parser.error(f"--port {options.port}: not a port number")
     handler = functools.partial(Handler, directory=options.site)
     try:

@@ -166,22 +166,55 @@ int Game::loop(Reprodutor* reprodutor) {
     if (reprodutor && (!limit || *limit > long(reprodutor->passos()))) limit = long(reprodutor->passos());
     if (!limit && eng.headless()) limit = kDefaultHeadlessFrames;
 
-    std::unique_ptr<Gravador> gravador;
+    std::shared_ptr<Gravador> gravador;
     if (!options_.record.empty()) {
         CabecalhoGravacao c;
         c.seed = engine::Random::shared().seedValue();
         c.scene = cenaInicial;
         c.stage = options_.stage;
         eng.outputSize(c.width, c.height);
-        gravador = std::make_unique<Gravador>(options_.record, c);
+        gravador = std::make_shared<Gravador>(options_.record, c);
         eng.beforeStep = [g = gravador.get()](engine::InputState& in) { g->gravar(in); };
     } else if (reprodutor) {
-        eng.beforeStep = [reprodutor, &eng](engine::InputState& in) {
+        eng.beforeStep = [reprodutor, e = &eng](engine::InputState& in) {
             int w, h;
-            eng.outputSize(w, h);
+            e->outputSize(w, h);
             reprodutor->aplicar(in, w, h);
         };
     }
+
+    // What is written at exit. It holds copies, not references: in a web page it
+    // runs from the frame loop, long after this call's stack is gone.
+    auto terminar = [opcoes = options_, gravador]() -> int {
+        auto& eng = engine::Engine::current();
+        relatarAvisosNovos(); // what the last frame had to say still reaches the log
+        int code = 0;
+        eng.beforeStep = nullptr;
+        if (opcoes.bot) std::cout << Robo::resumo() << "\n";
+        if (!opcoes.botReport.empty()) {
+            std::string error;
+            if (!engine::writeFileAtomically(opcoes.botReport, Robo::relatorio.json().dump(2) + "\n", &error)) {
+                std::cerr << "labirinto: cannot write bot report " << opcoes.botReport << ": " << error << "\n";
+                code = 1;
+            }
+        }
+        if (gravador) gravador->fechar();
+        if (!opcoes.screenshot.empty()) {
+            std::string error;
+            if (!eng.screenshot(opcoes.screenshot, &error)) {
+                std::cerr << "labirinto: cannot write screenshot " << opcoes.screenshot << ": " << error << "\n";
+                code = 1;
+            }
+        }
+        if (!opcoes.dumpState.empty()) {
+            std::string error;
+            if (!engine::writeFileAtomically(opcoes.dumpState, StateDump::collect().dump(2) + "\n", &error)) {
+                std::cerr << "labirinto: cannot write state " << opcoes.dumpState << ": " << error << "\n";
+                code = 1;
+            }
+        }
+        return code;
+    };
 
     // A save that fails to write mid-scene is told at once, not at the next scene.
     if (eng.headless()) {
@@ -189,42 +222,16 @@ int Game::loop(Reprodutor* reprodutor) {
             eng.step();
             relatarAvisosNovos();
         }
-    } else {
-        engine::Browser::setStateDump([] { return StateDump::collect().dump(2); });
-        engine::Browser::runLoop([&eng, limit] {
-            if (!eng.runFrame()) return false;
+        return terminar();
+    }
+    engine::Browser::setStateDump([] { return StateDump::collect().dump(2); });
+    return engine::Browser::runLoop(
+        [e = &eng, limit] {
+            if (!e->runFrame()) return false;
             relatarAvisosNovos();
-            return !(limit && long(eng.clock().frameCount()) >= *limit);
-        });
-    }
-    relatarAvisosNovos(); // what the last frame had to say still reaches the log
-
-    int code = 0;
-    eng.beforeStep = nullptr;
-    if (options_.bot) std::cout << Robo::resumo() << "\n";
-    if (!options_.botReport.empty()) {
-        std::string error;
-        if (!engine::writeFileAtomically(options_.botReport, Robo::relatorio.json().dump(2) + "\n", &error)) {
-            std::cerr << "labirinto: cannot write bot report " << options_.botReport << ": " << error << "\n";
-            code = 1;
-        }
-    }
-    if (gravador) gravador->fechar();
-    if (!options_.screenshot.empty()) {
-        std::string error;
-        if (!eng.screenshot(options_.screenshot, &error)) {
-            std::cerr << "labirinto: cannot write screenshot " << options_.screenshot << ": " << error << "\n";
-            code = 1;
-        }
-    }
-    if (!options_.dumpState.empty()) {
-        std::string error;
-        if (!engine::writeFileAtomically(options_.dumpState, StateDump::collect().dump(2) + "\n", &error)) {
-            std::cerr << "labirinto: cannot write state " << options_.dumpState << ": " << error << "\n";
-            code = 1;
-        }
-    }
-    return code;
+            return !(limit && long(e->clock().frameCount()) >= *limit);
+        },
+        terminar);
 }
 
 } // namespace app

@@ -1,4 +1,8 @@
 #include "engine/Browser.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #ifdef __EMSCRIPTEN__
@@ -22,12 +26,17 @@ FrameSums g_sums;
 std::string g_reply;
 
 #ifdef __EMSCRIPTEN__
+struct Loop {
+    std::function<bool()> frame;
+    std::function<int()> finish;
+};
+
 void frameCallback(void* arg) {
-    auto& frame = *static_cast<std::function<bool()>*>(arg);
-    if (!frame()) {
-        emscripten_cancel_main_loop();
-        EM_ASM({ if (Module.labirintoStopped) Module.labirintoStopped(); });
-    }
+    auto& loop = *static_cast<Loop*>(arg);
+    if (loop.frame()) return;
+    emscripten_cancel_main_loop();
+    const int code = loop.finish();
+    EM_ASM({ if (Module.labirintoStopped) Module.labirintoStopped($0); }, code);
 }
 #endif
 } // namespace
@@ -40,14 +49,16 @@ bool Browser::active() {
 #endif
 }
 
-void Browser::runLoop(std::function<bool()> frame) {
+int Browser::runLoop(std::function<bool()> frame, std::function<int()> finish) {
 #ifdef __EMSCRIPTEN__
-    // Kept alive for the page's lifetime: the loop below never returns to free it.
-    auto* kept = new std::function<bool()>(std::move(frame));
-    emscripten_set_main_loop_arg(frameCallback, kept, 0, 1);
+    // Kept for the page's lifetime: nothing after the loop runs to free it.
+    auto* loop = new Loop{std::move(frame), std::move(finish)};
+    emscripten_set_main_loop_arg(frameCallback, loop, 0, 1);
+    return 0;
 #else
     while (frame()) {
     }
+    return finish();
 #endif
 }
 
@@ -88,6 +99,34 @@ const char* labirinto_frame_stats() {
     engine::g_reply = "{\"frames\":" + std::to_string(s.frames) + ",\"steps\":" + std::to_string(s.steps) +
                       ",\"stepMs\":" + std::to_string(s.stepMs) + ",\"drawMs\":" + std::to_string(s.drawMs) + "}";
     engine::g_sums = {};
+    return engine::g_reply.c_str();
+}
+
+// The buttons a tap can reach now, by object name, in output pixels from the
+// top-left: where the page's tests tap, whatever the picture's scale.
+const char* labirinto_buttons() {
+    nlohmann::json out = nlohmann::json::array();
+    if (engine::Engine::exists()) {
+        auto& eng = engine::Engine::current();
+        int w = 0, h = 0;
+        eng.outputSize(w, h);
+        // Canvas units map to the screen by a scale and an offset.
+        const engine::Vec2 c0 = eng.screenToCanvas({0, 0}), c1 = eng.screenToCanvas({float(w), float(h)});
+        auto sx = [&](float x) { return (x - c0.x) / (c1.x - c0.x) * float(w); };
+        auto sy = [&](float y) { return float(h) - (y - c0.y) / (c1.y - c0.y) * float(h); };
+        for (engine::GameObject* o : eng.scene().objectsWith<engine::Button>()) {
+            if (o->destroyed() || !o->activeInHierarchy()) continue;
+            auto* b = o->getComponent<engine::Button>();
+            auto* r = o->getComponent<engine::UiRect>();
+            if (!b || !b->enabled || !b->interactable || !r) continue;
+            const engine::Rect c = r->canvasRect();
+            out.push_back({{"name", o->name}, {"x", sx(c.x)}, {"y", sy(c.y + c.h)}, {"w", sx(c.x + c.w) - sx(c.x)},
+                           {"h", sy(c.y) - sy(c.y + c.h)}});
+        }
+        engine::g_reply = nlohmann::json{{"width", w}, {"height", h}, {"buttons", out}}.dump();
+    } else {
+        engine::g_reply = "{}";
+    }
     return engine::g_reply.c_str();
 }
 }

@@ -9,9 +9,12 @@ namespace engine {
 class Browser {
 public:
     static bool active();
-    // Calls frame() once per display frame until it returns false. In a page the
-    // browser's frame callback drives it and this call does not return.
-    static void runLoop(std::function<bool()> frame);
+    // Calls frame() once per display frame until it returns false, then finish(),
+    // and returns what finish() returned. In a page the browser's frame callback
+    // drives it and this call does not return: finish() runs from the last frame
+    // and its code goes to the page (Module.labirintoStopped), so neither may
+    // refer to the caller's stack.
+    static int runLoop(std::function<bool()> frame, std::function<int()> finish);
     // Copies the data folder to the browser's lasting storage; called after every
     // atomic write so a reload or a closed tab keeps it.
     static void persist();

@@ -123,6 +123,9 @@ bool Window::pollEvents(InputState& in) {
     float kx = winW > 0 ? float(w) / winW : 1, ky = winH > 0 ? float(h) / winH : 1;
     auto screen = [&](float x, float y) { return Vec2{x * kx, float(h) - y * ky}; };
     bool open = true;
+    // A hidden browser tab reports itself hidden; a page's start does too, on its
+    // way to shown, so only a window still hidden after the events counts.
+    bool sawHidden = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -173,10 +176,9 @@ bool Window::pollEvents(InputState& in) {
             break;
         }
         case SDL_WINDOWEVENT:
-            // A hidden browser tab reports itself hidden.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 in.focusLost = true;
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN) sawHidden = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND: in.focusLost = true; break;
         case SDL_CONTROLLERDEVICEADDED: openController(e.cdevice.which); break;
@@ -216,6 +218,7 @@ bool Window::pollEvents(InputState& in) {
         default: break;
         }
     }
+    if (sawHidden && (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN)) in.focusLost = true;
     return open;
 }
 
