@@ -128,3 +128,18 @@ labirinto_web_build() {
     printf '%s\n' "$log" | grep -v -E '^\[[0-9]+/[0-9]+\]' | grep -v '^ninja: no work to do' || true
     return $rc
 }
+
+# The browser tests' one dependency, installed from the committed lock file into
+# browser/tests/node_modules (again only when the lock file changed).
+labirinto_web_test_deps() {
+    if ! command -v npm >/dev/null 2>&1; then
+        labirinto_setup npm || { echo "labirinto: the browser tests need npm, which could not be installed" >&2; return 1; }
+    fi
+    local dir=browser/tests stamp=browser/tests/node_modules/.labirinto-lock
+    if [ -f "$stamp" ] && cmp -s "$stamp" "$dir/package-lock.json"; then return 0; fi
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) || {
+        echo "labirinto: npm ci in $dir failed" >&2
+        return 1
+    }
+    cp "$dir/package-lock.json" "$stamp"
+}

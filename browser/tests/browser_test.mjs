@@ -215,23 +215,6 @@ try {
     await colours(page, shot('stage-portrait.png'));
   });
 
-  await check('the game pauses when the tab is hidden', async () => {
-    expect((await state(page)).timeScale > 0, 'already paused');
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    await sleep(300);
-    const s = await state(page);
-    expect(s.timeScale === 0, `time scale ${s.timeScale} with the tab hidden`);
-    await page.evaluate(() => {
-      delete document.visibilityState;
-      delete document.hidden;
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-  });
-
   await check('the save, the settings and the death log survive a reload', async () => {
     await page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
     const files = () => page.evaluate(() => Object.fromEntries(FS.readdir('/data')
@@ -256,6 +239,25 @@ try {
     expect(main.problems.length === 0, `${main.problems.length} problems (listed above)`);
   });
   await main.ctx.close();
+
+  await check('a stage pauses when the tab is hidden', async () => {
+    const h = await openPage(browser, address, { query: '?arg=--scene&arg=1&arg=--stage&arg=1' });
+    const { page } = h;
+    await waitForScene(page, scenes.stage);
+    await sleep(4000);
+    expect(heroCell(await state(page)), 'no hero');
+    expect((await state(page)).timeScale > 0, 'already paused');
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await sleep(300);
+    const s = await state(page);
+    expect(s.timeScale === 0, `time scale ${s.timeScale} with the tab hidden`);
+    expect(h.problems.length === 0, h.problems.join('; '));
+    await h.ctx.close();
+  });
 
   await check('landscape: the menu and a stage draw across the whole width', async () => {
     const l = await openPage(browser, address, { viewport: LANDSCAPE, query: '?arg=--scene&arg=1&arg=--stage&arg=1' });
