@@ -246,6 +246,7 @@ try {
     await waitForScene(page, scenes.stage);
     await sleep(4000);
     expect(heroCell(await state(page)), 'no hero');
+    await colours(page, shot('stage1-portrait.png'));
     expect((await state(page)).timeScale > 0, 'already paused');
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
