@@ -119,7 +119,9 @@ labirinto_web_build() {
     wanted=$(printf '%s\n' "${args[@]}")
     if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
         rm -f "$stamp"
-        emcmake cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null || return 1
+        # emcmake echoes the command it runs on stderr; errors still show.
+        emcmake cmake -S . -B "$dir" -G Ninja "${args[@]}" 2>&1 >/dev/null | grep -v '^configure: ' >&2
+        [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
         printf '%s\n' "$wanted" > "$stamp"
     fi
     local log rc

@@ -1,6 +1,6 @@
 // Drives the browser build in headless Chromium as a phone would: a 390x844 touch
 // viewport, taps and swipes. Usage:
-//   node browser_test.mjs --site build-web/site --native build/labirinto [--shots DIR] [--bench FILE]
+//   node browser_test.mjs --site build-web/site --native build/labirinto [--shots DIR] [--bench FILE [--bench-only]]
 // Prints one line per check and exits 1 when any fails. --bench also measures the
 // page (download size, first frame, a 200-monster stage) and writes the figures.
 import puppeteer from 'puppeteer-core';
@@ -20,6 +20,8 @@ const native = path.resolve(option('--native', 'build/labirinto'));
 const shots = option('--shots', '');
 const benchFile = option('--bench', '');
 const chromium = option('--chromium', '/usr/bin/chromium');
+// With --bench-only, only the measurements run.
+const benchOnly = argv.includes('--bench-only');
 if (shots) fs.mkdirSync(shots, { recursive: true });
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -174,6 +176,16 @@ const browser = await puppeteer.launch({
 });
 const bench = {};
 try {
+  if (!benchOnly) await behaviour();
+  if (benchFile) await measure();
+} finally {
+  await browser.close();
+  server.kill();
+}
+console.log(failures ? `browser: ${failures} checks failed` : 'browser: all checks passed');
+process.exit(failures ? 1 : 0);
+
+async function behaviour() {
   let main;
   await check('the page loads on a 390x844 touch phone and draws its first frame', async () => {
     main = await openPage(browser, address);
@@ -187,7 +199,7 @@ try {
     expect(Math.round(meta.canvas.width) === meta.w && Math.round(meta.canvas.height) === meta.h,
            `the canvas does not fill the viewport: ${JSON.stringify(meta)}`);
   });
-  if (!main) throw new Error('no page to go on with');
+  if (!main) return;
   const { page } = main;
 
   await check('the splash and then the menu draw', async () => {
@@ -306,12 +318,19 @@ try {
     await r.ctx.close();
   });
 
-  if (benchFile) {
+}
+
+async function measure() {
+  {
     await check('benchmark: download size, first frame, a stage with 200 monsters', async () => {
       for (const f of ['labirinto.wasm', 'labirinto.data', 'labirinto.js']) {
         const bytes = fs.readFileSync(path.join(site, f));
         bench[f] = { bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
       }
+      // A fresh profile's first visit, from navigation to the first drawn frame.
+      const f = await openPage(browser, address);
+      bench.firstFrameMs = await f.page.evaluate(() => window.labirintoFirstFrameAt);
+      await f.ctx.close();
       // The crowded stage of bench/monsters_bench.cpp, laid over the content.
       const record = {
         nivel: 'B', nomePt: 'Bancada', nomeEn: 'Bench', nomeEs: 'Banco', antesDoBoss: false, largura: 41, altura: 41,
@@ -341,9 +360,4 @@ try {
       console.log(JSON.stringify(bench, null, 2));
     });
   }
-} finally {
-  await browser.close();
-  server.kill();
 }
-console.log(failures ? `browser: ${failures} checks failed` : 'browser: all checks passed');
-process.exit(failures ? 1 : 0);
