@@ -213,6 +213,23 @@ async function behaviour() {
     expect(await buttonCentre(page, 'btnJogar'), 'the menu has no play button');
   });
 
+  await check('sound held back by the browser waits for a touch, with a note asking for it', async () => {
+    // Headless Chromium lets audio start at once; hold it back as a phone's browser does.
+    await page.evaluate(async () => {
+      const c = Module.SDL2.audioContext;
+      await c.suspend();
+      autoResumeAudioContext(c);
+    });
+    const look = () => page.evaluate(() => ({ state: Module.SDL2.audioContext.state,
+                                             note: getComputedStyle(document.getElementById('sound')).display }));
+    const held = await look();
+    expect(held.state === 'suspended' && held.note !== 'none', `before the touch: ${JSON.stringify(held)}`);
+    await page.touchscreen.tap(4, 4); // the bar above the picture
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+    const after = await look();
+    expect(after.note === 'none', `the note stays after the touch: ${JSON.stringify(after)}`);
+  });
+
   await check('a tap on play starts a stage', async () => {
     await tap(page, 'btnJogar');
     const s = await waitForScene(page, [scenes.tutorial, scenes.stage]);
