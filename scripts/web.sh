@@ -46,8 +46,6 @@ labirinto_web_setup() {
     }
     # emcc's JavaScript optimizer needs acorn, which Debian keeps outside node's path.
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-    # The frozen cache must never be asked to fetch a port.
-    export EMCC_SKIP_SANITY_CHECK=1
 }
 
 # The unpacked folder of one source package.
