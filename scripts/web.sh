@@ -125,7 +125,8 @@ labirinto_web_build() {
     local log rc
     log=$(cmake --build "$dir" -- -j"${LABIRINTO_JOBS:-4}" 2>&1)
     rc=$?
-    printf '%s\n' "$log" | grep -v -E '^\[[0-9]+/[0-9]+\]' | grep -v '^ninja: no work to do' || true
+    # Progress lines and cmake's re-glob chatter are noise; warnings and errors stay.
+    printf '%s\n' "$log" | grep -v -E '^\[[0-9]+/[0-9]+\]|^-- |^ninja: no work to do' || true
     return $rc
 }
 
