@@ -1,6 +1,6 @@
 #pragma once
-// Older libc++ (the browser build's) has coroutines only as a technical
-// specification; the rest of the code sees them through engine::coro.
+// Older libc++ (the browser build's) has coroutines only under <experimental/>;
+// the rest of the code sees them through engine::coro.
 #if __has_include(<coroutine>)
 #include <coroutine>
 namespace engine::coro {
