@@ -1,6 +1,7 @@
 #include "bosses/Bomberman.h"
 #include "bosses/LabirintoBoss.h"
 #include "core/Tabuleiro.h"
+#include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -34,18 +35,8 @@ void Bomberman::lerValores(engine::RecordReader& v) {
     clone = lerModelo(v, "clone", "Bomberman");
     if (isBoss && !clone) v.fail("clone", "missing; the main bomber needs a template of kind 'Bomberman'");
     // The aura: a hidden child picture shown while the main bomber is shielded.
-    if (auto a = v.optionalChild("aura")) {
-        engine::GameObject& o = gameObject();
-        engine::GameObject& aura = o.scene().createObject("Aura", &o);
-        const engine::SpriteRef ref = engine::SpriteRef::parse(a->text("sprite"));
-        aura.addComponent<engine::SpriteRenderer>(ref.name, ref.frame, a->integerOr("order", 1));
-        if (const std::string anim = a->textOr("animation", ""); !anim.empty())
-            aura.addComponent<engine::Animator>(
-                engine::Engine::current().assets().shared<engine::AnimationController>(anim));
-        a->finish();
-        aura.setActive(invulneravel);
-        auraProtecao = aura.self();
-    }
+    if (auto a = v.optionalChild("aura"))
+        auraProtecao = engine::addChildPicture(gameObject(), "Aura", *a, 1, true, invulneravel).self();
 }
 
 // --- Engine steps ---

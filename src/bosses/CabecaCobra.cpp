@@ -3,6 +3,7 @@
 #include "bosses/CorpoCobra.h"
 #include "bosses/LabirintoBoss.h"
 #include "core/Tabuleiro.h"
+#include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -31,18 +32,8 @@ void CabecaCobra::lerValores(engine::RecordReader& v) {
     distanciaCuspaAcido = v.integer("distanciaCuspaAcido", 0, Grade::kLadoMaximo);
     tempoCarregarAcido = v.number("tempoCarregarAcido", 0, 600);
     // The shield: a hidden child picture shown while segments guard the head.
-    if (auto a = v.optionalChild("aura")) {
-        engine::GameObject& o = gameObject();
-        engine::GameObject& aura = o.scene().createObject("Aura", &o);
-        const engine::SpriteRef ref = engine::SpriteRef::parse(a->text("sprite"));
-        aura.addComponent<engine::SpriteRenderer>(ref.name, ref.frame, a->integerOr("order", 1));
-        if (const std::string anim = a->textOr("animation", ""); !anim.empty())
-            aura.addComponent<engine::Animator>(
-                engine::Engine::current().assets().shared<engine::AnimationController>(anim));
-        a->finish();
-        aura.setActive(false);
-        auraProtecao = aura.self();
-    }
+    if (auto a = v.optionalChild("aura"))
+        auraProtecao = engine::addChildPicture(gameObject(), "Aura", *a, 1, true, false).self();
 }
 
 float CabecaCobra::velocidade(float velocidadeBase, float fator, int segmentos) {

@@ -1,6 +1,7 @@
 #include "bosses/Escudeiro.h"
 #include "bosses/LabirintoBoss.h"
 #include "core/Tabuleiro.h"
+#include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -30,18 +31,8 @@ void Escudeiro::lerValores(engine::RecordReader& v) {
     rastro = lerModelo(v, "rastro");
     somDash = v.nullableText("somDash");
     // The aura: a child picture shown while the guard is up.
-    if (auto a = v.optionalChild("aura")) {
-        engine::GameObject& o = gameObject();
-        engine::GameObject& aura = o.scene().createObject("Aura", &o);
-        const engine::SpriteRef ref = engine::SpriteRef::parse(a->text("sprite"));
-        aura.addComponent<engine::SpriteRenderer>(ref.name, ref.frame, a->integerOr("order", 3));
-        if (const std::string anim = a->textOr("animation", ""); !anim.empty())
-            aura.addComponent<engine::Animator>(
-                engine::Engine::current().assets().shared<engine::AnimationController>(anim));
-        a->finish();
-        aura.setActive(invulneravel);
-        auraProtecao = aura.self();
-    }
+    if (auto a = v.optionalChild("aura"))
+        auraProtecao = engine::addChildPicture(gameObject(), "Aura", *a, 3, true, invulneravel).self();
 }
 
 // --- Engine steps ---

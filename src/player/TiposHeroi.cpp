@@ -1,4 +1,5 @@
 #include "player/TiposHeroi.h"
+#include "engine/ChildPicture.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/ContentError.h"
@@ -54,20 +55,7 @@ void montarPlayer(engine::GameObject& o, RecordReader& registro) {
     p.ganharNivel = v.nullableText("ganharNivel");
 
     // The power-up aura: a hidden child shown for the rest of the stage.
-    if (auto a = v.optionalChild("aura")) {
-        const std::string sprite = a->nullableText("sprite");
-        const std::string animacao = a->nullableText("animation");
-        const int ordem = a->integerOr("order", 0);
-        engine::GameObject& aura = o.scene().createObject("Aura", &o);
-        if (!sprite.empty()) {
-            auto ref = engine::SpriteRef::parse(sprite);
-            aura.addComponent<engine::SpriteRenderer>(ref.name, ref.frame, ordem);
-        }
-        if (!animacao.empty())
-            aura.addComponent<engine::Animator>(
-                engine::Engine::current().assets().shared<engine::AnimationController>(animacao));
-        aura.setActive(false);
-    }
+    if (auto a = v.optionalChild("aura")) engine::addChildPicture(o, "Aura", *a, 0, false, false);
 
     // The hero always draws and animates: Player relies on both once started.
     if (!o.getComponent<engine::SpriteRenderer>()) registro.fail("sprite", "missing; the hero needs a sprite");
