@@ -16,7 +16,6 @@
 #include <cmath>
 
 namespace {
-float distancia(Celula a, Celula b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 int sorteio(int a, int b) { return engine::Random::shared().range(a, b); }
 } // namespace
 
@@ -102,20 +101,7 @@ void Bomberman::cacar() {
     if (noCentro()) {
         if (podeSoltarBomba) invocarBombas();
         const std::vector<Celula> caminhos = checarProximosCaminhos();
-        if (!caminhos.empty()) {
-            // The farthest free neighbour from the hero; a tie keeps the earlier one.
-            const Celula heroi = celulaHeroi();
-            size_t melhor = 0;
-            float maior = 0;
-            for (size_t i = 0; i < caminhos.size(); ++i) {
-                const float d = distancia(caminhos[i], heroi);
-                if (d > maior) {
-                    maior = d;
-                    melhor = i;
-                }
-            }
-            seguirPara(caminhos[melhor]);
-        }
+        if (!caminhos.empty()) seguirPara(maisLongeDoHeroi(caminhos));
         mostrarCaminhada();
         cacando = false;
     }

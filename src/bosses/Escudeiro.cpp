@@ -16,7 +16,6 @@
 #include <cmath>
 
 namespace {
-float distancia(Celula a, Celula b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 bool perpendiculares(Direcoes a, Direcoes b) { return (a == CIMA || a == BAIXO) != (b == CIMA || b == BAIXO); }
 } // namespace
 
@@ -182,18 +181,8 @@ void Escudeiro::fugir() {
         if (noCentro()) {
             const std::vector<Celula> caminhos = checarProximosCaminhos();
             if (!caminhos.empty()) {
-                // The free neighbour farthest from the hero, the way back included; a tie keeps the earlier.
-                const Celula heroi = celulaHeroi();
-                size_t melhor = 0;
-                float maior = 0;
-                for (size_t i = 0; i < caminhos.size(); ++i) {
-                    const float d = distancia(caminhos[i], heroi);
-                    if (d > maior) {
-                        maior = d;
-                        melhor = i;
-                    }
-                }
-                const Celula c = caminhos[melhor];
+                // The free neighbour farthest from the hero, the way back included.
+                const Celula c = maisLongeDoHeroi(caminhos);
                 if (c.x > posicaoAtual.x) direcaoObjetivo = DIREITA;
                 else if (c.x < posicaoAtual.x) direcaoObjetivo = ESQUERDA;
                 else if (c.y > posicaoAtual.y) direcaoObjetivo = CIMA;

@@ -314,6 +314,20 @@ size_t Enemy::escolherCaminho(const std::vector<Celula>& caminhos) const {
     return escolhido;
 }
 
+Celula Enemy::maisLongeDoHeroi(const std::vector<Celula>& caminhos) const {
+    const Celula heroi = celulaHeroi();
+    size_t melhor = 0;
+    float maior = 0;
+    for (size_t i = 0; i < caminhos.size(); ++i) {
+        const float d = distancia(caminhos[i], heroi);
+        if (d > maior) {
+            maior = d;
+            melhor = i;
+        }
+    }
+    return caminhos[melhor];
+}
+
 void Enemy::seguirPara(Celula c) {
     Direcoes d;
     if (c.x > posicaoAtual.x) d = DIREITA;

@@ -167,6 +167,8 @@ protected:
     // cell nearest the hero (earlier wins a tie). Needs a non-empty list.
     size_t escolherCaminho(const std::vector<Celula>& caminhos) const;
     Celula celulaHeroi() const;
+    // The cell of `caminhos` (not empty) farthest from the hero; a tie keeps the earlier.
+    Celula maisLongeDoHeroi(const std::vector<Celula>& caminhos) const;
     Celula celulaDestino() const;
     void criarFumaca();
     void retirarDoTabuleiro();
