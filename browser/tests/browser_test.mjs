@@ -27,7 +27,7 @@ if (shots) fs.mkdirSync(shots, { recursive: true });
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const LANDSCAPE = { ...PHONE, width: 844, height: 390, isLandscape: true };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const scenes = { splash: 0, stage: 1, tutorial: 3, story: 7, menu: 10 };
+const scenes = { splash: 0, stage: 1, tutorial: 3, story: 7, select: 8, menu: 10 };
 
 let failures = 0;
 async function check(label, body) {
@@ -287,6 +287,37 @@ async function behaviour() {
     expect(s.timeScale === 0, `time scale ${s.timeScale} with the tab hidden`);
     expect(h.problems.length === 0, h.problems.join('; '));
     await h.ctx.close();
+  });
+
+  await check('a returning player: a tap on play, one on the first start and a swipe play stage 1', async () => {
+    const r = await openPage(browser, address);
+    const { page } = r;
+    await toMenu(page);
+    // The tutorial is behind this player: the setting its exit writes, stored as the
+    // game stores it, then the page opened again.
+    await page.evaluate(() => {
+      const f = '/data/settings.json';
+      const s = FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
+      s.PassouTutorial = 1;
+      FS.writeFile(f, JSON.stringify(s));
+      Module.labirintoPersist();
+    });
+    await page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.labirintoFirstFrameAt !== undefined, { timeout: 30000 });
+    await toMenu(page);
+    await tap(page, 'btnJogar');
+    await waitForScene(page, scenes.select);
+    await sleep(500);
+    await tap(page, 'btnComecar0');
+    const s = await waitForScene(page, scenes.stage);
+    expect(s.run.estagioAtual === 1, `stage ${s.run.estagioAtual}, not 1`);
+    await sleep(3500); // the stage's title card
+    const { start, now } = await swipeUntilMoved(page);
+    expect(start !== now, 'no move');
+    await colours(page, shot('stage1-played-portrait.png'));
+    expect(r.problems.length === 0, r.problems.join('; '));
+    await r.ctx.close();
   });
 
   await check('landscape: the menu and a stage draw across the whole width', async () => {
