@@ -73,6 +73,20 @@ labirinto_web_libs() {
     local want
     want=$(printf '%s\n' "${LABIRINTO_WEB_SOURCES[@]}" v1)
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
+    # A machine-wide copy, so a fresh clone (or CI's) does not build them again. Its
+    # name follows the compiler, the Debian libraries' versions and this script.
+    local key cache
+    key=$({
+        printf '%s\n' "$want"
+        dpkg-query -W -f='${Package} ${Version}\n' emscripten libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+            libfreetype-dev 2>/dev/null
+        cat "${BASH_SOURCE[0]}"
+    } | sha256sum | cut -c1-16)
+    cache=${XDG_CACHE_HOME:-$HOME/.cache}/labirinto/web-libs-$key
+    if [ -f "$cache/.labirinto-libs" ] && mkdir -p "$prefix" && cp -a "$cache/." "$prefix/"; then
+        echo "labirinto: the browser's libraries come from $cache" >&2
+        return 0
+    fi
     echo "labirinto: building SDL2, FreeType, SDL2_ttf and SDL2_mixer for the browser (once; a few minutes)" >&2
     labirinto_web_deb_src || { echo "labirinto: could not enable Debian source lists" >&2; return 1; }
     mkdir -p "$LABIRINTO_WEB_LIBS/src" || return 1
@@ -105,6 +119,9 @@ labirinto_web_libs() {
         return 1
     }
     printf '%s\n' "$want" > "$stamp"
+    # Written aside and moved into place, so a half-copied cache is never taken.
+    local tmp="$cache.tmp.$$"
+    if mkdir -p "$tmp" && cp -a "$prefix/." "$tmp/" && mv -T "$tmp" "$cache" 2>/dev/null; then :; else rm -rf "$tmp"; fi
 }
 
 # Builds the game for the browser into build-web/ (page, script, wasm, data).
