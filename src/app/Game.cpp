@@ -20,9 +20,6 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "progress/DadosPartida.h"
-#include "ui/Aviso.h"
-#include "ui/AvisosSave.h"
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
