@@ -1,6 +1,7 @@
 #include "app/SaidaArenaRobo.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
+#include "engine/GameObject.h"
 #include "monsters/Enemy.h"
 #include "stage/Vagas.h"
 #include <cstring>
@@ -23,8 +24,8 @@ std::optional<Celula> bauDoChefe(const Labirinto& lab) {
 std::optional<std::vector<std::vector<Celula>>> SaidaArenaRobo::planejar(const Labirinto& lab, float segundos) {
     const auto* arena = dynamic_cast<const LabirintoBoss*>(&lab);
     if (!arena || !arena->construido || arena->posicaoPorta == kCelulaRetirada) return std::nullopt;
-    if (arena_ != arena) {
-        arena_ = arena;
+    if (arena_.get() != arena) {
+        arena_ = engine::refOf(arena);
         viuBau_ = false;
         desdeOBau_ = 0;
     }

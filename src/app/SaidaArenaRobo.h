@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/Ref.h"
 #include "stage/Celula.h"
 #include <optional>
 #include <vector>
 
 class Labirinto;
+class LabirintoBoss;
 
 namespace app {
 
@@ -20,7 +22,8 @@ public:
     std::optional<std::vector<std::vector<Celula>>> planejar(const Labirinto& lab, float segundos);
 
 private:
-    const Labirinto* arena_ = nullptr;
+    // Held by its life, not its address: a new arena may be built where the old one was.
+    engine::Ref<const LabirintoBoss> arena_;
     bool viuBau_ = false;
     float desdeOBau_ = 0;  // seconds since the chest left the board
 };
