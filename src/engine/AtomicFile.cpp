@@ -1,5 +1,6 @@
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -15,7 +16,7 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
     std::filesystem::path tmp = target;
     tmp += ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return fail("cannot write " + tmp.string());
+    if (!f) return fail("cannot create " + tmp.string() + ": " + std::generic_category().message(errno));
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = ok && std::fflush(f) == 0;
     ok = ok && ::fsync(fileno(f)) == 0;

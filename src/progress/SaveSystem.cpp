@@ -1,18 +1,14 @@
 #include "progress/SaveSystem.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <span>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
+#include "engine/AtomicFile.h"
+#include "engine/Browser.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include <nlohmann/json.hpp>
@@ -64,8 +60,7 @@ Read readFile(const std::string& path, uintmax_t limit, Bytes& out, std::string&
     return Read::Ok;
 }
 
-// Write beside the target, flush to the device, then rename over it: the old file
-// stays whole until the new one is complete.
+// The engine's atomic write, which also keeps the browser's copy of the folder.
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& why) {
     if (path.empty()) {
         why = kNoFolder;
@@ -73,30 +68,8 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     }
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        why = "cannot create " + temp + ": " + std::generic_category().message(errno);
-        return false;
-    }
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-    ok = ::fsync(fileno(f)) == 0 && ok;
-#endif
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        why = "cannot write " + temp;
-        fs::remove(temp, ec);
-        return false;
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        why = "cannot replace " + path + ": " + ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return engine::writeFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
 }
 
 // Keeps the newest good contents beside the file; rewritten only when they differ.
@@ -115,7 +88,7 @@ void refreshBackup(const std::string& path, std::span<const uint8_t> bytes, uint
 // kept). `stayInPlace` copies a regular file instead of renaming it, so the path is
 // never empty: a crash before the repair lands still finds a file to repair, rather
 // than a missing one that would be started afresh.
-std::string putAside(const std::string& path, bool stayInPlace) {
+std::string putAsideHere(const std::string& path, bool stayInPlace) {
     std::error_code ec;
     for (int n = 1; n < 100000; ++n) {
         const std::string target = path + ".damaged-" + std::to_string(n);
@@ -129,6 +102,12 @@ std::string putAside(const std::string& path, bool stayInPlace) {
         return "";
     }
     return "";
+}
+
+std::string putAside(const std::string& path, bool stayInPlace) {
+    std::string kept = putAsideHere(path, stayInPlace);
+    if (!kept.empty()) engine::Browser::persist();
+    return kept;
 }
 
 void notify(const char* key, const std::string& file, const std::string& reason,
