@@ -21,12 +21,15 @@ Grade lerTextoLabirinto(std::string_view texto, int largura, int altura, const s
         falhar(file, "size " + std::to_string(largura) + " x " + std::to_string(altura) + " is outside 1 .. " +
                          std::to_string(Grade::kLadoMaximo));
     Grade grade(largura, altura);
+    // A pair of braces round the whole text closes nothing after the last column.
+    const bool envolvido = texto.starts_with("{{") && texto.ends_with("}}");
     int x = 0;
     int y = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const char c = texto[i];
         if (c == ',' || c == '{') continue;
         if (c == '}') {
+            if (envolvido && i + 1 == texto.size() && x == largura && y == 0) break;
             if (x >= largura) falhar(file, "more than " + std::to_string(largura) + " columns");
             if (y != altura)
                 falhar(file, "column " + std::to_string(x) + " has " + std::to_string(y) + " cells, expected " +

@@ -13,6 +13,11 @@ TEST(TextoLabirinto, GroupsAreColumnsFromTheBottomUp) {
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) EXPECT_EQ(meio(x, y), (x == 1 && y == 1) ? 0 : 1) << x << "," << y;
 
+    // Braces round the whole text change nothing.
+    const Grade envolto = lerTextoLabirinto("{{1,1,1},{1,0,1},{1,1,1}}", 3, 3, "m.json");
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) EXPECT_EQ(envolto(x, y), meio(x, y)) << x << "," << y;
+
     const Grade alto = lerTextoLabirinto("{1,1,1},{1,1,0},{1,1,1}", 3, 3, "m.json");
     EXPECT_EQ(alto(1, 2), 0);
     EXPECT_EQ(alto(1, 1), 1);
@@ -36,6 +41,7 @@ TEST(TextoLabirinto, WrongShapesAreRefusedNamingTheFile) {
         {"{1,1,1},{1,0,1}", 3, 3, "2 columns, expected 3"},
         {"{1,1,1},{1,0,1},{1,1,1},{1,1,1}", 3, 3, "more than 3 columns"},
         {"{1,1,1},{1,0,1},{1,1,1}}", 3, 3, "more than 3 columns"},
+        {"{{1,1,1},{1,0,1},{1,1,1},{1,1,1}}", 3, 3, "more than 3 columns"},
         {"{1,1},{1,0,1},{1,1,1}", 3, 3, "column 0 has 2 cells"},
         {"{1,1,1,1},{1,0,1},{1,1,1}", 3, 3, "column 0 has more than 3 cells"},
         {"{1,1,1},{1,0,1},{1,1,1", 3, 3, "not closed"},
