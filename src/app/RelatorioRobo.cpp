@@ -49,7 +49,7 @@ nlohmann::json RelatorioRobo::json() const {
                                             {"deaths", e.mortes},           {"medianSecondsToClear", mediana},
                                             {"coinsBanked", e.moedasGuardadas}, {"coinsLost", e.moedasPerdidas}};
     }
-    return {{"stages", estagios}, {"runs", partidas_}, {"bosses", chefes_}, {"furthestStage", maisLonge_}};
+    return {{"stages", estagios}, {"runs", partidas_}, {"bosses", chefes()}, {"furthestStage", maisLonge_}};
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
@@ -22,14 +23,15 @@ public:
     void comecarPartida() { ++partidas_; }
     void comecarEstagio(int estagio);
     void vencerEstagio(int estagio, double segundos);
-    void vencerChefe() { ++chefes_; }
+    // The boss of this stage number beaten; a boss beaten again counts once.
+    void vencerChefe(int estagio) { chefes_.insert(estagio); }
     void morrer(int estagio, int moedasPerdidas);
     void guardarMoedas(int estagio, int moedas);
     void alcancar(int estagio);
 
     const PorEstagio* estagio(int numero) const;
     int partidas() const { return partidas_; }
-    int chefes() const { return chefes_; }
+    int chefes() const { return int(chefes_.size()); }
     int estagioMaisLonge() const { return maisLonge_; }
 
     // The middle value (the mean of the middle two for an even count); 0 for none.
@@ -39,7 +41,7 @@ public:
 private:
     std::map<int, PorEstagio> estagios_;
     int partidas_ = 0;
-    int chefes_ = 0;
+    std::set<int> chefes_;
     int maisLonge_ = 0;
 };
 

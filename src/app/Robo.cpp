@@ -30,7 +30,6 @@ namespace app {
 
 int Robo::mortes = 0;
 int Robo::estagioMaximo = 0;
-int Robo::bosses = 0;
 std::optional<int> Robo::estagioEscolhido;
 int Robo::cenaEscolhida = cenas::kEstagio;
 RelatorioRobo Robo::relatorio;
@@ -356,8 +355,7 @@ void Robo::update() {
         boss && boss->construido && bossContado_.get() != lab &&
         (boss->posicaoPorta != kCelulaRetirada || scene.findObjectOfType<VictoryCard>())) {
         bossContado_ = engine::refOf(lab);
-        ++bosses;
-        relatorio.vencerChefe();
+        relatorio.vencerChefe(DadosPartida::Instance().estagioAtual);
     }
     // A lesson box: read a moment, then page it as a tap would.
     if (auto* caixa = scene.findObjectOfType<CanvasTutorial>()) {
@@ -396,7 +394,7 @@ std::string Robo::resumo() {
         if (auto* heroi = scene.findObjectOfType<Player>()) coracoes = heroi->hpAtual;
     }
     std::ostringstream o;
-    o << "bot: stage=" << std::max(estagioMaximo, dados.estagioAtual) << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes << " bosses=" << bosses;
+    o << "bot: stage=" << std::max(estagioMaximo, dados.estagioAtual) << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes << " bosses=" << relatorio.chefes();
     return o.str();
 }
 

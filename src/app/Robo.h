@@ -34,8 +34,6 @@ public:
     // Counted across stages for the closing line.
     static int mortes;
     static int estagioMaximo;
-    // Bosses beaten: boss stages whose door or victory card has appeared.
-    static int bosses;
     static std::string resumo();
     // --stage K: every new run starts at K again.
     static std::optional<int> estagioEscolhido;

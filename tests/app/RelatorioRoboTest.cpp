@@ -28,12 +28,15 @@ TEST(RelatorioRobo, TalliesEachStageApartAndWritesTheReportShape) {
     r.comecarEstagio(3);
     r.vencerEstagio(3, 20.25);
     r.comecarEstagio(9);
-    r.vencerChefe();
+    r.vencerChefe(9);
     r.vencerEstagio(9, 90);
+    r.comecarPartida();  // back in the same arena after a later death: the same boss
+    r.comecarEstagio(9);
+    r.vencerChefe(9);
 
     const auto j = r.json();
-    EXPECT_EQ(j["runs"], 2);
-    EXPECT_EQ(j["bosses"], 1);
+    EXPECT_EQ(j["runs"], 3);
+    EXPECT_EQ(j["bosses"], 1) << "a boss beaten twice is one boss";
     EXPECT_EQ(j["furthestStage"], 9);
     const auto& tres = j["stages"]["3"];
     EXPECT_EQ(tres["attempts"], 2);
