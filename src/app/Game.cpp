@@ -88,6 +88,7 @@ int Game::run() {
     if (reprodutor && cfg.headless) {
         cfg.width = reprodutor->cabecalho().width;
         cfg.height = reprodutor->cabecalho().height;
+        cfg.pixelRatio = reprodutor->cabecalho().pixelRatio;
     }
     cfg.content = findContent();
     cfg.overlay = options_.content;
@@ -170,6 +171,7 @@ int Game::loop(Reprodutor* reprodutor) {
         c.scene = cenaInicial;
         c.stage = options_.stage;
         eng.outputSize(c.width, c.height);
+        c.pixelRatio = eng.pixelRatio();
         gravador = std::make_shared<Gravador>(options_.record, c);
         eng.beforeStep = [g = gravador.get()](engine::InputState& in) { g->gravar(in); };
     } else if (reprodutor) {

@@ -22,6 +22,7 @@ Gravador::Gravador(const std::filesystem::path& file, const CabecalhoGravacao& c
     json h{{"labirinto", "recording"}, {"version", kVersao}, {"seed", c.seed}, {"scene", c.scene},
            {"width", c.width},         {"height", c.height}};
     if (c.stage) h["stage"] = *c.stage;
+    if (c.pixelRatio != 1) h["pixelRatio"] = c.pixelRatio;
     out_ << h.dump() << "\n";
 }
 
@@ -117,6 +118,13 @@ Reprodutor::Reprodutor(const std::filesystem::path& file) {
     cabecalho_.width = campo("width", 16, kImagemMaxima);
     cabecalho_.height = campo("height", 16, kImagemMaxima);
     if (h.contains("stage")) cabecalho_.stage = campo("stage", 1, kEstagioMaximo);
+    // Older recordings have none: a plain screen.
+    if (h.contains("pixelRatio")) {
+        const auto& r = h["pixelRatio"];
+        if (!r.is_number() || !(r.get<double>() >= 0.25 && r.get<double>() <= 16))
+            throw std::runtime_error(file.string() + ": header field 'pixelRatio' is " + r.dump() + ", must be 0.25 to 16");
+        cabecalho_.pixelRatio = r.get<float>();
+    }
     size_t n = 1;
     while (std::getline(in, linha)) {
         ++n;

@@ -74,6 +74,11 @@ void Engine::outputSize(int& w, int& h) const {
     }
 }
 
+float Engine::pixelRatio() const {
+    if (config_.pixelRatio > 0) return config_.pixelRatio;
+    return window_ ? window_->pixelRatio() : 1.0f;
+}
+
 Vec2 Engine::screenToCanvas(Vec2 screen) const {
     int w, h;
     outputSize(w, h);
@@ -95,6 +100,11 @@ bool Engine::portrait() const {
 void Engine::step() {
     if (beforeStep) beforeStep(input_);
     clock_.advance(Clock::kFixedStep);
+    {
+        int w, h;
+        outputSize(w, h);
+        ui_.setMinHitSide(UiSystem::minHitSideFor(w, h, pixelRatio()));
+    }
     ui_.update(*scene_, input_, [this](Vec2 s) { return screenToCanvas(s); });
     scene_->step();
     if (scenes_.pending()) ui_.focus(nullptr);

@@ -32,6 +32,7 @@ struct EngineConfig {
     std::optional<uint64_t> seed;    // else from the clock
     int width = 1280, height = 720;  // window, or the offscreen picture headless
     bool fitDisplay = false;         // window: the largest picture the display holds instead
+    float pixelRatio = 0;            // output pixels per CSS pixel; 0: as the platform says
     bool audio = true;               // ignored headless (always silent)
     bool loadArt = true;             // sprites and sounds (tests may skip them)
 };
@@ -64,6 +65,8 @@ public:
     Vec2 screenToCanvas(Vec2 screen) const;
     Vec2 canvasToScreen(Vec2 canvas) const;
     void outputSize(int& w, int& h) const;
+    // Output pixels per CSS pixel (point): the configured one, else the window's.
+    float pixelRatio() const;
     // The output is taller than wide (a phone held upright): the picture is a band.
     bool portrait() const;
 

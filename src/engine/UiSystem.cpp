@@ -1,4 +1,6 @@
 #include "engine/UiSystem.h"
+#include "engine/PictureFit.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include <algorithm>
@@ -17,9 +19,16 @@ std::vector<Button*> UiSystem::reachable(Scene& scene) const {
     return out;
 }
 
-Rect UiSystem::hitArea(const Rect& r) {
-    const float w = std::max(r.w, kMinHitSize), h = std::max(r.h, kMinHitSize);
+Rect UiSystem::hitArea(const Rect& r, float minSide) {
+    const float w = std::max(r.w, minSide), h = std::max(r.h, minSide);
     return {r.x - (w - r.w) / 2, r.y - (h - r.h) / 2, w, h};
+}
+
+float UiSystem::minHitSideFor(int outW, int outH, float pixelRatio) {
+    const PictureFit fit = fitPicture(Renderer::kViewWidth, Renderer::kViewHeight, outW, outH);
+    if (fit.w <= 0 || !(pixelRatio > 0)) return kMinHitSize;
+    const float unitsPerOutputPixel = kCanvasWidth / float(fit.w);
+    return std::max(kMinHitSize, kFingerCss * pixelRatio * unitsPerOutputPixel);
 }
 
 void UiSystem::focus(Button* b) {
@@ -35,14 +44,26 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
         focus(nullptr);
 
     // The topmost is the one drawn last. The grown areas only take a press that
-    // lands on no button's drawn place, so a small button never steals from a neighbour.
+    // lands on no button's drawn place, so a small button never steals from a
+    // neighbour; where grown areas overlap, the nearest drawn button takes it.
     auto hit = [&](Vec2 screen) -> Button* {
         Vec2 c = toCanvas(screen);
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
             if ((*it)->gameObject().getComponent<UiRect>()->canvasRect().contains(c)) return *it;
-        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-            if (hitArea((*it)->gameObject().getComponent<UiRect>()->canvasRect()).contains(c)) return *it;
-        return nullptr;
+        Button* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+            const Rect r = (*it)->gameObject().getComponent<UiRect>()->canvasRect();
+            if (!hitArea(r, minHitSide_).contains(c)) continue;
+            const float dx = std::max({r.x - c.x, 0.0f, c.x - (r.x + r.w)});
+            const float dy = std::max({r.y - c.y, 0.0f, c.y - (r.y + r.h)});
+            const float d = dx * dx + dy * dy;
+            if (d < best) {
+                best = d;
+                nearest = *it;
+            }
+        }
+        return nearest;
     };
 
     std::vector<Button*> clicked;

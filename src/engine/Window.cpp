@@ -82,6 +82,13 @@ void Window::toggleFullscreen() {
 
 void Window::outputSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
 
+float Window::pixelRatio() const {
+    int points = 0, h = 0, pixels = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    outputSize(pixels, h);
+    return points > 0 && pixels > 0 ? float(pixels) / float(points) : 1.0f;
+}
+
 void Window::present() { SDL_RenderPresent(renderer_); }
 
 namespace {

@@ -23,6 +23,8 @@ public:
     bool pollEvents(InputState& input);
     void toggleFullscreen();
     void outputSize(int& w, int& h) const;
+    // Output pixels per window point (CSS pixel in a page): 1, or more on a dense screen.
+    float pixelRatio() const;
     SDL_Renderer* renderer() const { return renderer_; }
     void present();
 

@@ -63,6 +63,8 @@ TEST(Gravacao, BadLinesAndHeadersAreRefusedNamingTheLine) {
         {"\"width\": 1280, \"height\": 720, \"stage\": 4000000000", "'stage' is 4000000000, must be 1 to 1000"},
         {"\"width\": 1280, \"height\": 720, \"stage\": 18446744073709551615", "'stage' is 18446744073709551615"},
         {"\"width\": 1280, \"height\": 720, \"stage\": 0", "'stage' is 0"},
+        {"\"width\": 1280, \"height\": 720, \"pixelRatio\": 0", "'pixelRatio' is 0, must be 0.25 to 16"},
+        {"\"width\": 1280, \"height\": 720, \"pixelRatio\": \"3\"", "'pixelRatio' is \"3\""},
     };
     for (const auto& c : casos) {
         d.write("r.rec", std::string("{\"labirinto\": \"recording\", \"version\": 1, \"seed\": 1, \"scene\": 1, ") +
@@ -79,6 +81,7 @@ TEST(Gravacao, BadLinesAndHeadersAreRefusedNamingTheLine) {
     Reprodutor r(d.path / "r.rec");
     EXPECT_EQ(r.cabecalho().stage, 1000);
     EXPECT_EQ(r.cabecalho().width, 8192);
+    EXPECT_FLOAT_EQ(r.cabecalho().pixelRatio, 1.0f) << "a recording without one was made on a plain screen";
 }
 
 TEST(Gravacao, RecordingPlaysBackStepByStepScaledToTheOutput) {
@@ -87,6 +90,7 @@ TEST(Gravacao, RecordingPlaysBackStepByStepScaledToTheOutput) {
     c.seed = 99;
     c.scene = 1;
     c.stage = 4;
+    c.pixelRatio = 2.625f;  // a phone's dense screen, kept for the finger-sized targets
     {
         Gravador g(d.path / "r.rec", c);
         InputState a;
@@ -98,6 +102,7 @@ TEST(Gravacao, RecordingPlaysBackStepByStepScaledToTheOutput) {
     Reprodutor r(d.path / "r.rec");
     EXPECT_EQ(r.cabecalho().seed, 99u);
     EXPECT_EQ(r.cabecalho().stage, 4);
+    EXPECT_FLOAT_EQ(r.cabecalho().pixelRatio, 2.625f);
     ASSERT_EQ(r.passos(), 2u);
     InputState in;
     r.aplicar(in, 2560, 1440);

@@ -104,6 +104,44 @@ TEST(Ui, SmallButtonsAreHitAroundThemButNeverOverANeighbour) {
     EXPECT_EQ(tap({190 + 80, 0}), "") << "past the grown area";
 }
 
+// On a dense phone screen the grown areas reach a fingertip and may overlap: a press
+// between two small buttons goes to the one drawn nearer, whichever is on top.
+TEST(Ui, FingerSizedAreasOnADenseScreenGoToTheNearestButton) {
+    const struct {
+        int w, h;
+        float ratio, side;
+    } lados[] = {
+        {1920, 1080, 1, UiSystem::kMinHitSize},           // a desktop: the plain least side
+        {844, 390, 1, UiSystem::kMinHitSize},             // a phone's CSS size: 48 px is that side
+        {2532, 1170, 3, UiSystem::kMinHitSize},           // the same phone in device pixels
+        {1170, 2532, 3, 48.0f * 3 * 1920 / 1170},         // held upright: the picture is a band
+        {568 * 2, 320 * 2, 2, 48.0f * 2 * 1920 / (568 * 2)},  // a small phone held sideways
+    };
+    for (const auto& c : lados)
+        EXPECT_NEAR(UiSystem::minHitSideFor(c.w, c.h, c.ratio), c.side, 0.5f) << c.w << "x" << c.h << " @" << c.ratio;
+
+    Menu m;
+    m.ui.setMinHitSide(240);
+    for (const auto& [nome, x] : {std::pair{"a", -100.0f}, std::pair{"b", 100.0f}}) {
+        GameObject& o = m.scene.createObject(nome);
+        o.addComponent<UiRect>(Vec2{x, 0}, Vec2{60, 60});
+        o.addComponent<Button>().onClick = [&m, n = std::string(nome)] { m.clicks.push_back(n); };
+    }
+    auto tap = [&](Vec2 canvas) {
+        m.clicks.clear();
+        m.in.touches = {{1, Touch::Phase::Began, screenOf(canvas)}};
+        m.frame();
+        m.in.touches = {{1, Touch::Phase::Ended, screenOf(canvas)}};
+        m.frame();
+        m.in.touches.clear();
+        return m.clicks.empty() ? std::string() : m.clicks.front();
+    };
+    EXPECT_EQ(tap({-20, 0}), "a") << "both grown areas hold it; a is drawn nearer";
+    EXPECT_EQ(tap({20, 0}), "b");
+    EXPECT_EQ(tap({-100, 110}), "a") << "within a finger above a";
+    EXPECT_EQ(tap({-100, 130}), "") << "past it";
+}
+
 TEST(Ui, PointerClickNeedsPressAndReleaseOverTheSameButton) {
     Menu m;
     m.add("jogar", {0, 100});

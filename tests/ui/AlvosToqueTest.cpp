@@ -22,12 +22,13 @@ std::vector<engine::Button*> botoesAlcancaveis(engine::Scene& cena) {
     return out;
 }
 
-// On a phone held sideways (844 × 390 CSS pixels) every button a screen shows is a
-// target of at least 48 pixels each way, and a finger on its drawn centre lands on it.
-TEST(AlvosToque, EveryShownButtonIsAFingerWideOnAPhoneAndTakesATapOnItsCentre) {
-    const int kLargura = 844, kAltura = 390;
-    Telas t(false, kLargura, kAltura);
-    const float pxPorUnidade = engine::Renderer::viewportFor(kLargura, kAltura).scale();
+// On a phone (844 × 390 CSS pixels held sideways, or upright on a screen of three
+// pixels per CSS pixel, where the picture is a band) every button a screen shows is
+// a target of at least 48 CSS pixels each way, and a finger on its drawn centre
+// lands on it.
+void verificarAlvos(int largura, int altura, float densidade) {
+    Telas t(false, largura, altura, densidade);
+    const float pxPorUnidade = engine::Renderer::viewportFor(largura, altura).scale() / densidade;
     const struct {
         const char* nome;
         int cena;
@@ -67,7 +68,7 @@ TEST(AlvosToque, EveryShownButtonIsAFingerWideOnAPhoneAndTakesATapOnItsCentre) {
         for (engine::Button* b : botoes) {
             const std::string nome = b->gameObject().name;
             const engine::Rect drawn = b->gameObject().getComponent<engine::UiRect>()->canvasRect();
-            const engine::Rect area = engine::UiSystem::hitArea(drawn);
+            const engine::Rect area = engine::UiSystem::hitArea(drawn, eng.ui().minHitSide());
             EXPECT_GE(area.w * pxPorUnidade, 48.0f - 1e-3f) << nome;
             EXPECT_GE(area.h * pxPorUnidade, 48.0f - 1e-3f) << nome;
             const engine::Vec2 tela = eng.canvasToScreen(drawn.center());
@@ -79,6 +80,17 @@ TEST(AlvosToque, EveryShownButtonIsAFingerWideOnAPhoneAndTakesATapOnItsCentre) {
             eng.input().touches.clear();
             eng.input().pointerOnUi = false;
         }
+    }
+}
+
+TEST(AlvosToque, EveryShownButtonIsAFingerWideOnAPhoneAndTakesATapOnItsCentre) {
+    {
+        SCOPED_TRACE("sideways");
+        verificarAlvos(844, 390, 1);
+    }
+    {
+        SCOPED_TRACE("upright");
+        verificarAlvos(1170, 2532, 3);
     }
 }
 

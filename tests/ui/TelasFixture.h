@@ -41,11 +41,13 @@ struct Telas {
     std::unique_ptr<engine::Engine> eng;
     ClienteFalso* online = nullptr;
 
-    // largura × altura: the output the pointer positions are read against.
-    explicit Telas(bool arte = false, int largura = 1280, int altura = 720) {
+    // largura × altura: the output the pointer positions are read against, with
+    // densidade output pixels per CSS pixel.
+    explicit Telas(bool arte = false, int largura = 1280, int altura = 720, float densidade = 1) {
         auto cfg = testsupport::configuracaoTeste(dados.path, overlay.path, 7, arte);
         cfg.width = largura;
         cfg.height = altura;
+        cfg.pixelRatio = densidade;
         eng = std::make_unique<engine::Engine>(cfg);
         app::registrarTipos(eng->templates());
         app::registrarCenas(eng->scenes());
