@@ -1,6 +1,7 @@
 // Drives the browser build in headless Chromium as a phone would: a 390x844 touch
 // viewport, taps and swipes. Usage:
 //   node browser_test.mjs --site build-web/site --native build/labirinto [--shots DIR] [--bench FILE [--bench-only]]
+//   node browser_test.mjs --address http://127.0.0.1:8000/ ...   (a page already served, by ./web say)
 // Prints one line per check and exits 1 when any fails. --bench also measures the
 // page (download size, first frame, a 200-monster stage) and writes the figures.
 import puppeteer from 'puppeteer-core';
@@ -22,6 +23,7 @@ const benchFile = option('--bench', '');
 const chromium = option('--chromium', '/usr/bin/chromium');
 // With --bench-only, only the measurements run.
 const benchOnly = argv.includes('--bench-only');
+const given = option('--address', '');
 if (shots) fs.mkdirSync(shots, { recursive: true });
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -167,7 +169,8 @@ async function colours(page, file) {
 }
 const shot = (name) => (shots ? path.join(shots, name) : '');
 
-const { server, address } = await startServer();
+const { server, address } = given ? { server: null, address: given.endsWith('/') ? given : given + '/' }
+                                  : await startServer();
 const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
@@ -180,7 +183,7 @@ try {
   if (benchFile) await measure();
 } finally {
   await browser.close();
-  server.kill();
+  if (server) server.kill();
 }
 console.log(failures ? `browser: ${failures} checks failed` : 'browser: all checks passed');
 process.exit(failures ? 1 : 0);
@@ -287,6 +290,53 @@ async function behaviour() {
     expect(s.timeScale === 0, `time scale ${s.timeScale} with the tab hidden`);
     expect(h.problems.length === 0, h.problems.join('; '));
     await h.ctx.close();
+  });
+
+  await check('a hidden tab is silent and its sound comes back with it', async () => {
+    const h = await openPage(browser, address);
+    const { page } = h;
+    await page.touchscreen.tap(4, 4);
+    await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
+                               Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+    const turn = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await turn(true);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', { timeout: 5000 });
+    await turn(false);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+    expect(h.problems.length === 0, h.problems.join('; '));
+    await h.ctx.close();
+  });
+
+  await check('held upright, a tap asks for the whole screen turned sideways', async () => {
+    const u = await openPage(browser, address, {
+      prepare: () => {
+        window.labirintoAsked = [];
+        const full = Element.prototype.requestFullscreen;
+        Element.prototype.requestFullscreen = function (o) {
+          window.labirintoAsked.push('fullscreen');
+          return full ? full.call(this, o) : Promise.reject(new Error('none'));
+        };
+        if (screen.orientation) {
+          screen.orientation.lock = (o) => {
+            window.labirintoAsked.push('lock ' + o);
+            return Promise.reject(new Error('not here'));
+          };
+        }
+      } });
+    await toMenu(u.page);
+    await u.page.touchscreen.tap(4, 4);
+    await sleep(500);
+    const asked = await u.page.evaluate(() => window.labirintoAsked);
+    expect(asked[0] === 'fullscreen', `asked for ${JSON.stringify(asked)}`);
+    expect(asked.length === 1 || asked[1] === 'lock landscape', `asked for ${JSON.stringify(asked)}`);
+    // Refused or not, the game goes on in its band.
+    expect((await state(u.page)).scene === scenes.menu, 'the menu is gone');
+    expect(u.problems.length === 0, u.problems.join('; '));
+    await u.ctx.close();
   });
 
   await check('a returning player: a tap on play, one on the first start and a swipe play stage 1', async () => {
