@@ -30,6 +30,16 @@ struct Menu {
         ui.update(scene, in, toCanvas);
         in.endFrame();
     }
+    // A finger down and up at one canvas point; the button it clicked, or "".
+    std::string tap(Vec2 canvas) {
+        clicks.clear();
+        in.touches = {{1, Touch::Phase::Began, screenOf(canvas)}};
+        frame();
+        in.touches = {{1, Touch::Phase::Ended, screenOf(canvas)}};
+        frame();
+        in.touches.clear();
+        return clicks.empty() ? std::string() : clicks.front();
+    }
 };
 
 } // namespace
@@ -89,19 +99,10 @@ TEST(Ui, SmallButtonsAreHitAroundThemButNeverOverANeighbour) {
     const Rect big = largo->getComponent<UiRect>()->canvasRect();
     EXPECT_EQ(UiSystem::hitArea(big).w, big.w) << "a large button keeps its own size";
 
-    auto tap = [&](Vec2 canvas) {
-        m.clicks.clear();
-        m.in.touches = {{1, Touch::Phase::Began, screenOf(canvas)}};
-        m.frame();
-        m.in.touches = {{1, Touch::Phase::Ended, screenOf(canvas)}};
-        m.frame();
-        m.in.touches.clear();
-        return m.clicks.empty() ? std::string() : m.clicks.front();
-    };
-    EXPECT_EQ(tap({190 + 65, 0}), "fechar") << "beside the art, within the grown area";
-    EXPECT_EQ(tap({190, 65}), "fechar");
-    EXPECT_EQ(tap({148, 0}), "largo") << "the neighbour's drawn place stays the neighbour's";
-    EXPECT_EQ(tap({190 + 80, 0}), "") << "past the grown area";
+    EXPECT_EQ(m.tap({190 + 65, 0}), "fechar") << "beside the art, within the grown area";
+    EXPECT_EQ(m.tap({190, 65}), "fechar");
+    EXPECT_EQ(m.tap({148, 0}), "largo") << "the neighbour's drawn place stays the neighbour's";
+    EXPECT_EQ(m.tap({190 + 80, 0}), "") << "past the grown area";
 }
 
 // On a dense phone screen the grown areas reach a fingertip and may overlap: a press
@@ -127,19 +128,10 @@ TEST(Ui, FingerSizedAreasOnADenseScreenGoToTheNearestButton) {
         o.addComponent<UiRect>(Vec2{x, 0}, Vec2{60, 60});
         o.addComponent<Button>().onClick = [&m, n = std::string(nome)] { m.clicks.push_back(n); };
     }
-    auto tap = [&](Vec2 canvas) {
-        m.clicks.clear();
-        m.in.touches = {{1, Touch::Phase::Began, screenOf(canvas)}};
-        m.frame();
-        m.in.touches = {{1, Touch::Phase::Ended, screenOf(canvas)}};
-        m.frame();
-        m.in.touches.clear();
-        return m.clicks.empty() ? std::string() : m.clicks.front();
-    };
-    EXPECT_EQ(tap({-20, 0}), "a") << "both grown areas hold it; a is drawn nearer";
-    EXPECT_EQ(tap({20, 0}), "b");
-    EXPECT_EQ(tap({-100, 110}), "a") << "within a finger above a";
-    EXPECT_EQ(tap({-100, 130}), "") << "past it";
+    EXPECT_EQ(m.tap({-20, 0}), "a") << "both grown areas hold it; a is drawn nearer";
+    EXPECT_EQ(m.tap({20, 0}), "b");
+    EXPECT_EQ(m.tap({-100, 110}), "a") << "within a finger above a";
+    EXPECT_EQ(m.tap({-100, 130}), "") << "past it";
 }
 
 TEST(Ui, PointerClickNeedsPressAndReleaseOverTheSameButton) {
