@@ -68,5 +68,6 @@ function autoResumeAudioContext(ctx) {
 
 // The page's hooks, as strings.
 Module.labirintoState = function () { return UTF8ToString(Module._labirinto_state_dump()); };
+Module.labirintoPageTexts = function () { return JSON.parse(UTF8ToString(Module._labirinto_page_texts())); };
 Module.labirintoFrameStats = function () { return JSON.parse(UTF8ToString(Module._labirinto_frame_stats())); };
 Module.labirintoButtons = function () { return JSON.parse(UTF8ToString(Module._labirinto_buttons())); };

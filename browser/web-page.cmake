@@ -18,7 +18,7 @@ target_link_options(labirinto PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${_fonts}/DejaVuSans-Bold.ttf@${_fonts}/DejaVuSans-Bold.ttf"
   "SHELL:--preload-file ${_fonts}/DejaVuSansCondensed-Bold.ttf@${_fonts}/DejaVuSansCondensed-Bold.ttf"
-  -sEXPORTED_FUNCTIONS=_main,_labirinto_state_dump,_labirinto_frame_stats,_labirinto_buttons
+  -sEXPORTED_FUNCTIONS=_main,_labirinto_state_dump,_labirinto_page_texts,_labirinto_frame_stats,_labirinto_buttons
   # SDL's audio calls back into wasm through dynCall.
   -sDYNCALLS=1 -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,dynCall)
 

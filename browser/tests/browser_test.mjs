@@ -224,9 +224,12 @@ async function behaviour() {
       autoResumeAudioContext(c);
     });
     const look = () => page.evaluate(() => ({ state: Module.SDL2.audioContext.state,
-                                             note: getComputedStyle(document.getElementById('sound')).display }));
+                                             note: getComputedStyle(document.getElementById('sound')).display,
+                                             text: document.getElementById('sound').textContent,
+                                             wanted: Module.labirintoPageTexts().sound }));
     const held = await look();
     expect(held.state === 'suspended' && held.note !== 'none', `before the touch: ${JSON.stringify(held)}`);
+    expect(held.wanted && held.text === held.wanted, `the note is not in the player's language: ${JSON.stringify(held)}`);
     await page.touchscreen.tap(4, 4); // the bar above the picture
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
     const after = await look();

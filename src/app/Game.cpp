@@ -126,6 +126,10 @@ int Game::loop(Reprodutor* reprodutor) {
     registrarTipos(eng.templates());
     registerScenes();
     eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
+    engine::Browser::setPageTexts([] {
+        return nlohmann::json{{"sound", telas::texto("comum", "tocarParaSom")},
+                              {"stopped", telas::texto("comum", "jogoParou")}}.dump();
+    });
     if (options_.bot) {
         engine::GameObject& robo = eng.scene().createObject("Robo");
         robo.persistent = true;

@@ -16,6 +16,10 @@ std::function<std::string()>& stateDump() {
     static std::function<std::string()> dump;
     return dump;
 }
+std::function<std::string()>& pageTexts() {
+    static std::function<std::string()> texts;
+    return texts;
+}
 
 // Sums since the page last read them through labirinto_frame_stats.
 struct FrameSums {
@@ -69,6 +73,7 @@ void Browser::persist() {
 }
 
 void Browser::setStateDump(std::function<std::string()> dump) { stateDump() = std::move(dump); }
+void Browser::setPageTexts(std::function<std::string()> texts) { pageTexts() = std::move(texts); }
 
 void Browser::noteFrame(int steps, double stepMs, double drawMs) {
 #ifdef __EMSCRIPTEN__
@@ -90,6 +95,12 @@ extern "C" {
 const char* labirinto_state_dump() {
     auto& dump = engine::stateDump();
     engine::g_reply = dump ? dump() : std::string("{}");
+    return engine::g_reply.c_str();
+}
+
+const char* labirinto_page_texts() {
+    auto& texts = engine::pageTexts();
+    engine::g_reply = texts ? texts() : std::string("{}");
     return engine::g_reply.c_str();
 }
 

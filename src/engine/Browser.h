@@ -20,6 +20,8 @@ public:
     static void persist();
     // What the page's state hook returns: the same JSON as --dump-state.
     static void setStateDump(std::function<std::string()> dump);
+    // The page's own notes in the player's language, as a JSON object of texts.
+    static void setPageTexts(std::function<std::string()> texts);
     // Time one frame spent in fixed steps and in drawing, for the page's frame hook.
     static void noteFrame(int steps, double stepMs, double drawMs);
 };
