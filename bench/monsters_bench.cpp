@@ -60,10 +60,15 @@ struct EstagioLotado {
     Labirinto* lab = nullptr;
     Player* heroi = nullptr;
 
-    EstagioLotado(int lado, int spherids, int ovos) : sobreposicao(estagioLotado(lado, spherids, ovos)) {
+    // arte: sprites loaded and an offscreen picture of largura × altura to draw on.
+    EstagioLotado(int lado, int spherids, int ovos, bool arte = false, int largura = 1280, int altura = 720)
+        : sobreposicao(estagioLotado(lado, spherids, ovos)) {
         dados = sobreposicao.pasta / "dados";
         fs::create_directories(dados);
-        eng = testsupport::motorTeste(dados, sobreposicao.pasta, 3);
+        auto cfg = testsupport::configuracaoTeste(dados, sobreposicao.pasta, 3, arte);
+        cfg.width = largura;
+        cfg.height = altura;
+        eng = std::make_unique<engine::Engine>(cfg);
         app::registrarTipos(eng->templates());
         DadosPartida::zerarDados();
         DadosPartida::Instance().estagioAtual = 1;
@@ -99,6 +104,24 @@ void BM_QuadroEstagioLotado(benchmark::State& state) {
     state.counters["registro"] = double(e.lab->posicaoPersonagens.size());
 }
 BENCHMARK(BM_QuadroEstagioLotado)->Arg(50)->Arg(200)->Arg(500)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// Drawing one frame of the 200-monster stage on a phone's landscape screen
+// (2532 x 1170), offscreen with the software renderer: the native side of the
+// browser's drawing figure.
+void BM_DesenhoEstagioLotado(benchmark::State& state) {
+    EstagioLotado e(41, 100, 100, true, 2532, 1170);
+    if (!e.lab || !e.heroi || !e.lab->construido) {
+        state.SkipWithError("the stage did not build");
+        return;
+    }
+    for (auto _ : state) {
+        e.heroi->hpAtual = 1000;
+        e.eng->step();
+        e.eng->render();
+    }
+    state.counters["monstros"] = e.monstros();
+}
+BENCHMARK(BM_DesenhoEstagioLotado)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 // The same on an empty 201 x 201 stage: what the board's size alone costs a frame.
 void BM_QuadroEstagioVazio(benchmark::State& state) {
