@@ -28,6 +28,7 @@ struct FrameSums {
 };
 FrameSums g_sums;
 std::string g_reply;
+long g_persistRequests = 0;
 
 #ifdef __EMSCRIPTEN__
 struct Loop {
@@ -66,7 +67,10 @@ int Browser::runLoop(std::function<bool()> frame, std::function<int()> finish) {
 #endif
 }
 
+long Browser::persistRequests() { return g_persistRequests; }
+
 void Browser::persist() {
+    ++g_persistRequests;
 #ifdef __EMSCRIPTEN__
     EM_ASM({ if (Module.labirintoPersist) Module.labirintoPersist(); });
 #endif

@@ -18,6 +18,8 @@ public:
     // Copies the data folder to the browser's lasting storage; called after every
     // atomic write so a reload or a closed tab keeps it.
     static void persist();
+    // How many copies were asked for so far (natively too, where they do nothing).
+    static long persistRequests();
     // What the page's state hook returns: the same JSON as --dump-state.
     static void setStateDump(std::function<std::string()> dump);
     // The page's own notes in the player's language, as a JSON object of texts.

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Browser.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "progress/SaveTestFolder.h"
@@ -38,6 +39,27 @@ TEST_F(SaveSystemTest, SaveGameWritesTheGivenValuesAndLoadReadsThemBack) {
     EXPECT_EQ(SaveSystem::LoadSave(), kRich);
     ASSERT_TRUE(SaveSystem::SaveGame());
     EXPECT_EQ(SaveSystem::LoadSave(), SaveFile{});
+}
+
+// In a page the data folder lives in memory until copied to lasting storage: every
+// write of the save and the log, and a damaged file put aside, asks for that copy.
+TEST_F(SaveSystemTest, EveryWriteAsksForALastingCopy) {
+    auto pedidos = [] { return engine::Browser::persistRequests(); };
+    long antes = pedidos();
+    ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
+    EXPECT_GT(pedidos(), antes) << "the save";
+    antes = pedidos();
+    ASSERT_TRUE(SaveSystem::SalvarMoedas(10, SaveSystem::LoadSave()));
+    EXPECT_GT(pedidos(), antes) << "a rewrite";
+    antes = pedidos();
+    ASSERT_TRUE(SaveSystem::gerarLog(4, 10, 3, 1, 0, 0, 0));
+    EXPECT_GT(pedidos(), antes) << "the death log";
+    {
+        std::ofstream(savePath(), std::ios::binary | std::ios::trunc) << "garbage";
+    }
+    antes = pedidos();
+    SaveSystem::LoadSave();
+    EXPECT_GT(pedidos(), antes) << "the damaged save put aside and repaired";
 }
 
 struct Rewrite {
