@@ -77,6 +77,17 @@ struct EstagioLotado {
         lab = eng->scene().findObjectOfType<Labirinto>();
         heroi = eng->scene().findObjectOfType<Player>();
     }
+    // False (and the benchmark skipped) when the stage did not build.
+    bool pronto(benchmark::State& state) const {
+        if (lab && heroi && lab->construido) return true;
+        state.SkipWithError("the stage did not build");
+        return false;
+    }
+    // One frame with the hero kept alive.
+    void passo() {
+        heroi->hpAtual = 1000;
+        eng->step();
+    }
     // The monsters on the board, eggs included.
     int monstros() const {
         int n = 0;
@@ -90,53 +101,37 @@ struct EstagioLotado {
 void BM_QuadroEstagioLotado(benchmark::State& state) {
     const int monstros = int(state.range(0));
     EstagioLotado e(41, monstros / 2, monstros - monstros / 2);
-    if (!e.lab || !e.heroi || !e.lab->construido) {
-        state.SkipWithError("the stage did not build");
-        return;
-    }
+    if (!e.pronto(state)) return;
     const int inicio = e.monstros();
-    for (auto _ : state) {
-        e.heroi->hpAtual = 1000;
-        e.eng->step();
-    }
+    for (auto _ : state) e.passo();
     state.counters["monstros_inicio"] = inicio;
     state.counters["monstros_fim"] = e.monstros();
     state.counters["registro"] = double(e.lab->posicaoPersonagens.size());
 }
 BENCHMARK(BM_QuadroEstagioLotado)->Arg(50)->Arg(200)->Arg(500)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
+// The same on an empty 201 x 201 stage: what the board's size alone costs a frame.
+void BM_QuadroEstagioVazio(benchmark::State& state) {
+    EstagioLotado e(201, 0, 0);
+    if (!e.pronto(state)) return;
+    for (auto _ : state) e.passo();
+    state.counters["monstros"] = e.monstros();
+}
+BENCHMARK(BM_QuadroEstagioVazio)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
 // Drawing one frame of the 200-monster stage on a phone's landscape screen
 // (2532 x 1170), offscreen with the software renderer: the native side of the
 // browser's drawing figure.
 void BM_DesenhoEstagioLotado(benchmark::State& state) {
     EstagioLotado e(41, 100, 100, true, 2532, 1170);
-    if (!e.lab || !e.heroi || !e.lab->construido) {
-        state.SkipWithError("the stage did not build");
-        return;
-    }
+    if (!e.pronto(state)) return;
     for (auto _ : state) {
-        e.heroi->hpAtual = 1000;
-        e.eng->step();
+        e.passo();
         e.eng->render();
     }
     state.counters["monstros"] = e.monstros();
 }
 BENCHMARK(BM_DesenhoEstagioLotado)->Iterations(120)->Unit(benchmark::kMillisecond);
-
-// The same on an empty 201 x 201 stage: what the board's size alone costs a frame.
-void BM_QuadroEstagioVazio(benchmark::State& state) {
-    EstagioLotado e(201, 0, 0);
-    if (!e.lab || !e.heroi || !e.lab->construido) {
-        state.SkipWithError("the stage did not build");
-        return;
-    }
-    for (auto _ : state) {
-        e.heroi->hpAtual = 1000;
-        e.eng->step();
-    }
-    state.counters["monstros"] = e.monstros();
-}
-BENCHMARK(BM_QuadroEstagioVazio)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // A 201 x 201 stage that starts with 1,000 spherids and 1,000 eggs and runs for
 // 35 game seconds, long past the sterile spell, so eggs hatch and spherids
@@ -145,20 +140,11 @@ void BM_QuadroSpheridCriando(benchmark::State& state) {
     constexpr int kQuadrosAntes = 30 * 60, kQuadrosMedidos = 5 * 60;
     for (auto _ : state) {
         EstagioLotado e(201, 1000, 1000);
-        if (!e.lab || !e.heroi || !e.lab->construido) {
-            state.SkipWithError("the stage did not build");
-            return;
-        }
+        if (!e.pronto(state)) return;
         const int inicio = e.monstros();
-        for (int i = 0; i < kQuadrosAntes; ++i) {
-            e.heroi->hpAtual = 1000;
-            e.eng->step();
-        }
+        for (int i = 0; i < kQuadrosAntes; ++i) e.passo();
         const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kQuadrosMedidos; ++i) {
-            e.heroi->hpAtual = 1000;
-            e.eng->step();
-        }
+        for (int i = 0; i < kQuadrosMedidos; ++i) e.passo();
         const std::chrono::duration<double> gasto = std::chrono::steady_clock::now() - t0;
         state.SetIterationTime(gasto.count() / kQuadrosMedidos);
         state.counters["monstros_inicio"] = inicio;
