@@ -28,6 +28,13 @@ struct FrameSums {
 };
 FrameSums g_sums;
 std::string g_reply;
+
+// What a hook hands the page: the JSON made by `make`, "{}" before there is one.
+// Kept until the next hook call, so the page can read it.
+const char* reply(const std::function<std::string()>& make) {
+    g_reply = make ? make() : std::string("{}");
+    return g_reply.c_str();
+}
 long g_persistRequests = 0;
 
 #ifdef __EMSCRIPTEN__
@@ -96,17 +103,9 @@ void Browser::noteFrame(int steps, double stepMs, double drawMs) {
 // The page's hooks, plain C so its script can call them by name.
 extern "C" {
 
-const char* labirinto_state_dump() {
-    auto& dump = engine::stateDump();
-    engine::g_reply = dump ? dump() : std::string("{}");
-    return engine::g_reply.c_str();
-}
+const char* labirinto_state_dump() { return engine::reply(engine::stateDump()); }
 
-const char* labirinto_page_texts() {
-    auto& texts = engine::pageTexts();
-    engine::g_reply = texts ? texts() : std::string("{}");
-    return engine::g_reply.c_str();
-}
+const char* labirinto_page_texts() { return engine::reply(engine::pageTexts()); }
 
 // Frames, steps and milliseconds since the last call, as JSON; reading resets them.
 const char* labirinto_frame_stats() {
