@@ -67,6 +67,28 @@ std::vector<std::pair<int, int>> inalcancaveis(const Grade& g) {
     return fora;
 }
 
+// Dead ends the finished maze may keep. The last pass walks columns 2 .. W - 2 from
+// the bottom up and cuts every dead end open upwards (leftwards in the top interior
+// row), so what survives it is only: a dead end that already opened that way, and a
+// top-row cell cut open from its right-hand neighbour after its own column had been
+// walked (it opens to the right). Column 1 is never walked. The door was still wall
+// when the pass ran and traps lie on floor, so they count as such here. Returns the
+// first dead end that breaks this, or (-1, -1).
+std::pair<int, int> becoProibido(const Grade& g) {
+    const int W = g.tamanhoX(), H = g.tamanhoY();
+    auto fechada = [&](int x, int y) { return g(x, y) == PAREDE || g(x, y) == PORTA; };
+    for (int x = 2; x <= W - 2; ++x)
+        for (int y = 1; y <= H - 2; ++y) {
+            if (fechada(x, y)) continue;
+            const bool cima = !fechada(x, y + 1), baixo = !fechada(x, y - 1);
+            const bool esquerda = !fechada(x - 1, y), direita = !fechada(x + 1, y);
+            if (int(cima) + int(baixo) + int(esquerda) + int(direita) > 1) continue;
+            const bool mantido = y < H - 2 ? cima : (esquerda || direita);
+            if (!mantido) return {x, y};
+        }
+    return {-1, -1};
+}
+
 } // namespace
 
 TEST(GeradorLabirinto, EvenSidesAreWidenedByOne) {
@@ -204,7 +226,7 @@ TEST(GeradorLabirinto, EveryMazeHoldsItsInvariants) {
     struct Caso {
         int largura, altura, espinhos, teias;
     };
-    const Caso casos[] = {{7, 7, 1, 1}, {11, 11, 2, 3}, {20, 14, 5, 3}, {13, 31, 4, 20}, {41, 41, 15, 10}};
+    const Caso casos[] = {{7, 7, 1, 1}, {11, 11, 2, 3}, {20, 14, 5, 3}, {13, 31, 4, 20}, {31, 9, 3, 3}, {41, 41, 15, 10}};
     for (const auto& c : casos) {
         const Estagio e = estagioDeTamanho(c.largura, c.altura, c.espinhos, c.teias);
         const int blocos = (GeradorLabirinto::ladoGerado(c.largura) / 5) * (GeradorLabirinto::ladoGerado(c.altura) / 5);
@@ -235,6 +257,8 @@ TEST(GeradorLabirinto, EveryMazeHoldsItsInvariants) {
             ASSERT_EQ(m(1, 1), CHAO);
             const auto fora = inalcancaveis(m);
             ASSERT_TRUE(fora.empty()) << "cell " << fora[0].first << "," << fora[0].second << " is cut off";
+            const auto beco = becoProibido(m);
+            ASSERT_EQ(beco, std::make_pair(-1, -1)) << "dead end left at " << beco.first << "," << beco.second;
 
             EXPECT_EQ(g.quantidadeGolem, e.quantidadeGolem);
             EXPECT_EQ(g.quantidadeOvoSpherid, e.quantidadeOvosSpherid);
