@@ -276,6 +276,52 @@ TEST(Labirinto, VaultOnlyWhenTheHeroBringsCoinsAndKeysGoToMonsters) {
     }
 }
 
+// The door's total is built from the record: the floor keys and the carried ones.
+// The hero goes through only once he has both, whichever of them the stage has.
+TEST(Labirinto, TheDoorWantsEveryKeyOnTheFloorAndEveryKeyCarriedByMonsters) {
+    struct Caso {
+        int chao, carregadas;
+    } casos[] = {{3, 0}, {0, 2}, {2, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.chao << " on the floor, " << c.carregadas << " carried");
+        auto rec = registro(21, 15);
+        rec["qntdChavesChao"] = c.chao;
+        rec["qntdChavesInimigos"] = c.carregadas;
+        rec["quantidadeScaly"] = 3;
+        Estagio1 e(rec, 11);
+        e.segundos(3.1f);
+        ASSERT_TRUE(e.lab->construido);
+        e.heroi->esperandoAndar = true;  // he picks nothing up by himself
+        auto& l = *e.lab;
+        EXPECT_EQ(l.quantidadeChave, c.chao + c.carregadas);
+        ASSERT_EQ(e.contarTag("Key"), c.chao);
+        std::vector<Enemy*> portadores;
+        for (size_t i = kPrimeiroMonstro; i < l.personagensLabirinto.size(); ++i)
+            if (auto* en = l.personagensLabirinto[i] ? l.personagensLabirinto[i]->getComponent<Enemy>() : nullptr)
+                if (en->temChave) portadores.push_back(en);
+        ASSERT_EQ(int(portadores.size()), c.carregadas);
+
+        std::vector<Celula> chaves;
+        for (size_t i = 0; i < l.itensLabirinto.size(); ++i)
+            if (l.itensLabirinto[i] && l.itensLabirinto[i]->tag == "Key") chaves.push_back(l.posicaoItens[i]);
+        for (Celula k : chaves) EXPECT_TRUE(l.checarExisteItem(k));
+        auto& dados = DadosPartida::Instance();
+        for (Enemy* en : portadores) {
+            // A key still missing: the knock lets a monster out and the stage goes on.
+            l.atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
+            ASSERT_EQ(dados.estagioAtual, 1) << "out with " << l.chavesColetadas << " keys";
+            // Its death, then its loot: coins, a herb, the key last.
+            l.atacarPersonagem(-1, l.posicaoDe(en->id), 999);
+            ASSERT_EQ(l.posicaoDe(en->id), kCelulaRetirada) << "the blow fell on another monster";
+            e.segundos(1.5f);
+        }
+        ASSERT_TRUE(e.heroi->vivo);
+        EXPECT_EQ(l.chavesColetadas, c.chao + c.carregadas);
+        l.atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
+        EXPECT_EQ(dados.estagioAtual, 2) << "every key in hand and the door still shut";
+    }
+}
+
 TEST(Labirinto, SlimeChildAndDoorReleasePlacement) {
     auto rec = registro(15, 11);
     rec["quantidadeScaly"] = 1;
