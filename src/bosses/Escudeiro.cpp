@@ -201,7 +201,9 @@ void Escudeiro::fugir() {
 }
 
 engine::Routine Escudeiro::mudarDirecao() {
-    Direcoes t = direcaoObjetivo;
+    // The target noted now picks the way round; a newer one is only taken up at a
+    // perpendicular step, so a turn never outlasts two steps after its last change.
+    const Direcoes t = direcaoObjetivo;
     for (;;) {
         const Direcoes d = direcaoAtual;
         co_await engine::wait(tempoParaVirar);
@@ -218,8 +220,6 @@ engine::Routine Escudeiro::mudarDirecao() {
             else if (direcaoAtual == DIREITA) r->flipX = false;
         }
         if (direcaoAtual == direcaoObjetivo) break;
-        // A target changed under the turn is followed rather than turned past for ever.
-        t = direcaoObjetivo;
     }
     ativouMudancaDirecao = false;
     if (auto* a = animacao.get()) a->setBool("Virando", false);

@@ -21,6 +21,11 @@ nlohmann::json arenaEscudeiro(const std::string& inimigos = "") {
     return j;
 }
 
+const char* nomeDirecao(Direcoes d) {
+    const char* nomes[] = {"up", "down", "left", "right"};
+    return nomes[d];
+}
+
 // Short effects (misses, afterimages) by template name.
 size_t contar(engine::Scene& s, const std::string& nome) {
     size_t n = 0;
@@ -160,6 +165,42 @@ TEST(Escudeiro, AReversalTakesTwoQuarterTurnsStandingAndAHitStopsTheTurn) {
         EXPECT_FALSE(l.q->virando());
         l.segundos(0.2f);
         EXPECT_LT(l.q->transform().position().y, centro({7, 10}).y) << "then it backs away down";
+    }
+}
+
+// The way round is chosen from the target the turn started with. A target changed
+// during the first quarter turn is taken up at the second, even when it now lies
+// straight behind the squire: the turn is over one step after the change.
+TEST(Escudeiro, ATargetThatReversesMidTurnIsFacedAtTheNextStep) {
+    struct Caso {
+        Direcoes de, alvo, meio, novoAlvo;
+        Celula heroi;
+    } casos[] = {
+        {CIMA, BAIXO, ESQUERDA, DIREITA, {7, 13}},
+        {DIREITA, ESQUERDA, CIMA, BAIXO, {10, 10}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "from " << nomeDirecao(c.de) << " to " << nomeDirecao(c.alvo) << ", then "
+                                         << nomeDirecao(c.novoAlvo));
+        Luta l;
+        l.colocar({7, 10}, c.de);
+        l.lab->atualizarPosicao(c.heroi, kSlotHeroi);
+        l.fuga();
+        l.q->direcaoObjetivo = c.alvo;
+        l.q->esperando = false;
+        const float t = l.q->tempoParaVirar;
+        l.segundos(t / 2);
+        ASSERT_TRUE(l.q->virando());
+        ASSERT_EQ(l.q->direcaoAtual, c.de);
+        // The target turns round under it: once the first step is made, it lies
+        // straight behind the squire.
+        l.q->direcaoObjetivo = c.novoAlvo;
+        l.segundos(t / 2 + 0.05f);
+        ASSERT_EQ(l.q->direcaoAtual, c.meio) << "the first step goes the way the turn began";
+        l.segundos(t - 0.1f);
+        EXPECT_EQ(l.q->direcaoAtual, c.meio) << "a step takes its full time";
+        l.segundos(0.1f);
+        EXPECT_EQ(l.q->direcaoAtual, c.novoAlvo) << "no third quarter turn";
     }
 }
 
