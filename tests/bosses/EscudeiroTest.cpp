@@ -204,6 +204,34 @@ TEST(Escudeiro, ATargetThatReversesMidTurnIsFacedAtTheNextStep) {
     }
 }
 
+// Its shield is on the side it backs away from: the side opposite its facing.
+TEST(Escudeiro, OnlyABlowOnTheShieldSideIsParriedWhicheverWayItFaces) {
+    enum Lado { FRENTE, COSTAS, ESQUERDA_DELE, DIREITA_DELE };
+    const char* nomes[] = {"front", "back", "its left", "its right"};
+    for (Direcoes d : {CIMA, BAIXO, ESQUERDA, DIREITA})
+        for (Lado lado : {FRENTE, COSTAS, ESQUERDA_DELE, DIREITA_DELE}) {
+            SCOPED_TRACE(testing::Message() << "facing " << nomeDirecao(d) << ", struck on the " << nomes[lado]);
+            const Celula passo = passoDirecao(d);
+            const Celula esquerda{-passo.y, passo.x};
+            const Celula de = Celula{7, 7} + (lado == FRENTE          ? Celula{-passo.x, -passo.y}
+                                              : lado == COSTAS        ? passo
+                                              : lado == ESQUERDA_DELE ? esquerda
+                                                                      : Celula{-esquerda.x, -esquerda.y});
+            Luta l;
+            l.colocar({7, 7}, d);
+            l.fuga();
+            const size_t misses = contar(l.eng->scene(), "EfeitoMiss");
+            // The hero's blow, as the stage controller resolves it from his cell.
+            l.lab->atualizarPosicao(de, kSlotHeroi);
+            l.lab->atacarPersonagem(kSlotHeroi, {7, 7}, 2);
+            const bool aparado = lado == FRENTE;
+            EXPECT_EQ(l.q->vida(), aparado ? l.q->hpBase : l.q->hpBase - 2);
+            EXPECT_EQ(contar(l.eng->scene(), "EfeitoMiss"), misses + (aparado ? 1 : 0));
+            EXPECT_FALSE(l.q->fugindo) << "either way the flight is over";
+            EXPECT_FALSE(l.heroi->auraAtiva());
+        }
+}
+
 TEST(Escudeiro, AChargeThatReachesTheHeroDealsOneHitAndStartsNoAttackLoop) {
     Luta l;
     l.colocar({1, 6}, BAIXO);
