@@ -14,6 +14,7 @@
 #include "ui/GameOver.h"
 #include "ui/TelaSelecaoFases.h"
 #include "ui/TelasFixture.h"
+#include "ui/Textos.h"
 #include "ui/VictoryCard.h"
 #include <array>
 #include <gtest/gtest.h>
@@ -120,6 +121,49 @@ TEST(VitoriaArenas, AVictoryAddsItsFragmentToThoseAlreadyWon) {
     EXPECT_TRUE(s.fragmentoBoss1);
     EXPECT_TRUE(s.fragmentoBoss2);
     EXPECT_FALSE(s.fragmentoBoss3);
+}
+
+// The last boss's credits lead to the screen that closes the run: a won game says
+// it is won, shows what the vault kept and opens no shop lesson over it, even for a
+// player who has not had the lesson yet. The next run's game over is a defeat again.
+TEST(VitoriaArenas, AfterTheLastCreditsTheRunClosesAsAVictoryWithNoShopBox) {
+    for (int idioma : {0, 1, 2}) {
+        SCOPED_TRACE("language " + std::to_string(idioma));
+        Telas t;
+        t.settings().setInt("Idioma", idioma);
+        ASSERT_EQ(t.settings().getInt("Tutorial2", 0), 0);
+        DadosPartida::Instance().salvarMoedas(640);
+        ASSERT_EQ(vencerArena(t, 27), 2);
+        ASSERT_EQ(t.atual(), cenas::kCreditosFinais);
+        auto* creditos = t.cena().findObjectOfType<Creditos>();
+        ASSERT_NE(creditos, nullptr);
+        ASSERT_TRUE(t.clicar("botaoVoltar"));
+        ASSERT_TRUE(t.esperarCena(cenas::kGameOver));
+        t.segundos(1);
+
+        const auto k = size_t(idioma);
+        EXPECT_EQ(t.texto("Titulo"), telas::traducoes("gameover", "vitoria")[k]);
+        EXPECT_EQ(t.texto("TextoVitoria"), telas::traducoes("gameover", "vitoriaTexto")[k]);
+        auto* go = t.cena().findObjectOfType<GameOver>();
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->moedasTotais->text, "640/" + std::to_string(DadosPartida::Instance().maximoNoCofre));
+        EXPECT_FALSE(go->estagio) << "no stage where the run was lost";
+        EXPECT_EQ(t.objetoMesmoOculto("MensagemLoja"), nullptr) << "no shop box over a won game";
+        for (const auto& o : t.cena().objects()) {
+            auto* l = o->getComponent<engine::Label>();
+            if (!l || !o->activeInHierarchy()) continue;
+            for (const char* chave : {"titulo", "moedasPerdidas"})
+                EXPECT_NE(l->text, telas::traducoes("gameover", chave)[k]) << o->name;
+        }
+        EXPECT_TRUE(t.clicar("btnJogarNovamente"));
+        EXPECT_FALSE(DadosPartida::Instance().jogoVencido) << "a new run";
+
+        // A later run that ends in a death closes as a defeat, with the lesson box.
+        t.carregar(cenas::kGameOver);
+        t.passos(1);
+        EXPECT_EQ(t.texto("Titulo"), telas::traducoes("gameover", "titulo")[k]);
+        EXPECT_NE(t.objetoMesmoOculto("MensagemLoja"), nullptr);
+    }
 }
 
 } // namespace
