@@ -106,6 +106,7 @@ Settings::Settings(fs::path file) : file_(std::move(file)) {
 // copy, as a missing save does: the first change would otherwise write the defaults
 // over the copy. Without a copy this is a first start, and nothing is said.
 void Settings::recoverMissing() {
+    if (file_.empty()) return;
     std::error_code ec;
     const bool dangling = fs::is_symlink(fs::symlink_status(file_, ec));
     const fs::path backup = backupFile(file_);

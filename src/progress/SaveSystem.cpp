@@ -254,7 +254,8 @@ std::string inDataFolder(const char* name) {
 
 std::string SaveSystem::savePath() { return inDataFolder("gamesave.vrk"); }
 std::string SaveSystem::logPath() { return inDataFolder("logDeath.vrk"); }
-std::string SaveSystem::backupPath(const std::string& path) { return path + ".bak"; }
+// Without a data folder there is no copy either, not a ".bak" in the working folder.
+std::string SaveSystem::backupPath(const std::string& path) { return path.empty() ? path : path + ".bak"; }
 
 std::vector<SaveNotice> SaveSystem::takeNotices() {
     std::vector<SaveNotice> out;
