@@ -35,12 +35,24 @@ void construirCenaGameOver(Scene& cena) {
 
     GameObject& controle = cena.createObject("GameOver");
     GameOver& go = controle.addComponent<GameOver>();
-    telas::titulo(cena, "Titulo", {0, 420}, "gameover", "titulo").color = estilo::perigoRealce();
+    // After the last boss's credits the same screen closes a won run: it says so, and
+    // puts what the vault kept first.
+    const bool vitoria = GameOver::partidaVencida();
+    telas::titulo(cena, "Titulo", {0, 420}, "gameover", vitoria ? "vitoria" : "titulo").color =
+        vitoria ? estilo::titulo() : estilo::perigoRealce();
 
     GameObject& p = telas::painel(cena, "Painel", {0, 60}, {1100, 540});
-    go.estagio = engine::refOf(&linha(cena, p, 180, "", "estagio"));
-    go.moedas = engine::refOf(&linha(cena, p, 60, "hud_coin", "moedasPerdidas"));
-    go.moedasTotais = engine::refOf(&linha(cena, p, -60, "vault", "cofre"));
+    if (vitoria) {
+        auto& texto = telas::rotuloTraduzido(cena, "TextoVitoria", {0, 180}, {1000, 90}, "gameover", "vitoriaTexto",
+                                             estilo::kFonteTexto, &p);
+        texto.color = estilo::destaque();
+        go.moedasTotais = engine::refOf(&linha(cena, p, 60, "vault", "cofre"));
+        go.moedas = engine::refOf(&linha(cena, p, -60, "hud_coin", "foraDoCofre"));
+    } else {
+        go.estagio = engine::refOf(&linha(cena, p, 180, "", "estagio"));
+        go.moedas = engine::refOf(&linha(cena, p, 60, "hud_coin", "moedasPerdidas"));
+        go.moedasTotais = engine::refOf(&linha(cena, p, -60, "vault", "cofre"));
+    }
     go.anima = engine::refOf(&linha(cena, p, -180, "hud_revive", "anima"));
 
     const engine::Vec2 tam{560, estilo::kAlturaBotao};

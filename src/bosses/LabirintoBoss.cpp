@@ -244,6 +244,7 @@ void LabirintoBoss::fecharCartao(VictoryCard& card) {
         // final challenge is judged here.
         if (labirintoAtual && labirintoAtual->ultimaFase && DadosPartida::Instance().atributosMinimos())
             GooglePlayServices::finalChallenge();
+        DadosPartida::Instance().jogoVencido = true;
         telas::irDireto(cenas::kCreditosFinais);
         return;
     }
@@ -296,6 +297,7 @@ void LabirintoBoss::passarEstagio() {
     dados.passarDeFase();
     if (ultima) {
         if (dados.atributosMinimos()) GooglePlayServices::finalChallenge();
+        dados.jogoVencido = true;
         telas::irViaLoading(cenas::kGameOver);
     } else {
         telas::irViaLoading(cenas::kEstagio);

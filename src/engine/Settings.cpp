@@ -75,7 +75,10 @@ Settings::Settings(fs::path file) : file_(std::move(file)) {
     std::string text;
     std::string problem;
     const Read r = readValues(file_, values_, text, problem);
-    if (r == Read::Missing) return;
+    if (r == Read::Missing) {
+        recoverMissing();
+        return;
+    }
     if (r == Read::Ok) {
         refreshBackup(text);
         return;
@@ -91,6 +94,34 @@ Settings::Settings(fs::path file) : file_(std::move(file)) {
         // Only over a file that was put aside: a rewrite must not destroy it.
         if (!aside.empty()) save();
         notice_ = Notice{kNoticeRestored, line + "; went on from the last good copy"};
+        return;
+    }
+    if (rb == Read::Failed) {
+        line += "; its last good copy " + backupProblem + keptAs(moveAside(backup));
+    }
+    notice_ = Notice{kNoticeReset, line + "; using defaults"};
+}
+
+// A file that is gone while its last good copy is still there goes on from the
+// copy, as a missing save does: the first change would otherwise write the defaults
+// over the copy. Without a copy this is a first start, and nothing is said.
+void Settings::recoverMissing() {
+    if (file_.empty()) return;
+    std::error_code ec;
+    const bool dangling = fs::is_symlink(fs::symlink_status(file_, ec));
+    const fs::path backup = backupFile(file_);
+    std::string backupText;
+    std::string backupProblem;
+    const Read rb = readValues(backup, values_, backupText, backupProblem);
+    if (rb == Read::Missing && !dangling) return;
+    const fs::path aside = dangling ? moveAside(file_) : fs::path();
+    std::string line = "settings file " + file_.string() + (dangling ? " is a link to nothing" : " is missing") +
+                       keptAs(aside);
+    if (rb == Read::Ok) {
+        backupText_ = backupText;
+        // A link that could not be put aside is left for the next start to try again.
+        if (!dangling || !aside.empty()) save();
+        notice_ = Notice{kNoticeMissingRestored, line + "; went on from the last good copy"};
         return;
     }
     if (rb == Read::Failed) {

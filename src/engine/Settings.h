@@ -14,7 +14,9 @@ class Settings {
 public:
     // Damaged file: went on from the last good copy.
     static constexpr const char* kNoticeRestored = "settings.damaged.restored";
-    // Damaged file and no good copy: the defaults apply.
+    // Missing file (deleted, lost, or a link to nothing): went on from the last good copy.
+    static constexpr const char* kNoticeMissingRestored = "settings.missing.restored";
+    // Damaged file (or a missing one with a damaged copy) and no good copy: the defaults apply.
     static constexpr const char* kNoticeReset = "settings.damaged.reset";
     // The file could not be written.
     static constexpr const char* kNoticeWriteFailed = "settings.writeFailed";
@@ -27,7 +29,7 @@ public:
     };
 
     // An unreadable or damaged file is moved aside and the last good copy (else the
-    // defaults) applies; notice() then says so once.
+    // defaults) applies; so does a missing file beside a copy. notice() then says so once.
     explicit Settings(std::filesystem::path file);
     Settings() = default;  // in memory only (tests, tools)
 
@@ -44,6 +46,7 @@ public:
 
 private:
     bool save();
+    void recoverMissing();
     void refreshBackup(const std::string& text);
 
     std::filesystem::path file_;

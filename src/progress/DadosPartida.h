@@ -45,6 +45,9 @@ public:
     std::optional<EstagioTutorial> estagioTutorial;
     SaveFile arquivoSave;
     AtributosNivel niveisAtributo;
+    // The last boss fell in this run: the screen that closes it is a victory, not a
+    // defeat. A new run starts without it.
+    bool jogoVencido = false;
 
     // Cached stage lookups: read once per stage number, until passarDeFase. The
     // three share leuEstagio; a lookup whose own cache is empty loads anyway.

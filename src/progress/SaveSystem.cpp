@@ -137,12 +137,44 @@ bool writeLog(const Bytes& bytes) {
     return true;
 }
 
+// A log that is gone (deleted, lost, or a link to nothing) while its last good copy
+// is still there goes on from that copy, as a missing save does: otherwise the next
+// death would start a new log and its write would replace the copy.
+LogState recoverMissingLog(const std::string& path) {
+    LogState state;
+    std::error_code ec;
+    const bool dangling = fs::is_symlink(fs::symlink_status(path, ec));
+    const std::string backup = SaveSystem::backupPath(path);
+    Bytes backupBytes;
+    std::string backupWhy;
+    const Read rb = readFile(backup, kLogLimit, backupBytes, backupWhy);
+    if (rb == Read::Missing && !dangling) return state; // no death logged yet
+    std::vector<SaveDeath> kept;
+    if (rb == Read::Ok) kept = SaveDeath::parseLog(backupBytes, backupWhy);
+    // A damaged copy is kept aside before a write refreshes it.
+    if (rb != Read::Missing && !backupWhy.empty()) putAside(backup, false);
+    const std::string movedTo = dangling ? putAside(path, false) : "";
+    std::string why = dangling ? "the file is a link to nothing" : "the file is missing";
+    if (!backupWhy.empty()) why += "; its last good copy: " + backupWhy;
+    // A link that could not be put aside is left for the next start to try again.
+    state.writable = !dangling || !movedTo.empty();
+    if (!kept.empty()) {
+        state.bytes = backupWhy.empty() ? std::move(backupBytes) : SaveDeath::logBytes(kept);
+        if (state.writable) writeLog(state.bytes);
+        why += "; kept " + std::to_string(kept.size()) + " records";
+        state.records = std::move(kept);
+    }
+    notify(state.records ? SaveSystem::kNoticeLogMissingRestored : SaveSystem::kNoticeLogReset, path, why,
+           movedTo);
+    return state;
+}
+
 LogState loadLog() {
     const std::string path = SaveSystem::logPath();
     LogState state;
     std::string why;
     const Read r = readFile(path, kLogLimit, state.bytes, why);
-    if (r == Read::Missing) return state;
+    if (r == Read::Missing) return recoverMissingLog(path);
     std::vector<SaveDeath> intact;
     if (r == Read::Ok) {
         intact = SaveDeath::parseLog(state.bytes, why);
@@ -199,6 +231,7 @@ std::string SaveNotice::text() const {
     else if (key == SaveSystem::kNoticeSaveReset) line += "; no good copy, starting a new save";
     else if (key == SaveSystem::kNoticeLogRepaired) line += "; the death log keeps its intact records";
     else if (key == SaveSystem::kNoticeLogReset) line += "; the death log starts anew";
+    else if (key == SaveSystem::kNoticeLogMissingRestored) line += "; the death log goes on from its last good copy";
     return line;
 }
 
@@ -221,7 +254,8 @@ std::string inDataFolder(const char* name) {
 
 std::string SaveSystem::savePath() { return inDataFolder("gamesave.vrk"); }
 std::string SaveSystem::logPath() { return inDataFolder("logDeath.vrk"); }
-std::string SaveSystem::backupPath(const std::string& path) { return path + ".bak"; }
+// Without a data folder there is no copy either, not a ".bak" in the working folder.
+std::string SaveSystem::backupPath(const std::string& path) { return path.empty() ? path : path + ".bak"; }
 
 std::vector<SaveNotice> SaveSystem::takeNotices() {
     std::vector<SaveNotice> out;
@@ -398,7 +432,20 @@ nlohmann::json SaveSystem::exportJson() {
     }
     }
     switch (readFile(logPath(), kLogLimit, bytes, why)) {
-    case Read::Missing: out["deaths"] = nullptr; break;
+    case Read::Missing: {
+        // What the game would go on from: the records its last good copy keeps.
+        out["deaths"] = nullptr;
+        Bytes backupBytes;
+        std::string backupWhy;
+        if (readFile(backupPath(logPath()), kLogLimit, backupBytes, backupWhy) == Read::Ok) {
+            const auto deaths = SaveDeath::parseLog(backupBytes, backupWhy);
+            if (!deaths.empty()) {
+                out["deaths"] = nlohmann::json::array();
+                for (const auto& d : deaths) out["deaths"].push_back(d.toJson());
+            }
+        }
+        break;
+    }
     case Read::Failed: throw engine::ContentError(logPath(), why);
     case Read::Ok: {
         const auto deaths = SaveDeath::parseLog(bytes, why);

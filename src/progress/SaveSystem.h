@@ -37,8 +37,10 @@ public:
     static constexpr const char* kNoticeSaveReset = "save.damaged.reset";
     // Damaged death log: the intact records (or the last good copy) were kept.
     static constexpr const char* kNoticeLogRepaired = "log.damaged.repaired";
-    // Damaged death log with no intact record to keep.
+    // Damaged death log with no intact record to keep (or a missing one whose copy keeps none).
     static constexpr const char* kNoticeLogReset = "log.damaged.reset";
+    // Missing death log (deleted, lost, or a link to nothing): continued from the last good copy.
+    static constexpr const char* kNoticeLogMissingRestored = "log.missing.restored";
     // The save file could not be written; progress from now on may not be kept.
     static constexpr const char* kNoticeSaveWriteFailed = "save.writeFailed";
     // The death log could not be written.
@@ -96,13 +98,14 @@ public:
     static bool gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moedasPerdidas,
                          int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
                          int32_t nivelGanhoAdrenalina, int32_t nivelSorte);
-    // The whole death log, oldest first; none when there is no log.
+    // The whole death log, oldest first; none when there is no log. A missing log is
+    // restored from its last good copy (with a notice), as a missing save is.
     static std::optional<std::vector<SaveDeath>> LoadLogs();
 
     // { "save": {...}, "deaths": [...] | null } for the save printout. Reads only:
-    // creates, moves and repairs nothing. A missing save prints as the record the game
-    // would go on from: its last good copy, else the all-zero record. Throws engine::ContentError naming the damaged file
-    // and what is wrong with it.
+    // creates, moves and repairs nothing. A missing save or log prints as what the game
+    // would go on from: its last good copy, else the all-zero record (no deaths).
+    // Throws engine::ContentError naming the damaged file and what is wrong with it.
     static nlohmann::json exportJson();
 
 private:

@@ -19,7 +19,7 @@ struct Textos {
     std::array<const char*, 3> linha; // Portuguese, English, Spanish
 };
 
-const std::array<Textos, 10> kTextos{{
+const std::array<Textos, 12> kTextos{{
     {SaveSystem::kNoticeSaveRestored,
      {"Seu progresso salvo estava danificado; o jogo seguiu da última cópia boa.",
       "Your saved progress was damaged; the game went on from the last good copy.",
@@ -40,6 +40,10 @@ const std::array<Textos, 10> kTextos{{
      {"O registro de mortes estava danificado e recomeçou do zero.",
       "The death log was damaged and starts anew.",
       "El registro de muertes estaba dañado y empieza de nuevo."}},
+    {SaveSystem::kNoticeLogMissingRestored,
+     {"Seu registro de mortes sumiu; o jogo seguiu da última cópia boa.",
+      "Your death log was missing; the game went on from the last good copy.",
+      "Tu registro de muertes no estaba; el juego siguió desde la última copia buena."}},
     {SaveSystem::kNoticeSaveWriteFailed,
      {"Não foi possível salvar o progresso; o que vier agora pode se perder.",
       "Your progress could not be saved; what comes next may be lost.",
@@ -52,6 +56,10 @@ const std::array<Textos, 10> kTextos{{
      {"Suas configurações estavam danificadas; o jogo seguiu da última cópia boa.",
       "Your settings were damaged; the game went on from the last good copy.",
       "Tus ajustes estaban dañados; el juego siguió desde la última copia buena."}},
+    {engine::Settings::kNoticeMissingRestored,
+     {"Seu arquivo de configurações sumiu; o jogo seguiu da última cópia boa.",
+      "Your settings file was missing; the game went on from the last good copy.",
+      "Tu archivo de ajustes no estaba; el juego siguió desde la última copia buena."}},
     {engine::Settings::kNoticeReset,
      {"Suas configurações estavam danificadas e sem cópia boa; voltaram ao padrão.",
       "Your settings were damaged with no good copy; the defaults apply.",

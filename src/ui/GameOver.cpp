@@ -14,7 +14,10 @@ std::string GameOver::nomeDoEstagioFinal() {
     return dados.estagioNormalAtual ? dados.estagioNormalAtual->nivel : "";
 }
 
+bool GameOver::partidaVencida() { return DadosPartida::Instance().jogoVencido; }
+
 void GameOver::start() {
+    const bool vencida = partidaVencida();
     DadosPartida::Instance().abrirSaveFile();
     const auto& save = DadosPartida::Instance().arquivoSave;
     const auto& dados = DadosPartida::Instance();
@@ -24,7 +27,8 @@ void GameOver::start() {
     if (estagio) estagio->text = nomeDoEstagioFinal();
     GooglePlayServices::morrer();
     DadosPartida::zerarDados();
-    if (pref::tutorial2() == 0 && msgTutorial) scene().instantiate(*msgTutorial, {0, 0});
+    // A won game is not the moment for the shop's first lesson: the next game over is.
+    if (!vencida && pref::tutorial2() == 0 && msgTutorial) scene().instantiate(*msgTutorial, {0, 0});
 }
 
 void GameOver::voltarMenu() { telas::irViaLoading(cenas::kMenu); }

@@ -6,7 +6,8 @@
 
 // The end of a run: what was lost and what is banked, then a new run data. Offers
 // the menu, another run and the shop; a player who has not had the shop
-// introduction gets a message box that leads there.
+// introduction gets a message box that leads there. A run that beat the last boss
+// ends here too: then the screen is a victory and no box covers it.
 class GameOver : public engine::Behaviour {
 public:
     engine::Ref<engine::Label> moedas;
@@ -22,4 +23,6 @@ public:
 
     // The label of the stage where the run ended ("" when its definition is missing).
     static std::string nomeDoEstagioFinal();
+    // The run being closed beat the last boss (read before the run data is rebuilt).
+    static bool partidaVencida();
 };

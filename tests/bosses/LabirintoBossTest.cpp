@@ -209,6 +209,7 @@ TEST(ArenaBoss, LeavingGoesToTheNextStageOrToGameOverAfterTheLastArena) {
         a.lab->passarEstagio();
         EXPECT_EQ(DadosPartida::Instance().estagioAtual, 10);
         EXPECT_EQ(pref::cenaCarregada(), ultima ? cenas::kGameOver : cenas::kEstagio);
+        EXPECT_EQ(DadosPartida::Instance().jogoVencido, ultima) << "the game over after the last arena is a victory";
         EXPECT_TRUE(a.eng->scenes().pending());
     }
 }

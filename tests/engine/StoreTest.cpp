@@ -100,6 +100,73 @@ TEST(Settings, DamagedFileGoesOnFromTheLastGoodCopy) {
     EXPECT_TRUE(fs::exists(d.path / "settings.json.bak.damaged-1"));
 }
 
+// A settings file that is gone while its last good copy is there goes on from the
+// copy, as a missing save does, says so once, and writes the values back: the next
+// change must not put the defaults over the copy.
+TEST(Settings, AMissingFileGoesOnFromItsGoodCopy) {
+    const struct {
+        const char* name;
+        void (*lose)(const fs::path& f);
+    } kinds[] = {
+        {"deleted", [](const fs::path& f) { fs::remove(f); }},
+        {"dangling link", [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink(fs::path(f) += ".gone", f);
+         }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        TempDir d;
+        const fs::path f = d.path / "settings.json";
+        {
+            Settings s(f);
+            s.setInt("Idioma", 2);
+            s.setInt("Volume", 0);
+            s.setInt("PassouTutorial", 1);
+        }
+        k.lose(f);
+        {
+            Settings s(f);
+            EXPECT_EQ(s.getInt("Idioma", -1), 2);
+            EXPECT_EQ(s.getInt("Volume", 1), 0);
+            EXPECT_EQ(s.getInt("PassouTutorial", 0), 1);
+            auto notice = s.takeNotice();
+            ASSERT_TRUE(notice);
+            EXPECT_EQ(notice->key, Settings::kNoticeMissingRestored);
+            EXPECT_NE(notice->text.find(f.string()), std::string::npos) << notice->text;
+            EXPECT_FALSE(s.takeNotice()) << "told once";
+            EXPECT_FALSE(fs::is_symlink(f));
+            s.setInt("Tutorial2", 1);
+        }
+        Settings again(f);
+        EXPECT_FALSE(again.takeNotice());
+        EXPECT_EQ(again.values(), (std::map<std::string, int>{{"Idioma", 2}, {"PassouTutorial", 1}, {"Tutorial2", 1},
+                                                                {"Volume", 0}}));
+        std::string copy;
+        ASSERT_TRUE(readWholeFile(Settings::backupFile(f), copy));
+        EXPECT_EQ(nlohmann::json::parse(copy)["Tutorial2"], 1);
+    }
+}
+
+// No file and no copy is a first start: the defaults, and nothing to tell. A missing
+// file beside a damaged copy gets the defaults too, is told, and the copy is kept aside.
+TEST(Settings, AMissingFileWithoutAGoodCopy) {
+    TempDir d;
+    const fs::path f = d.path / "settings.json";
+    {
+        Settings first(f);
+        EXPECT_FALSE(first.takeNotice());
+        EXPECT_FALSE(fs::exists(f)) << "nothing is written before a change";
+    }
+    write(Settings::backupFile(f), "{\"Idioma\": ");
+    Settings s(f);
+    EXPECT_EQ(s.getInt("Idioma", -1), -1);
+    auto notice = s.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->key, Settings::kNoticeReset);
+    EXPECT_TRUE(fs::exists(d.path / "settings.json.bak.damaged-1"));
+}
+
 TEST(Settings, AGoodReadRefreshesTheLastGoodCopy) {
     TempDir d;
     const fs::path f = d.path / "settings.json";

@@ -344,6 +344,104 @@ TEST_F(SaveDamageFolderTest, ThePrintoutOfAMissingSaveShowsWhatTheGameGoesOnFrom
     EXPECT_FALSE(fileExists(savePath())) << "the printout only reads";
 }
 
+// A death log that is gone while its last good copy is there goes on from the copy,
+// as the save does, and the player is told: whether the log is read first (the death
+// log screen, the start) or the next death is the first to touch it.
+TEST_F(SaveDamageFolderTest, AMissingLogGoesOnFromItsGoodCopy) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& log)> lose;
+    } kinds[] = {
+        {"deleted", [](const std::string& log) { std::filesystem::remove(log); }},
+        {"dangling link", [](const std::string& log) {
+             std::filesystem::remove(log);
+             std::filesystem::create_symlink(log + ".gone", log);
+         }},
+    };
+    for (const auto& k : kinds) {
+        for (bool readFirst : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (readFirst ? ", read first" : ", a death first"));
+            for (const std::string& f : files()) std::filesystem::remove_all(folder + "/" + f);
+            for (const SaveDeath& d : kDeaths)
+                ASSERT_TRUE(SaveSystem::gerarLog(d.estagioMorreu, d.moedasCofre, d.moedasPerdidas, d.nivelVidaMaxima,
+                                                 d.nivelAdrenalinaMaxima, d.nivelGanhoAdrenalina, d.nivelSorte));
+            ASSERT_EQ(SaveSystem::LoadLogs(), kDeaths);
+            k.lose(logPath());
+
+            if (readFirst) {
+                EXPECT_EQ(SaveSystem::LoadLogs(), kDeaths);
+                EXPECT_EQ(readBytes(logPath()), SaveDeath::logBytes(kDeaths));
+                EXPECT_FALSE(std::filesystem::is_symlink(logPath()));
+            }
+            ASSERT_TRUE(SaveSystem::gerarLog(30, 7, 8, 1, 1, 1, 1));
+            std::vector<SaveDeath> all = kDeaths;
+            all.push_back({3, 7, 8, 30, 1, 1, 1, 1});
+            EXPECT_EQ(SaveSystem::LoadLogs(), all) << "every earlier death is still there";
+            EXPECT_EQ(readBytes(logPath() + ".bak"), SaveDeath::logBytes(all));
+            const auto notices = SaveSystem::takeNotices();
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].key, SaveSystem::kNoticeLogMissingRestored);
+            EXPECT_EQ(notices[0].file, logPath());
+            EXPECT_EQ(SaveSystem::LoadLogs(), all);
+            EXPECT_TRUE(SaveSystem::takeNotices().empty());
+        }
+    }
+    // The link itself is kept aside, not replaced.
+    EXPECT_TRUE(std::filesystem::is_symlink(logPath() + ".damaged-1"));
+}
+
+// A missing log beside a damaged copy keeps what the copy still holds, and keeps the
+// copy aside; with nothing readable in it the log starts anew, and says so.
+TEST_F(SaveDamageFolderTest, AMissingLogWithADamagedCopyKeepsTheCopysIntactRecords) {
+    const struct {
+        const char* name;
+        Bytes copy;
+        std::vector<SaveDeath> kept;
+        const char* notice;
+    } cases[] = {
+        {"cut in its last record", cut(SaveDeath::logBytes(kDeaths), 3 * kRecord - 1), {kDeaths[0], kDeaths[1]},
+         SaveSystem::kNoticeLogMissingRestored},
+        {"garbage", garbage(500, 8), {}, SaveSystem::kNoticeLogReset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& f : files()) std::filesystem::remove_all(folder + "/" + f);
+        writeBytes(logPath() + ".bak", c.copy);
+        const auto logs = SaveSystem::LoadLogs();
+        if (c.kept.empty()) {
+            EXPECT_EQ(logs, std::nullopt);
+            EXPECT_FALSE(fileExists(logPath()));
+        } else {
+            EXPECT_EQ(logs, c.kept);
+            EXPECT_EQ(readBytes(logPath()), SaveDeath::logBytes(c.kept));
+        }
+        EXPECT_EQ(readBytes(logPath() + ".bak.damaged-1"), c.copy);
+        const auto notices = SaveSystem::takeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].key, c.notice);
+        EXPECT_EQ(SaveSystem::LoadLogs(), logs);
+        EXPECT_TRUE(SaveSystem::takeNotices().empty());
+    }
+}
+
+// No log and no copy is a player who never died: nothing to tell.
+TEST_F(SaveDamageFolderTest, NoLogAndNoCopyIsNoDeathYet) {
+    EXPECT_EQ(SaveSystem::LoadLogs(), std::nullopt);
+    EXPECT_TRUE(files().empty());
+    EXPECT_TRUE(SaveSystem::takeNotices().empty());
+}
+
+TEST_F(SaveDamageFolderTest, ThePrintoutOfAMissingLogShowsWhatTheGameGoesOnFrom) {
+    writeBytes(logPath() + ".bak", SaveDeath::logBytes(kDeaths));
+    const auto j = SaveSystem::exportJson();
+    ASSERT_TRUE(j["deaths"].is_array());
+    ASSERT_EQ(j["deaths"].size(), kDeaths.size());
+    for (size_t i = 0; i < kDeaths.size(); ++i) EXPECT_EQ(j["deaths"][i], kDeaths[i].toJson());
+    EXPECT_FALSE(fileExists(logPath())) << "the printout only reads";
+    std::filesystem::remove(logPath() + ".bak");
+    EXPECT_TRUE(SaveSystem::exportJson()["deaths"].is_null());
+}
+
 // A good read refreshes the last good copy, so a later damage finds today's state
 // there, not an older one.
 TEST_F(SaveDamageFolderTest, AGoodReadRefreshesTheLastGoodCopy) {

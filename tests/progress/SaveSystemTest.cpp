@@ -182,6 +182,12 @@ TEST(SaveSystemWithoutAFolder, WritesNothingAndSaysSo) {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     std::filesystem::current_path(pattern);
     SaveSystem::takeNotices();
+    // A stray copy in the working folder is nobody's last good copy.
+    const SaveFile stray{3, 2, 7, 5, 4, 1234, 1, true, false, true};
+    {
+        const auto b = stray.toBytes();
+        std::ofstream(".bak", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    }
 
     EXPECT_EQ(SaveSystem::dataFolder(), "");
     EXPECT_EQ(SaveSystem::savePath(), "");
@@ -194,7 +200,9 @@ TEST(SaveSystemWithoutAFolder, WritesNothingAndSaysSo) {
     for (const auto& n : SaveSystem::takeNotices()) keys.push_back(n.key);
     EXPECT_EQ(keys, (std::vector<std::string>{SaveSystem::kNoticeSaveWriteFailed, SaveSystem::kNoticeSaveWriteFailed,
                                               SaveSystem::kNoticeLogWriteFailed}));
-    EXPECT_TRUE(std::filesystem::is_empty(pattern));
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(pattern)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{".bak"});
 
     std::filesystem::current_path(cwd);
     std::filesystem::remove_all(pattern);

@@ -119,6 +119,42 @@ TEST_F(AvisoTest, AMissingSaveGoesOnFromItsCopyAndIsTold) {
     EXPECT_TRUE(s.fragmentoBoss2);
 }
 
+// The death log and the settings deleted beside their good copies: the next start
+// goes on from the copies, and the next death keeps every earlier one; the player
+// is told both, in the language the copy holds.
+TEST_F(AvisoTest, AMissingLogAndSettingsGoOnFromTheirCopiesAndAreTold) {
+    eng->settings().setInt("Idioma", 2);
+    eng->settings().setInt("Volume", 0);
+    ASSERT_TRUE(SaveSystem::gerarLog(4, 10, 3, 1, 0, 0, 0));
+    ASSERT_TRUE(SaveSystem::gerarLog(9, 20, 5, 1, 0, 0, 0));
+    mostrarAvisosPendentes();
+    ASSERT_EQ(naTela(), "");
+    std::filesystem::remove(dados.path / "logDeath.vrk");
+    std::filesystem::remove(dados.path / "settings.json");
+
+    ligar();
+    EXPECT_EQ(eng->settings().getInt("Idioma", -1), 2);
+    EXPECT_EQ(eng->settings().getInt("Volume", 1), 0);
+    ASSERT_TRUE(SaveSystem::gerarLog(12, 30, 8, 1, 0, 0, 0)); // the next death
+    const auto logs = SaveSystem::LoadLogs();
+    ASSERT_TRUE(logs);
+    ASSERT_EQ(logs->size(), 3u);
+    EXPECT_EQ((*logs)[0].estagioMorreu, 4);
+    EXPECT_EQ((*logs)[2].numeroTentativa, 2);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(relatarAvisosNovos());
+    const std::string erros = ::testing::internal::GetCapturedStderr();
+    std::set<std::string> vistos{naTela()};
+    segundos(Aviso::kSegundos + 0.1f);
+    vistos.insert(naTela());
+    EXPECT_EQ(vistos, (std::set<std::string>{
+                          textoAvisoSave({SaveSystem::kNoticeLogMissingRestored, "", "", ""}, 2),
+                          textoAvisoSave({engine::Settings::kNoticeMissingRestored, "", "", ""}, 2)}));
+    EXPECT_NE(erros.find("logDeath.vrk"), std::string::npos) << erros;
+    EXPECT_NE(erros.find("settings.json"), std::string::npos) << erros;
+}
+
 TEST_F(AvisoTest, DamagedSettingsAreToldInThePlayersLanguage) {
     dados.write("settings.json", "{\"Idioma\": 2, \"Volume\": ");
     dados.write("settings.json.bak", "{\"Idioma\": 2, \"Volume\": 0}");
@@ -155,7 +191,8 @@ TEST(AvisosSave, EveryNoticeHasItsOwnLineInEachLanguage) {
     const char* chaves[] = {SaveSystem::kNoticeSaveRestored, SaveSystem::kNoticeSaveMissingRestored,
                             SaveSystem::kNoticeSaveReset, SaveSystem::kNoticeLogRepaired,
                             SaveSystem::kNoticeLogReset, SaveSystem::kNoticeSaveWriteFailed,
-                            SaveSystem::kNoticeLogWriteFailed, engine::Settings::kNoticeRestored,
+                            SaveSystem::kNoticeLogWriteFailed, SaveSystem::kNoticeLogMissingRestored,
+                            engine::Settings::kNoticeRestored, engine::Settings::kNoticeMissingRestored,
                             engine::Settings::kNoticeReset, engine::Settings::kNoticeWriteFailed};
     std::set<std::string> linhas;
     for (const char* chave : chaves) {
