@@ -19,6 +19,7 @@
 #include "tutorial/CanvasTutorial.h"
 #include "tutorial/DummyTutorial.h"
 #include "tutorial/LabirintoTutorial.h"
+#include "tutorial/LayoutLicao.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
 #include <fstream>
@@ -385,3 +386,39 @@ TEST(LicoesTutorial, CheckContentRefusesWordsForOnlySomeWaysOfSteering) {
 
 } // namespace
 
+
+namespace {
+
+// The hand's lane beside the hero, for corridors that turn right beside him, where
+// the nearest lane would lie: it keeps off every cell of them, off the hero and the box.
+TEST(LayoutLicao, TheHandKeepsOffACorridorThatTurnsBesideTheHero) {
+    struct Caso {
+        const char* nome;
+        Direcoes mao;
+        std::vector<Celula> corredor;  // cells from the hero's
+    };
+    const Caso casos[] = {
+        {"up after a step right", CIMA, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+        {"up after a step left", CIMA, {{-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {-1, 4}}},
+        {"right, with a column above", DIREITA, {{1, 0}, {2, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}}},
+        {"left, with a column above", ESQUERDA, {{-1, 0}, {-2, 0}, {0, 1}, {0, 2}, {-1, 1}, {-1, 2}}},
+        {"down after a step right", BAIXO, {{1, 0}, {1, -1}, {1, -2}, {1, -3}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        LayoutLicao::Areas a;
+        a.heroi = LayoutLicao::retanguloCelula({0, 0}, {0, 0});
+        for (Celula k : c.corredor) a.corredor.push_back(LayoutLicao::retanguloCelula(k, {0, 0}));
+        const LayoutLicao l = LayoutLicao::calcular(a, c.mao);
+        EXPECT_FALSE(cruzam(l.caixa, a.heroi));
+        for (const Rect& k : a.corredor) EXPECT_FALSE(cruzam(l.caixa, k)) << "the box over the corridor";
+        ASSERT_TRUE(l.meioMao.has_value()) << "no place for the hand";
+        for (const Rect& m : LayoutLicao::areasMao(*l.meioMao, c.mao)) {
+            EXPECT_FALSE(cruzam(m, a.heroi));
+            EXPECT_FALSE(cruzam(m, l.caixa));
+            for (const Rect& k : a.corredor) EXPECT_FALSE(cruzam(m, k)) << "over the corridor";
+        }
+    }
+}
+
+} // namespace
