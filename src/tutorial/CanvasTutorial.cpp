@@ -119,13 +119,13 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
     const Vec2 tamanho = LayoutLicao::kCaixa;
     GameObject& p = telas::painel(cena, "Painel", layout.caixa.center(), tamanho, &raiz, estilo::painelEscuro());
     if (!chaveTitulo.empty()) {
-        auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, tamanho.y / 2 - 70}, {1400, 90}, kTabela,
+        auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, tamanho.y / 2 - 62}, {1400, 90}, kTabela,
                                          chavePara(*tabela, chaveTitulo, forma), estilo::kFonteSubtitulo, &p);
         t.font = engine::Label::Font::Title;
         t.color = estilo::titulo();
     }
     for (size_t i = 0; i < chaves.size(); ++i) {
-        auto& l = telas::rotulo(cena, "Pagina", {0, 10}, {1420, 210}, "", estilo::kFonteTexto, &p);
+        auto& l = telas::rotulo(cena, "Pagina", {0, 0}, {1420, 180}, "", estilo::kFonteTexto, &p);
         l.color = estilo::texto();
         GameObject& pagina = l.gameObject();
         auto& tw = pagina.addComponent<Typewriter>();
@@ -136,12 +136,12 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
         caixa.textos.push_back(pagina.self());
     }
     caixa.numeroEtapas = int32_t(chaves.size());
-    auto& dica = telas::rotuloTraduzido(cena, "Dica", {-250, -tamanho.y / 2 + 48}, {900, 60}, kTabela,
+    auto& dica = telas::rotuloTraduzido(cena, "Dica", {-250, -tamanho.y / 2 + 44}, {900, 60}, kTabela,
                                         chavePara(*tabela, "dicaContinuar", forma), estilo::kFontePequena, &p);
     dica.align = engine::Label::Align::Left;
     dica.color = estilo::textoSuave();
     caixa.setinhaContinuacao =
-        telas::imagem(cena, "Setinha", {700, -tamanho.y / 2 + 50}, {72, 72}, "ui_arrow_right", 0, &p).gameObject().self();
+        telas::imagem(cena, "Setinha", {700, -tamanho.y / 2 + 46}, {72, 72}, "ui_arrow_right", 0, &p).gameObject().self();
 }
 
 void CanvasTutorial::start() {

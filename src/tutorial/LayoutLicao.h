@@ -28,7 +28,7 @@ public:
     static constexpr float kCurso = 160;
     static constexpr float kSetinha = 128;
     static constexpr float kDistanciaSetinha = 250;
-    static constexpr engine::Vec2 kCaixa{1560, 420};
+    static constexpr engine::Vec2 kCaixa{1560, 380};
 
     engine::Rect caixa;
     // The centre of the hand's lane; none for a lesson without a hand, or when no
