@@ -125,15 +125,15 @@ LayoutLicao LayoutLicao::calcular(const Areas& areas, int direcaoMao) {
 
     // The nearest lane beside the hero, across his corridor rather than along it.
     const Direcoes d = Direcoes(direcaoMao);
-    const Vec2 ao = passo(d);
-    const Vec2 lado{ao.y, ao.x};
+    const Vec2 eixo = passo(d);
+    const Vec2 lado{eixo.y, eixo.x};
     const Vec2 c = areas.heroi.center();
     float melhor = INFINITY;
     for (float desvio = 120; desvio <= 600; desvio += 24)
         for (float s : {1.0f, -1.0f})
-            for (float ao_ = -480; ao_ <= 480; ao_ += 24) {
-                const Vec2 meio = c + lado * (desvio * s) + ao * ao_;
-                const float custo = desvio + std::fabs(ao_) * 0.5f + (s < 0 ? 1.0f : 0.0f);
+            for (float aoLongo = -480; aoLongo <= 480; aoLongo += 24) {
+                const Vec2 meio = c + lado * (desvio * s) + eixo * aoLongo;
+                const float custo = desvio + std::fabs(aoLongo) * 0.5f + (s < 0 ? 1.0f : 0.0f);
                 if (custo >= melhor) continue;
                 bool serve = true;
                 for (const Rect& r : areasMao(meio, d))
