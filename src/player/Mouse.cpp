@@ -19,5 +19,5 @@ void Mouse::update() {
     secondPressPos = in.mouse;
     currentSwipe = normalizado(secondPressPos - firstPressPos);
     if (auto d = direcaoDoArrasto(firstPressPos, secondPressPos, kLimite))
-        if (player) player->mudarDirecao(*d);
+        if (player) player->mudarDirecao(*d, FormaControle::MOUSE);
 }

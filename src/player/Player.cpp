@@ -92,10 +92,10 @@ void Player::lerTeclado() {
     // While paused the arrows belong to the pause panel's buttons.
     const bool pausado = eng.clock().timeScale == 0;
     if (!pausado) {
-        if (in.pressed(Key::Up)) mudarDirecao(CIMA);
-        else if (in.pressed(Key::Down)) mudarDirecao(BAIXO);
-        else if (in.pressed(Key::Left)) mudarDirecao(ESQUERDA);
-        else if (in.pressed(Key::Right)) mudarDirecao(DIREITA);
+        if (in.pressed(Key::Up)) mudarDirecao(CIMA, FormaControle::TECLAS);
+        else if (in.pressed(Key::Down)) mudarDirecao(BAIXO, FormaControle::TECLAS);
+        else if (in.pressed(Key::Left)) mudarDirecao(ESQUERDA, FormaControle::TECLAS);
+        else if (in.pressed(Key::Right)) mudarDirecao(DIREITA, FormaControle::TECLAS);
     }
     // Space or Escape (a gamepad's Start arrives as Escape) pause like the pause
     // button and, while the pause panel is up, resume; losing the window only
@@ -172,7 +172,8 @@ void Player::movimentar() {
     transform().setPosition(engine::moveTowards(transform().position(), destino, velocidadeAtual * time().deltaTime()));
 }
 
-void Player::mudarDirecao(Direcoes direcaoRecebida) {
+void Player::mudarDirecao(Direcoes direcaoRecebida, FormaControle forma) {
+    if (forma != FormaControle::NENHUMA) formaControle = forma;
     proximaDirecao = direcaoRecebida;
     if (checarMonstroQuadradoAdjacente(direcaoRecebida)) {
         ajustarPosicaoAtacar(direcaoRecebida);

@@ -7,11 +7,15 @@
 #include "stage/Direcoes.h"
 #include "stage/Grade.h"
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 class Hud;
 class Tabuleiro;
+
+// How the player steered last: the lessons of the tutorial speak of that way.
+enum class FormaControle : uint8_t { NENHUMA, TECLAS, TOQUE, MOUSE };
 namespace engine {
 class Animator;
 class AudioSource;
@@ -58,8 +62,11 @@ public:
     void start() override;
     void update() override;
 
-    // Input's only way in: queue a direction.
-    void mudarDirecao(Direcoes direcaoRecebida);
+    // Input's only way in: queue a direction. The readers name their way of steering,
+    // which is kept in formaControle; the autoplayer steers as nobody.
+    void mudarDirecao(Direcoes direcaoRecebida, FormaControle forma = FormaControle::NENHUMA);
+    // The way the player last queued a direction; NENHUMA until the first.
+    FormaControle formaControle = FormaControle::NENHUMA;
     bool quadroAdjacenteDisponivel(Direcoes direcaoRecebida) const;
     bool checarMonstroQuadradoAdjacente(Direcoes direcaoRecebida) const;
     void checarQuadradoAtual();

@@ -20,5 +20,5 @@ void Swipe::update() {
     secondPressPos = t.position;
     currentSwipe = normalizado(secondPressPos - firstPressPos);
     if (auto d = direcaoDoArrasto(firstPressPos, secondPressPos, kLimite))
-        if (player) player->mudarDirecao(*d);
+        if (player) player->mudarDirecao(*d, FormaControle::TOQUE);
 }

@@ -6,13 +6,17 @@
 #include "engine/RecordReader.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "player/Player.h"
 #include "tutorial/LabirintoTutorial.h"
+#include "tutorial/LayoutLicao.h"
 #include "tutorial/MaoTutorial.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
+#include <array>
 #include <iterator>
+#include <utility>
 
 using engine::GameObject;
 using engine::Vec2;
@@ -21,19 +25,37 @@ namespace {
 
 constexpr const char* kTabela = "tutorial";
 constexpr const char* kDirecoes[] = {"CIMA", "BAIXO", "ESQUERDA", "DIREITA"};
-const Vec2 kPassos[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 
-// The hand above the box, sliding the way of its arrow.
-void construirMao(engine::Scene& cena, GameObject& raiz, int direcao) {
-    const Vec2 meio{0, 210};
+// The way of steering a text speaks of, as the suffix of its key in the table.
+constexpr std::array<std::pair<FormaControle, const char*>, 3> kSufixos{
+    {{FormaControle::TECLAS, "Teclas"}, {FormaControle::TOQUE, "Toque"}, {FormaControle::MOUSE, "Mouse"}}};
+
+const char* sufixo(FormaControle f) {
+    for (const auto& [forma, s] : kSufixos)
+        if (forma == f) return s;
+    return "";
+}
+
+// The hand on its lane, sliding the way of its arrow; a player on keys sees the key
+// to press instead, standing still.
+void construirMao(engine::Scene& cena, GameObject& raiz, Direcoes direcao, Vec2 meio, FormaControle forma) {
     GameObject& o = telas::elemento(cena, "MaoTutorial", {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight}, &raiz);
     auto& mao = o.addComponent<MaoTutorial>();
-    for (int d = 0; d < 4; ++d) {
-        const Vec2 p{meio.x + kPassos[d].x * 250, meio.y + kPassos[d].y * 250};
-        mao.setinhas[size_t(d)] = telas::imagem(cena, "Setinha", p, {128, 128}, "tutorial_arrow", d, &o).gameObject().self();
+    const Celula p = passoDirecao(direcao);
+    const Vec2 d{p.x, p.y};
+    for (int i = 0; i < 4; ++i) {
+        mao.setinhas[size_t(i)] = telas::imagem(cena, "Setinha", meio + d * LayoutLicao::kDistanciaSetinha,
+                                                {LayoutLicao::kSetinha, LayoutLicao::kSetinha}, "tutorial_arrow", i, &o)
+                                      .gameObject()
+                                      .self();
     }
-    const Vec2 inicio{meio.x - kPassos[direcao].x * 80, meio.y - kPassos[direcao].y * 80 - 40};
-    mao.mao = telas::imagem(cena, "Mao", inicio, {208, 208}, "tutorial_hand", 0, &o).gameObject().self();
+    const Vec2 tamanho{LayoutLicao::kMao, LayoutLicao::kMao};
+    if (forma == FormaControle::TECLAS)
+        telas::imagem(cena, "Tecla", meio, tamanho, "tutorial_key", int(direcao), &o);
+    else
+        mao.mao = telas::imagem(cena, "Mao", meio - d * (LayoutLicao::kCurso / 2), tamanho, "tutorial_hand", 0, &o)
+                      .gameObject()
+                      .self();
     mao.mostrarSetinhas(direcao);
 }
 
@@ -44,7 +66,18 @@ bool pressionou(const engine::InputState& in) {
     return false;
 }
 
+FormaControle formaDoHeroi(const engine::Scene& cena) {
+    GameObject* o = cena.findWithTag("Player");
+    const Player* heroi = o ? o->getComponent<Player>() : nullptr;
+    return heroi ? heroi->formaControle : FormaControle::NENHUMA;
+}
+
 } // namespace
+
+std::string CanvasTutorial::chavePara(const TabelaTextos& tabela, const std::string& chave, FormaControle forma) {
+    const std::string variante = chave + sufixo(forma);
+    return forma != FormaControle::NENHUMA && tabela.textos.count(variante) ? variante : chave;
+}
 
 void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro) {
     engine::RecordReader v = registro.childOrEmpty("values");
@@ -52,47 +85,63 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
         v.texts("paginas", 1, engine::RecordReader::kAny, "text keys of textos/tutorial");
     const int direcaoMao = v.has("mao") ? v.choice("mao", {std::begin(kDirecoes), std::end(kDirecoes)}) : -1;
     const std::string chaveTitulo = v.textOr("titulo", "");
-    // A key the table lacks would show as "[tutorial.key]" on the box.
+    // A key the table lacks would show as "[tutorial.key]" on the box; a text worded
+    // for one way of steering needs its words for the other two as well.
     const auto tabela = engine::Engine::current().assets().shared<TabelaTextos>(std::string("textos/") + kTabela);
     auto exigirTexto = [&](const std::string& campo, const std::string& chave) {
         if (!tabela->textos.count(chave)) v.fail(campo, "no text '" + chave + "' in textos/" + kTabela);
+        size_t tem = 0;
+        for (const auto& [forma, s] : kSufixos) tem += tabela->textos.count(chave + s);
+        if (tem != 0 && tem != kSufixos.size())
+            for (const auto& [forma, s] : kSufixos)
+                if (!tabela->textos.count(chave + s))
+                    v.fail(campo, "text '" + chave + "' has words for some ways of steering but none in '" + chave + s +
+                                      "' of textos/" + kTabela);
     };
     for (size_t i = 0; i < chaves.size(); ++i) exigirTexto("paginas[" + std::to_string(i) + "]", chaves[i]);
     if (!chaveTitulo.empty()) exigirTexto("titulo", chaveTitulo);
 
     engine::Scene& cena = raiz.scene();
+    const FormaControle forma = formaDoHeroi(cena);
+    LayoutLicao::Areas areas;
+    if (auto a = LayoutLicao::daCena(cena, direcaoMao)) areas = *a;
+    const LayoutLicao layout = LayoutLicao::calcular(areas, direcaoMao);
+
     raiz.addComponent<engine::UiRect>(Vec2{0, 0}, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
     auto& caixa = raiz.addComponent<CanvasTutorial>();
+    caixa.forma = forma;
     GameObject& veu = telas::veu(cena, "Veu", &raiz);
     veu.getComponent<engine::Image>()->color = engine::Color::hex(0x140f1c, 120);
     // Takes the pointer off the board: a tap pages the box and steers nobody.
     veu.addComponent<engine::Button>().navigable = false;
-    if (direcaoMao >= 0) construirMao(cena, raiz, direcaoMao);
+    if (layout.meioMao) construirMao(cena, raiz, Direcoes(direcaoMao), *layout.meioMao, forma);
 
-    GameObject& p = telas::painel(cena, "Painel", {0, -262}, {1560, 470}, &raiz, estilo::painelEscuro());
+    const Vec2 tamanho = LayoutLicao::kCaixa;
+    GameObject& p = telas::painel(cena, "Painel", layout.caixa.center(), tamanho, &raiz, estilo::painelEscuro());
     if (!chaveTitulo.empty()) {
-        auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, 168}, {1400, 90}, kTabela, chaveTitulo,
-                                         estilo::kFonteSubtitulo, &p);
+        auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, tamanho.y / 2 - 62}, {1400, 90}, kTabela,
+                                         chavePara(*tabela, chaveTitulo, forma), estilo::kFonteSubtitulo, &p);
         t.font = engine::Label::Font::Title;
         t.color = estilo::titulo();
     }
     for (size_t i = 0; i < chaves.size(); ++i) {
-        auto& l = telas::rotulo(cena, "Pagina", {0, 28}, {1420, 250}, "", estilo::kFonteTexto, &p);
+        auto& l = telas::rotulo(cena, "Pagina", {0, 0}, {1420, 180}, "", estilo::kFonteTexto, &p);
         l.color = estilo::texto();
         GameObject& pagina = l.gameObject();
         auto& tw = pagina.addComponent<Typewriter>();
-        const auto tr = telas::traducoes(kTabela, chaves[i]);
+        const auto tr = telas::traducoes(kTabela, chavePara(*tabela, chaves[i], forma));
         tw.textosIdiomas = {tr[0], tr[1], tr[2], tr[1]};
         tw.tempoDelay = 0.02f;
         pagina.setActive(i == 0);
         caixa.textos.push_back(pagina.self());
     }
     caixa.numeroEtapas = int32_t(chaves.size());
-    auto& dica = telas::rotuloTraduzido(cena, "Dica", {-250, -182}, {900, 60}, kTabela, "dicaContinuar",
-                                        estilo::kFontePequena, &p);
+    auto& dica = telas::rotuloTraduzido(cena, "Dica", {-250, -tamanho.y / 2 + 44}, {900, 60}, kTabela,
+                                        chavePara(*tabela, "dicaContinuar", forma), estilo::kFontePequena, &p);
     dica.align = engine::Label::Align::Left;
     dica.color = estilo::textoSuave();
-    caixa.setinhaContinuacao = telas::imagem(cena, "Setinha", {700, -180}, {72, 72}, "ui_arrow_right", 0, &p).gameObject().self();
+    caixa.setinhaContinuacao =
+        telas::imagem(cena, "Setinha", {700, -tamanho.y / 2 + 46}, {72, 72}, "ui_arrow_right", 0, &p).gameObject().self();
 }
 
 void CanvasTutorial::start() {

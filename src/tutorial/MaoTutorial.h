@@ -4,8 +4,9 @@
 #include "engine/Ref.h"
 #include <array>
 
-// The pointing hand of the lessons that teach a swipe: it slides the way of the
-// one arrow shown, over and over.
+// The pointing hand of the lessons that teach a way to go: it slides the way of
+// the one arrow shown, over and over. Without a hand (a player on keys sees the
+// key instead) only the arrow shows.
 class MaoTutorial : public engine::Behaviour {
 public:
     std::array<engine::Ref<engine::GameObject>, 4> setinhas;
