@@ -32,7 +32,8 @@ void construir(GameObject& raiz, const Caixa& c) {
     if (c.veu) telas::veu(cena, "Veu", &raiz);
     GameObject& p = telas::painel(cena, "Painel", c.pos, c.tam, &raiz, estilo::painelEscuro());
     TutorialLoja& t = raiz.addComponent<TutorialLoja>();
-    const float larguraBotao = 340;
+    // Wide enough for the longest button text in one line ("Go to the shop").
+    const float larguraBotao = 440;
     const float larguraTexto = c.tam.x - larguraBotao - 140;
     const float xTexto = -c.tam.x / 2 + 50 + larguraTexto / 2;
     for (size_t i = 0; i < c.paginas.size(); ++i) {
