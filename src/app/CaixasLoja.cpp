@@ -80,6 +80,16 @@ const engine::Template& caixaLoja(int id) {
     return id == 0 ? t0 : t1;
 }
 
+const engine::Template& caixaRecusaLoja(int motivo) {
+    static const engine::Template t0{"MensagemRecusaMoedas", [](GameObject& r) {
+        construir(r, {"loja", {"recusaMoedas"}, "recusaBotao", &TutorialLoja::entendido, kPosCaixa, kTamCaixa, false});
+    }};
+    static const engine::Template t1{"MensagemRecusaMaximo", [](GameObject& r) {
+        construir(r, {"loja", {"recusaMaximo"}, "recusaBotao", &TutorialLoja::entendido, kPosCaixa, kTamCaixa, false});
+    }};
+    return motivo == 0 ? t0 : t1;
+}
+
 const engine::Template& caixaGameOverLoja() {
     static const engine::Template t{"MensagemLoja", [](GameObject& r) {
         construir(r, {"gameover", {"mensagemLoja"}, "irLoja", &TutorialLoja::abrirLoja, {0, -40}, {1500, 420}, true});

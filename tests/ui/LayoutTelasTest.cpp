@@ -9,6 +9,7 @@
 #include "ui/GameOver.h"
 #include "ui/Loja.h"
 #include "ui/MenuInicial.h"
+#include "ui/TutorialLoja.h"
 #include "ui/Typewriter.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -129,6 +130,16 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
              loja->AbrirPopUp(0);
              t.passos(2);
              medir("guided pop-up");
+             // No coins banked: the guided purchase is refused and says why.
+             auto* caixa = t.objeto("MensagemLoja1");
+             ASSERT_NE(caixa, nullptr);
+             caixa->getComponent<TutorialLoja>()->comprarItem();
+             t.passos(2);
+             ASSERT_NE(t.objeto("MensagemRecusaMoedas"), nullptr);
+             medir("refusal box");
+             t.cena().instantiate(*loja->mensagensRecusa[1], {0, 0});
+             t.passos(2);
+             medir("highest-level box");
          }},
         {"stage", cenas::kEstagio, 1, nullptr},
         {"tutorial", cenas::kTutorial, 1, nullptr},
