@@ -113,7 +113,17 @@ engine::Vec2 Hud::posicaoCoracaoBoss(int32_t i, int32_t q) {
     return {float(40 * (i - h - f) + 10), 494};
 }
 
+void Hud::definirNomeBoss(const std::string& nome) {
+    if (auto* l = nomeBoss.get()) l->text = nome;
+}
+
 void Hud::criarCoracoesBoss(int32_t quantidade) {
+    // Centred under the last row of hearts.
+    if (auto* l = nomeBoss.get(); l && !l->text.empty() && quantidade > 0) {
+        if (auto* r = l->gameObject().getComponent<engine::UiRect>())
+            r->position = {0, posicaoCoracaoBoss(quantidade - 1, quantidade).y - kFolgaNomeBoss};
+        l->gameObject().setActive(true);
+    }
     if (coracaoBoss) {
         for (int32_t i = 0; i < quantidade; ++i) {
             engine::GameObject& coracao = instantiate(*coracaoBoss, {0, 0}, 0, superficie ? superficie.get() : &gameObject());

@@ -90,6 +90,7 @@ struct Tela {
     int tutorial2;
     // Opens what the screen shows later (panels, pop-ups), measuring each state.
     std::function<void(Telas&, const std::function<void(const std::string&)>&)> abrir;
+    int estagio = 0;  // a boss arena: the stage whose boss it holds
 };
 
 TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape) {
@@ -144,6 +145,8 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
         {"stage", cenas::kEstagio, 1, nullptr},
         {"tutorial", cenas::kTutorial, 1, nullptr},
         {"bomber's arena", cenas::kBoss, 1, nullptr},
+        {"snake's arena", cenas::kBoss, 1, nullptr, 18},
+        {"squire's arena", cenas::kBoss, 1, nullptr, 27},
     };
     std::vector<std::string> faltas;
     for (const Tela& tela : telasJogo) {
@@ -152,6 +155,7 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
             pref::definir(pref::kIdioma, idioma);
             pref::definir(pref::kTutorial2, tela.tutorial2);
             pref::definir(pref::kPassouTutorial, 1);
+            if (tela.estagio) DadosPartida::Instance().escolherBossDoEstagio(tela.estagio);
             t.carregar(tela.cena);
             t.passos(3);
             const std::string onde = std::string(tela.nome) + " in language " + std::to_string(idioma);
