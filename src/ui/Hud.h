@@ -20,7 +20,7 @@ class Hud : public engine::Behaviour {
 public:
     static constexpr int kCoracoes = 5;
     static constexpr int kSegmentosAdrenalina = 6;
-    static constexpr float kFolgaNomeBoss = 42;  // canvas units from the last row of hearts down to the name
+    static constexpr float kFolgaNomeBoss = 36;  // canvas units from the last heart to the name
 
     // Every part is held by a handle: a part destroyed under the HUD reads empty.
     std::vector<engine::Ref<engine::Image>> coracoes;            // each slot carries an animator ("Ativo")

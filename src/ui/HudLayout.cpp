@@ -273,8 +273,8 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
     construirMoedasEChaves(scene, superficie, hud);
     construirBotaoPausa(scene, superficie, hud);
     // Whose hearts they are; placed beside them when they are made.
-    GameObject& nomeBoss = ui(scene, "NomeBoss", &superficie, {0, 470}, {420, 44});
-    hud.nomeBoss = engine::refOf(&texto(nomeBoss, "", 38, kOuro, engine::Label::Align::Center, engine::Label::Font::Title));
+    GameObject& nomeBoss = ui(scene, "NomeBoss", &superficie, {300, 355}, {320, 44});
+    hud.nomeBoss = engine::refOf(&texto(nomeBoss, "", 38, kOuro, engine::Label::Align::Left, engine::Label::Font::Title));
     nomeBoss.setActive(false);
     // Last, so it draws over everything else of the HUD.
     construirPainelPausa(scene, raiz, hud);
