@@ -38,7 +38,8 @@ engine::Button& controles(Scene& cena, Creditos& c, float y, const std::string& 
         auto& b = telas::botao(cena, r.nome, {x, y}, {380, 112}, icone ? "" : r.texto, telas::chamar(c, r.op));
         if (icone) telas::imagem(cena, "Icone", {0, 0}, {96, 96}, r.icone, 0, &b.gameObject());
     }
-    return telas::botaoTraduzido(cena, "botaoVoltar", {0, y - 150}, {440, 112}, "comum", chaveVoltar,
+    // Without a row of networks the way back takes its place.
+    return telas::botaoTraduzido(cena, "botaoVoltar", {0, mostrados ? y - 150 : y}, {440, 112}, "comum", chaveVoltar,
                                  telas::chamar(c, &Creditos::botaoVoltar), nullptr, TipoBotao::Primario);
 }
 
