@@ -32,7 +32,8 @@ void construir(GameObject& raiz, const Caixa& c) {
     if (c.veu) telas::veu(cena, "Veu", &raiz);
     GameObject& p = telas::painel(cena, "Painel", c.pos, c.tam, &raiz, estilo::painelEscuro());
     TutorialLoja& t = raiz.addComponent<TutorialLoja>();
-    const float larguraBotao = 340;
+    // Wide enough for the longest button text in one line ("Go to the shop").
+    const float larguraBotao = 440;
     const float larguraTexto = c.tam.x - larguraBotao - 140;
     const float xTexto = -c.tam.x / 2 + 50 + larguraTexto / 2;
     for (size_t i = 0; i < c.paginas.size(); ++i) {
@@ -77,6 +78,16 @@ const engine::Template& caixaLoja(int id) {
                       false});
     }};
     return id == 0 ? t0 : t1;
+}
+
+const engine::Template& caixaRecusaLoja(int motivo) {
+    static const engine::Template t0{"MensagemRecusaMoedas", [](GameObject& r) {
+        construir(r, {"loja", {"recusaMoedas"}, "recusaBotao", &TutorialLoja::entendido, kPosCaixa, kTamCaixa, false});
+    }};
+    static const engine::Template t1{"MensagemRecusaMaximo", [](GameObject& r) {
+        construir(r, {"loja", {"recusaMaximo"}, "recusaBotao", &TutorialLoja::entendido, kPosCaixa, kTamCaixa, false});
+    }};
+    return motivo == 0 ? t0 : t1;
 }
 
 const engine::Template& caixaGameOverLoja() {

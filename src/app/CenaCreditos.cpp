@@ -3,6 +3,7 @@
 #include "ui/ComponentesTela.h"
 #include "ui/Creditos.h"
 #include "ui/Estilo.h"
+#include "ui/RedesSociais.h"
 #include "ui/TrilhasMusica.h"
 #include "ui/Typewriter.h"
 
@@ -14,23 +15,31 @@ using telas::TipoBotao;
 
 namespace {
 
-// The three network buttons and the way back, shared by both credits scenes.
+// The network buttons whose page is set, centred in a row, and the way back,
+// shared by both credits scenes.
 engine::Button& controles(Scene& cena, Creditos& c, float y, const std::string& chaveVoltar) {
+    const auto enderecos = engine::Engine::current().assets().shared<RedesSociais>(RedesSociais::kCaminho);
     const struct {
         const char* nome;
         const char* icone;
         const char* texto;
         void (Creditos::*op)();
-    } redes[] = {{"botaoTwitter", "ui_net_a", "Twitter", &Creditos::botaoTwitter},
-                 {"botaoFacebook", "ui_net_b", "Facebook", &Creditos::botaoFacebook},
-                 {"botaoInstagram", "ui_net_c", "Instagram", &Creditos::botaoInstagram}};
-    for (int i = 0; i < 3; ++i) {
-        const bool icone = telas::temSprite(redes[i].icone);
-        auto& b = telas::botao(cena, redes[i].nome, {float(i - 1) * 420, y}, {380, 112}, icone ? "" : redes[i].texto,
-                               telas::chamar(c, redes[i].op));
-        if (icone) telas::imagem(cena, "Icone", {0, 0}, {96, 96}, redes[i].icone, 0, &b.gameObject());
+        const std::string& endereco;
+    } redes[] = {{"botaoTwitter", "ui_net_a", "Twitter", &Creditos::botaoTwitter, enderecos->twitter},
+                 {"botaoFacebook", "ui_net_b", "Facebook", &Creditos::botaoFacebook, enderecos->facebook},
+                 {"botaoInstagram", "ui_net_c", "Instagram", &Creditos::botaoInstagram, enderecos->instagram}};
+    int mostrados = 0;
+    for (const auto& r : redes) mostrados += !r.endereco.empty();
+    int i = 0;
+    for (const auto& r : redes) {
+        if (r.endereco.empty()) continue;
+        const bool icone = telas::temSprite(r.icone);
+        const float x = (float(i++) - float(mostrados - 1) / 2) * 420;
+        auto& b = telas::botao(cena, r.nome, {x, y}, {380, 112}, icone ? "" : r.texto, telas::chamar(c, r.op));
+        if (icone) telas::imagem(cena, "Icone", {0, 0}, {96, 96}, r.icone, 0, &b.gameObject());
     }
-    return telas::botaoTraduzido(cena, "botaoVoltar", {0, y - 150}, {440, 112}, "comum", chaveVoltar,
+    // Without a row of networks the way back takes its place.
+    return telas::botaoTraduzido(cena, "botaoVoltar", {0, mostrados ? y - 150 : y}, {440, 112}, "comum", chaveVoltar,
                                  telas::chamar(c, &Creditos::botaoVoltar), nullptr, TipoBotao::Primario);
 }
 

@@ -153,6 +153,7 @@ void construirCenaLoja(Scene& cena) {
 
     construirPopUp(cena, loja);
     loja.mensagensTutorial = {&caixaLoja(0), &caixaLoja(1)};
+    loja.mensagensRecusa = {&caixaRecusaLoja(0), &caixaRecusaLoja(1)};
     loja.somPositivo = &som("SomCompra", "purchase");
     loja.somNegativo = &som("SomRecusa", "refusal");
 }

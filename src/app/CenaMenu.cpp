@@ -3,6 +3,7 @@
 #include "ui/ComponentesTela.h"
 #include "ui/Configuracoes.h"
 #include "ui/Estilo.h"
+#include "ui/Textos.h"
 #include "ui/MenuInicial.h"
 #include "ui/ToqueLongo.h"
 #include "ui/TrilhasMusica.h"
@@ -45,7 +46,7 @@ void construirConfiguracoes(Scene& cena, MenuInicial& menu) {
                                               estilo::kFonteBotao, &som.gameObject());
     legendaSom.font = engine::Label::Font::Title;
 
-    auto& login = telas::botao(cena, "btnLogin", {300, 10}, {520, 112}, "Login",
+    auto& login = telas::botao(cena, "btnLogin", {300, 10}, {520, 112}, telas::texto("configuracoes", "login"),
                                telas::chamar(c, &Configuracoes::botaoLogar), &p);
     c.botaoGpgs = login.gameObject().ref<VisualBotao>();
     c.textoBotaoLogin = login.gameObject().ref<engine::Label>();

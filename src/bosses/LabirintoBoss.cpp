@@ -20,6 +20,7 @@
 #include "stage/TextoPosicionamento.h"
 #include "ui/Hud.h"
 #include "ui/HudFase.h"
+#include "ui/Textos.h"
 #include <cmath>
 
 using engine::GameObject;
@@ -30,6 +31,21 @@ const Template* templateOuNada(const std::string& path) {
     return path.empty() ? nullptr : &engine::Engine::current().templates().get(path);
 }
 Player* heroiDe(const engine::Ref<GameObject>& o) { return o ? o->getComponent<Player>() : nullptr; }
+
+// The texts of an arena are named after its first boss: "Bomberman", "Cobra" or
+// "Escudeiro"; empty when the placement text places none.
+std::string nomeDoBoss(const std::string& inimigos) {
+    try {
+        for (const EntradaPosicionamento& e : lerTextoPosicionamento(inimigos, "LabirintoBoss")) {
+            if (e.codigo == kBomberPrincipal) return "Bomberman";
+            if (e.codigo == kCabecaCobra) return "Cobra";
+            if (e.codigo == kEscudeiro) return "Escudeiro";
+        }
+    } catch (const std::exception&) {
+        // The build reads the same text and reports it; the card just goes without a hint.
+    }
+    return {};
+}
 } // namespace
 
 // --- Start and build ---
@@ -48,6 +64,9 @@ void LabirintoBoss::start() {
     const std::string& nome = telas::nomePorIdioma(labirintoAtual->nomePt, labirintoAtual->nomeEn,
                                                    labirintoAtual->nomeEs, pref::idiomaNomeEstagio());
     if (hudFase) hudFase->atualizarTextos(labirintoAtual->nivel, nome);
+    const std::string boss = nomeDoBoss(labirintoAtual->inimigos);
+    if (hudFase) hudFase->mostrarDica(boss.empty() ? std::string() : telas::texto("arenas", "dica" + boss));
+    if (hud) hud->definirNomeBoss(boss.empty() ? std::string() : telas::texto("arenas", "nome" + boss));
     invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });
     if (hud && dados.bossAtual) hud->atualizarNomeFase(dados.bossAtual->nivel);
     moedas = dados.moedas;

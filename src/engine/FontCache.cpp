@@ -1,6 +1,7 @@
 #include "engine/FontCache.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -75,6 +76,39 @@ FontCache::Text FontCache::render(SDL_Renderer* r, Role role, const std::string&
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     textures_[key] = {t, true};
     return t;
+}
+
+FontCache::Measure FontCache::measure(Role role, const std::string& utf8, int pixelSize, int wrapPx, int align) {
+    Measure m;
+    if (utf8.empty() || pixelSize <= 0) return m;
+    TTF_Font* f = font(role, pixelSize);
+    if (!f) return m;
+    TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color c{255, 255, 255, 255};
+    SDL_Surface* s = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(wrapPx))
+                                : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
+    if (!s) return m;
+    m.w = s->w;
+    m.h = s->h;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch));
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            if (a == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    if (x1 >= 0) m = {m.w, m.h, x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return m;
 }
 
 void FontCache::endFrame() {

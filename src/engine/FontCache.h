@@ -33,6 +33,13 @@ public:
     // align: 0 left, 1 centre, 2 right (for wrapped lines).
     Text render(SDL_Renderer* r, Role role, const std::string& utf8, int pixelSize, Color color, int wrapPx,
                 int align = 1);
+    // What render() would make of the same text, without a renderer: the picture's
+    // size and the box its inked pixels cover (ink empty when nothing is drawn).
+    struct Measure {
+        int w = 0, h = 0;
+        int inkX = 0, inkY = 0, inkW = 0, inkH = 0;  // top-left origin, in the picture
+    };
+    Measure measure(Role role, const std::string& utf8, int pixelSize, int wrapPx, int align = 1);
     // Drops textures not used since the previous call (once a drawn frame).
     void endFrame();
     void clear();

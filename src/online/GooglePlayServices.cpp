@@ -46,7 +46,7 @@ void GooglePlayServices::definirCliente(std::unique_ptr<ClienteJogos> cliente) {
 
 ClienteJogos* GooglePlayServices::cliente() { return gCliente.get(); }
 
-void GooglePlayServices::logar() {
+void GooglePlayServices::logar(std::function<void(bool)> aoConcluir) {
     // Broken identifiers are broken content: refused here, at the first sign-in.
     if (engine::Engine::exists())
         gIds = engine::Engine::current().assets().load<GPGSIds>(GPGSIds::kCaminho);
@@ -58,10 +58,11 @@ void GooglePlayServices::logar() {
     gCliente->ativarLogDepuracao();
     gCliente->tornarPlataformaAtiva();
     const uint64_t geracao = gGeracao;
-    gCliente->autenticar([geracao](bool sucesso, const std::string&) {
+    gCliente->autenticar([geracao, aoConcluir = std::move(aoConcluir)](bool sucesso, const std::string&) {
         if (geracao != gGeracao) return;
         gLogado = sucesso;
         if (sucesso && gCliente) gCliente->posicionarPopUpsNoTopo();
+        if (aoConcluir) aoConcluir(sucesso);
     });
 }
 

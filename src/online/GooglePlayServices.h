@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "online/ClienteJogos.h"
@@ -13,7 +14,9 @@ public:
     static GooglePlayServices& Instance();
 
     // Starts a sign-in; returns before the result arrives on a later frame.
-    static void logar();
+    // `aoConcluir`, when given, hears the result once it arrives (not when a sign-out
+    // came first).
+    static void logar(std::function<void(bool sucesso)> aoConcluir = {});
     static void deslogar();
     static bool isLogado();
 

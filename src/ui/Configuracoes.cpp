@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
+#include "ui/Textos.h"
 #include "ui/Typewriter.h"
 
 void Configuracoes::start() {
@@ -17,7 +18,7 @@ void Configuracoes::start() {
 void Configuracoes::ajustarBotaoLogin() {
     const bool logado = GooglePlayServices::isLogado();
     if (botaoGpgs) botaoGpgs->aplicar(statusBotoes[logado ? 1 : 0]);
-    if (textoBotaoLogin) textoBotaoLogin->text = logado ? "Logout" : "Login";
+    if (textoBotaoLogin) textoBotaoLogin->text = telas::texto("configuracoes", logado ? "logout" : "login");
 }
 
 void Configuracoes::ajustarBotaoSom() {
@@ -45,6 +46,7 @@ void Configuracoes::mudarIdioma(int32_t idioma) {
     selecionarIdioma(idioma);
     pref::definir(pref::kIdioma, idioma);
     Typewriter::mudarIdiomaDeTodos(scene());
+    ajustarBotaoLogin();
 }
 
 void Configuracoes::botaoLogar() {

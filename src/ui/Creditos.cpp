@@ -13,7 +13,8 @@ void Creditos::botaoVoltar() { telas::irViaLoading(fimDaPartida ? cenas::kGameOv
 void Creditos::abrir(std::string RedesSociais::*campo) {
     auto& eng = engine::Engine::current();
     auto redes = eng.assets().shared<RedesSociais>(RedesSociais::kCaminho);
-    eng.services().openUrl((*redes).*campo);
+    // A page that is not set has no button; nothing to open either way.
+    if (const std::string& url = (*redes).*campo; !url.empty()) eng.services().openUrl(url);
 }
 
 void Creditos::botaoTwitter() { abrir(&RedesSociais::twitter); }

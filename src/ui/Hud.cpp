@@ -113,7 +113,22 @@ engine::Vec2 Hud::posicaoCoracaoBoss(int32_t i, int32_t q) {
     return {float(40 * (i - h - f) + 10), 494};
 }
 
+void Hud::definirNomeBoss(const std::string& nome) {
+    if (auto* l = nomeBoss.get()) l->text = nome;
+}
+
 void Hud::criarCoracoesBoss(int32_t quantidade) {
+    // To the right of the hearts, level with them: below them the victory card
+    // would cut it, to the left lies the hero's panel.
+    if (auto* l = nomeBoss.get(); l && !l->text.empty() && quantidade > 0) {
+        if (auto* r = l->gameObject().getComponent<engine::UiRect>()) {
+            float direita = posicaoCoracaoBoss(0, quantidade).x;
+            for (int32_t i = 1; i < quantidade; ++i) direita = std::max(direita, posicaoCoracaoBoss(i, quantidade).x);
+            const float y = (posicaoCoracaoBoss(0, quantidade).y + posicaoCoracaoBoss(quantidade - 1, quantidade).y) / 2;
+            r->position = {direita + kFolgaNomeBoss + r->size.x / 2, y};
+        }
+        l->gameObject().setActive(true);
+    }
     if (coracaoBoss) {
         for (int32_t i = 0; i < quantidade; ++i) {
             engine::GameObject& coracao = instantiate(*coracaoBoss, {0, 0}, 0, superficie ? superficie.get() : &gameObject());

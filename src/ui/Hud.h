@@ -20,6 +20,7 @@ class Hud : public engine::Behaviour {
 public:
     static constexpr int kCoracoes = 5;
     static constexpr int kSegmentosAdrenalina = 6;
+    static constexpr float kFolgaNomeBoss = 36;  // canvas units from the last heart to the name
 
     // Every part is held by a handle: a part destroyed under the HUD reads empty.
     std::vector<engine::Ref<engine::Image>> coracoes;            // each slot carries an animator ("Ativo")
@@ -34,6 +35,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listaCoracoesBoss;
     std::array<engine::SpriteRef, 2> statusOlhoBoss;  // [0] closed (lost), [1] open
     engine::Ref<engine::Label> nomeFase;
+    engine::Ref<engine::Label> nomeBoss;
     engine::Ref<engine::Image> centroEnergia;
     bool desativarPausa = false;
     int32_t energiaMaxima = 0;  // 0 until the first bar update
@@ -55,6 +57,8 @@ public:
     void atualizarNomeFase(const std::string& nome);
     void btnPausa();
     void criarCoracoesBoss(int32_t quantidade);
+    // The name written beside the boss's hearts once they appear (none when empty).
+    void definirNomeBoss(const std::string& nome);
     void modificarVidaBoss(int32_t vidaBoss);
 
     // Full energy units an adrenaline amount reaches: 25, 58 and 99 are one, two

@@ -1,4 +1,5 @@
 #include "ui/HudFase.h"
+#include "engine/GameObject.h"
 #include "engine/Ui.h"
 
 void HudFase::start() { invoke("desativar", kDuracao, [this] { desativar(); }); }
@@ -10,6 +11,12 @@ void HudFase::update() {
 void HudFase::atualizarTextos(const std::string& numero, const std::string& nome) {
     if (nomeFase) nomeFase->text = nome;
     if (numeroFase) numeroFase->text = numero;
+}
+
+void HudFase::mostrarDica(const std::string& dica) {
+    if (!dicaFase) return;
+    dicaFase->text = dica;
+    (painelDica ? *painelDica : dicaFase->gameObject()).setActive(!dica.empty());
 }
 
 void HudFase::desativar() { gameObject().setActive(false); }

@@ -13,6 +13,9 @@ public:
 
     engine::Label* nomeFase = nullptr;
     engine::Label* numeroFase = nullptr;
+    // What to do in a boss arena; empty (and hidden) elsewhere.
+    engine::Label* dicaFase = nullptr;
+    engine::GameObject* painelDica = nullptr;
     // The card's picture; it steps aside while the game is paused so the pause
     // panel is never covered.
     engine::GameObject* cartao = nullptr;
@@ -22,4 +25,5 @@ public:
 
     void atualizarTextos(const std::string& numero, const std::string& nome);
     void desativar();
+    void mostrarDica(const std::string& dica);
 };

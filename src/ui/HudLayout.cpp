@@ -272,6 +272,10 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
     construirNomeFase(scene, superficie, hud);
     construirMoedasEChaves(scene, superficie, hud);
     construirBotaoPausa(scene, superficie, hud);
+    // Whose hearts they are; placed beside them when they are made.
+    GameObject& nomeBoss = ui(scene, "NomeBoss", &superficie, {300, 355}, {320, 44});
+    hud.nomeBoss = engine::refOf(&texto(nomeBoss, "", 38, kOuro, engine::Label::Align::Left, engine::Label::Font::Title));
+    nomeBoss.setActive(false);
     // Last, so it draws over everything else of the HUD.
     construirPainelPausa(scene, raiz, hud);
     return hud;
@@ -291,5 +295,13 @@ HudFase& construirHudFase(engine::Scene& scene) {
     fase.numeroFase = &texto(numero, "", 150, kOuro, engine::Label::Align::Center, engine::Label::Font::Title);
     GameObject& nome = ui(scene, "NomeFase", &cartao, {0, -25}, {900, 100});
     fase.nomeFase = &texto(nome, "", 76, Color::white(), engine::Label::Align::Center, engine::Label::Font::Title);
+    // The hint hangs under the card, on a strip of its own, only where there is one.
+    GameObject& faixa = ui(scene, "PainelDica", &cartao, {0, -175}, {1000, 130});
+    painel(faixa, Color::hex(0x262a36, 240));
+    GameObject& dica = ui(scene, "DicaFase", &faixa, {0, -175}, {940, 112});
+    fase.dicaFase = &texto(dica, "", 40, kCreme);
+    fase.dicaFase->wrap = true;
+    fase.painelDica = &faixa;
+    faixa.setActive(false);
     return fase;
 }

@@ -173,4 +173,16 @@ void Loja::abrirTutorial(int32_t id) {
     }
 }
 
+void Loja::abrirRecusa() {
+    const int32_t k = indexAtributoAtual;
+    const AtributoLoja* a = k >= 0 && size_t(k) < atributos.size() ? atributos[size_t(k)].get() : nullptr;
+    const size_t motivo = a && a->nivel >= a->nivelMaximo ? 1 : 0;
+    if (!mensagensRecusa[motivo]) return;
+    auto& caixa = scene().instantiate(*mensagensRecusa[motivo], {0, 0});
+    if (auto* t = caixa.getComponent<TutorialLoja>()) {
+        t->loja = engine::refOf(this);
+        caixa_ = engine::refOf(t);
+    }
+}
+
 void Loja::botaoMenu() { telas::irViaLoading(cenas::kMenu); }

@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::Label> nomeDoAtributoPopUp;
     engine::Ref<engine::Label> descricaoAtributo;
     std::array<const engine::Template*, 2> mensagensTutorial{};
+    // Why the guided purchase was refused: [0] too few coins, [1] the highest level.
+    std::array<const engine::Template*, 2> mensagensRecusa{};
     const engine::Template* somPositivo = nullptr;
     const engine::Template* somNegativo = nullptr;
     engine::Ref<engine::GameObject> destaqueMoedas;
@@ -55,6 +57,8 @@ public:
     void comprarMelhoria();
     void abrirDestaqueMoedas();
     void abrirTutorial(int32_t id);
+    // The guided purchase was refused: a box that says why, over the pop-up.
+    void abrirRecusa();
     void botaoMenu();
 
     // The vault ceiling of the save as last read.

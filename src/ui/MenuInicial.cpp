@@ -7,8 +7,10 @@
 #include "engine/Ui.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
+#include "ui/Aviso.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Configuracoes.h"
+#include "ui/Textos.h"
 #include "ui/ToqueLongo.h"
 #include "ui/Typewriter.h"
 
@@ -105,4 +107,14 @@ void MenuInicial::resetarDados() {
     arrumar();
 }
 
-void MenuInicial::logarGooglePlay() { GooglePlayServices::logar(); }
+void MenuInicial::logarGooglePlay() {
+    // The player hears what became of the press: already in, or the result when it comes.
+    if (GooglePlayServices::isLogado()) {
+        Aviso::mostrar(telas::texto("menu", "onlineJaConectado"));
+        return;
+    }
+    Aviso::mostrar(telas::texto("menu", "onlineConectando"));
+    GooglePlayServices::logar([](bool sucesso) {
+        Aviso::mostrar(telas::texto("menu", sucesso ? "onlineConectado" : "onlineFalhou"));
+    });
+}

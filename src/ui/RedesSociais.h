@@ -11,6 +11,7 @@ struct RedesSociais {
 
     static constexpr const char* kCaminho = "online/redes";
 
-    // Each address must be an http or https web address.
+    // Each address is an http or https web address, or empty (absent) when the
+    // page is not set: its button is then not shown. Placeholder hosts are refused.
     static RedesSociais fromJson(const nlohmann::json& j, const std::string& file);
 };

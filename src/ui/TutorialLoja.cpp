@@ -71,10 +71,15 @@ void TutorialLoja::abrirPopUpCompra() {
 }
 
 void TutorialLoja::comprarItem() {
-    if (auto* l = loja.get()) l->comprarMelhoria();
+    Loja* l = loja.get();
+    if (l) l->comprarMelhoria();
     // Set whether or not the coins covered the price: the introduction is over.
     pref::definir(pref::kTutorial2, 1);
+    // A purchase closes the pop-up; one still open was refused, and the player is told why.
+    if (l && l->popUpAberto()) l->abrirRecusa();
     fechar();
 }
+
+void TutorialLoja::entendido() { fechar(); }
 
 void TutorialLoja::abrirLoja() { telas::irViaLoading(cenas::kLoja); }

@@ -32,6 +32,8 @@ public:
     void abrirPopUpCompra();
     void comprarItem();
     void abrirLoja();
+    // Closes a box that only tells something (the refusal of the guided purchase).
+    void entendido();
 
 private:
     void mostrarEtapa(int32_t etapa);

@@ -45,7 +45,7 @@ TEST(RoboLoja, SpendsBankedCoinsThroughTheShopThenStartsTheNextRun) {
     Telas t;
     t.settings().setInt("Tutorial2", 0);
     SaveFile s;
-    s.moedas = 165;  // a heart (40), a celerity level (25), a potency level (70); 30 left, short of the next celerity (35)
+    s.moedas = 130;  // a heart (5), a celerity level (25), a potency level (70); 30 left, short of the next celerity (35)
     SaveSystem::SaveGame(s.nivelVidaMaxima, s.nivelAdrenalinaMaxima, s.nivelGanhoAdrenalina, s.nivelSorte,
                          s.quantidadeRevive, s.moedas, s.nivelCofre, s.fragmentoBoss1, s.fragmentoBoss2,
                          s.fragmentoBoss3);

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The sign-in button's two labels in the stored language.
+std::string entrar() { return telas::texto("configuracoes", "login"); }
+std::string sair() { return telas::texto("configuracoes", "logout"); }
+
 struct Painel : Telas {
     Configuracoes* config = nullptr;
     explicit Painel(std::function<void(engine::Settings&)> antes = {}) {
@@ -41,7 +45,7 @@ TEST(Configuracoes, PanelStartReadsTheStoredSettings) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(p.selecionado(i), i == c.botao) << i;
         EXPECT_EQ(p.eng->audio().volume(), c.som);
         EXPECT_EQ(p.somMostrado(), int(c.som));
-        EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
+        EXPECT_EQ(p.config->textoBotaoLogin->text, entrar());
     }
 }
 
@@ -78,6 +82,10 @@ TEST(Configuracoes, LanguageButtonsSwitchEveryTextAtOnce) {
     EXPECT_FALSE(p.selecionado(0));
     EXPECT_EQ(p.texto("Titulo"), telas::traducoes("configuracoes", "titulo")[2]);
     EXPECT_EQ(p.texto("btnJogar"), telas::traducoes("menu", "jogar")[2]) << "the menu behind follows too";
+    EXPECT_EQ(p.config->textoBotaoLogin->text, telas::traducoes("configuracoes", "login")[2]);
+    ASSERT_TRUE(p.clicar("btnIdioma1"));
+    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login") << "the sign-in label follows the language too";
+    ASSERT_TRUE(p.clicar("btnIdioma2"));
     p.segundos(1.0f);
     EXPECT_EQ(o.getComponent<engine::Label>()->text, "01") << "goes on writing, in the new language";
     p.clicar("btnFecharConfig");
@@ -87,31 +95,31 @@ TEST(Configuracoes, LanguageButtonsSwitchEveryTextAtOnce) {
     EXPECT_EQ(p.texto("btnSim"), telas::traducoes("menu", "resetSim")[2]) << "and the reset panel when it opens";
 }
 
-// A sign-in finishes later: the label reads "Login" right after the press and
+// A sign-in finishes later: the label reads "sign in" right after the press and
 // changes on the next press or the first show after the menu loads again.
 TEST(Configuracoes, LoginLabelFollowsTheSignInWhenTheMenuIsNextShown) {
     Painel p;
     p.abrir();
     ASSERT_TRUE(p.clicar("btnLogin"));
     EXPECT_EQ(p.online->autenticacoes, 1);
-    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
+    EXPECT_EQ(p.config->textoBotaoLogin->text, entrar());
     p.online->concluir(true);
-    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
+    EXPECT_EQ(p.config->textoBotaoLogin->text, entrar());
     p.clicar("btnFecharConfig");
     p.passos(1);
     p.abrir();
-    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login") << "shown again in the same menu: not read again";
+    EXPECT_EQ(p.config->textoBotaoLogin->text, entrar()) << "shown again in the same menu: not read again";
     p.clicar("btnFecharConfig");
     p.carregar(cenas::kMenu);
     p.passos(1);
     p.config = p.cena().findObjectOfType<Configuracoes>();
     p.abrir();
-    EXPECT_EQ(p.config->textoBotaoLogin->text, "Logout");
+    EXPECT_EQ(p.config->textoBotaoLogin->text, sair());
     EXPECT_EQ(p.config->botaoGpgs->aparencia.cor, p.config->statusBotoes[1].cor);
 
     ASSERT_TRUE(p.clicar("btnLogin"));  // signed in: signs out
     EXPECT_EQ(p.online->saidas, 1);
-    EXPECT_EQ(p.config->textoBotaoLogin->text, "Login");
+    EXPECT_EQ(p.config->textoBotaoLogin->text, entrar());
     EXPECT_EQ(p.config->botaoGpgs->aparencia.cor, p.config->statusBotoes[0].cor);
 }
 

@@ -3,9 +3,12 @@
 #include "online/ClienteGravador.h"
 #include "progress/CatalogoLoja.h"
 #include "progress/SaveSystem.h"
+#include "stage/EstagioTutorial.h"
 #include "ui/AtributoLoja.h"
 #include "ui/Loja.h"
+#include "ui/Textos.h"
 #include "ui/TutorialLoja.h"
+#include "ui/Typewriter.h"
 #include "../progress/SaveTestFolder.h"
 #include <gtest/gtest.h>
 
@@ -212,11 +215,47 @@ TEST(Loja, IntroductionForcesThePurchaseAndEndsEitherWay) {
         } else {
             EXPECT_EQ(t.disco(), antes);
             EXPECT_TRUE(t.destaqueVisivel());
+            // The refusal is explained in a box of its own, which the player dismisses.
+            ASSERT_NE(caixa("MensagemRecusaMoedas"), nullptr);
+            EXPECT_TRUE(t.loja->tutorialAberto());
+            auto* recusa = caixa("MensagemRecusaMoedas")->getComponent<TutorialLoja>();
+            ASSERT_EQ(recusa->textos.size(), 1u);
+            for (int i = 0; i < 3 && !recusa->botaoVisivel(); ++i) {
+                t.eng->input().press(engine::Key::Enter);
+                t.passos(1);
+            }
+            EXPECT_EQ(recusa->textos[0]->texto->text, telas::texto("loja", "recusaMoedas"));
+            t.eng->input().press(engine::Key::Escape);
+            t.passos(1);
+            EXPECT_EQ(t.loja->indexAtributoAtual, 0) << "Escape waits for the box";
+            ASSERT_TRUE(recusa->botaoVisivel());
+            t.eng->input().press(engine::Key::Enter);  // its button has the focus
+            t.passos(2);
+            EXPECT_EQ(caixa("MensagemRecusaMoedas"), nullptr);
             t.eng->input().press(engine::Key::Escape);  // now the pop-up closes
             t.passos(1);
             EXPECT_EQ(t.loja->indexAtributoAtual, -1);
+            EXPECT_EQ(t.disco(), antes);
         }
     }
+}
+
+// The guided purchase is within reach of a player fresh from the tutorial who died
+// before the first vault of the run: what the tutorial's coins bank covers the first
+// Fortitude level.
+TEST(Loja, TheTutorialBanksEnoughForTheGuidedPurchase) {
+    Compras t;
+    auto& assets = t.eng->assets();
+    const auto& tutorial = assets.load<EstagioTutorial>(EstagioTutorial::kRegistro);
+    int moedas = 0, cofres = 0;
+    for (size_t at = tutorial.itens.find('{'); at != std::string::npos; at = tutorial.itens.find('{', at + 1)) {
+        const std::string grupo = tutorial.itens.substr(at + 1, tutorial.itens.find('}', at) - at - 1);
+        const std::string codigo = grupo.substr(grupo.rfind(',') + 1);
+        moedas += codigo == "11";
+        cofres += codigo == "12";
+    }
+    ASSERT_GT(cofres, 0) << "the tutorial banks through its vault";
+    EXPECT_LE(t.entrada(0).precoPorNivel[0], moedas) << "the tutorial banks " << moedas << " coins";
 }
 
 // The game-over box (while the introduction is due) writes its text, then its

@@ -1,6 +1,7 @@
 #include "TelasFixture.h"
 #include "core/Cenas.h"
 #include "progress/SaveSystem.h"
+#include "ui/Aviso.h"
 #include "ui/Configuracoes.h"
 #include "ui/MenuInicial.h"
 #include "ui/Textos.h"
@@ -155,6 +156,47 @@ TEST(MenuInicial, PanelsTakeThePointerAndEscapeClosesThem) {
     m.passos(2);
     EXPECT_FALSE(config->gameObject().activeSelf());
     EXPECT_TRUE(m.clicar("btnJogar"));
+}
+
+} // namespace
+
+namespace {
+
+// The menu's sign-in button says what became of the press, in the player's
+// language: a sign-in under way and then its result, or that he is already in.
+TEST(MenuInicial, SignInSaysWhatHappened) {
+    for (bool sucesso : {true, false}) {
+        Telas t;
+        t.settings().setInt("Idioma", 2);
+        t.carregar(cenas::kMenu);
+        t.passos(1);
+        std::vector<std::string> vistos;
+        auto olhar = [&](float segundos) {
+            for (int i = 0; i < int(segundos * 60); ++i) {
+                t.passos(1);
+                const std::string agora = Aviso::atual() ? Aviso::atual()->texto() : std::string();
+                if (!agora.empty() && (vistos.empty() || vistos.back() != agora)) vistos.push_back(agora);
+            }
+        };
+        auto linha = [](const char* chave) { return telas::traducoes("menu", chave)[2]; };
+        ASSERT_TRUE(t.clicar("btnOnline"));
+        EXPECT_EQ(t.online->autenticacoes, 1);
+        olhar(0.5f);
+        t.online->concluir(sucesso);
+        olhar(2 * Aviso::kSegundos + 1);
+        EXPECT_EQ(vistos, (std::vector<std::string>{linha("onlineConectando"),
+                                                    linha(sucesso ? "onlineConectado" : "onlineFalhou")}));
+        vistos.clear();
+        ASSERT_TRUE(t.clicar("btnOnline"));
+        olhar(Aviso::kSegundos + 1);
+        if (sucesso) {
+            EXPECT_EQ(t.online->autenticacoes, 1) << "already in: no second sign-in";
+            EXPECT_EQ(vistos, std::vector<std::string>{linha("onlineJaConectado")});
+        } else {
+            EXPECT_EQ(t.online->autenticacoes, 2) << "a failed sign-in may be tried again";
+            EXPECT_EQ(vistos, std::vector<std::string>{linha("onlineConectando")});
+        }
+    }
 }
 
 } // namespace

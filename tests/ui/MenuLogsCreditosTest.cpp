@@ -3,6 +3,8 @@
 #include "progress/SaveSystem.h"
 #include "ui/MenuLogs.h"
 #include "ui/RedesSociais.h"
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -56,18 +58,51 @@ TEST(MenuLogs, NoDeathsYet) {
     }
 }
 
-TEST(Creditos, NetworkButtonsOpenTheConfiguredAddresses) {
-    for (int cena : {cenas::kCreditos, cenas::kCreditosFinais}) {
-        Telas t;
-        t.carregar(cena);
-        t.passos(1);
-        for (const char* b : {"botaoTwitter", "botaoFacebook", "botaoInstagram"}) ASSERT_TRUE(t.clicar(b));
-        auto redes = t.eng->assets().load<RedesSociais>(RedesSociais::kCaminho);
-        EXPECT_EQ(t.eng->services().openedUrls(),
-                  (std::vector<std::string>{redes.twitter, redes.facebook, redes.instagram}));
-        ASSERT_TRUE(t.clicar("botaoVoltar"));
-        // After the last boss the way out closes the run on the game-over screen.
-        EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cena == cenas::kCreditos ? cenas::kMenu : cenas::kGameOver);
+// A network button is shown only for a page set in content, the shown ones stay
+// centred, and each opens its own address; the shipped content sets none.
+TEST(Creditos, NetworkButtonsOpenTheConfiguredAddressesAndUnsetOnesAreHidden) {
+    const struct {
+        const char* redes;  // laid over the content; empty: the shipped record
+        std::vector<std::string> botoes;
+        std::vector<float> xs;
+    } casos[] = {
+        {"", {}, {}},
+        {R"({"twitter": "https://twitter.com/labirinto", "instagram": "https://instagram.com/labirinto"})",
+         {"botaoTwitter", "botaoInstagram"}, {-210, 210}},
+        {R"({"twitter": "", "facebook": "https://facebook.com/labirinto", "instagram": ""})", {"botaoFacebook"}, {0}},
+        {R"({"twitter": "https://t.co/a", "facebook": "https://f.co/b", "instagram": "https://i.co/c"})",
+         {"botaoTwitter", "botaoFacebook", "botaoInstagram"}, {-420, 0, 420}},
+    };
+    for (const auto& c : casos) {
+        for (int cena : {cenas::kCreditos, cenas::kCreditosFinais}) {
+            Telas t;
+            if (*c.redes) {
+                std::filesystem::create_directories(t.overlay.path / "online");
+                std::ofstream(t.overlay.path / "online" / "redes.json") << c.redes;
+            }
+            t.carregar(cena);
+            t.passos(1);
+            auto redes = t.eng->assets().load<RedesSociais>(RedesSociais::kCaminho);
+            std::vector<std::string> esperados;
+            for (const char* b : {"botaoTwitter", "botaoFacebook", "botaoInstagram"}) {
+                const auto at = std::find(c.botoes.begin(), c.botoes.end(), b);
+                if (at == c.botoes.end()) {
+                    EXPECT_EQ(t.objetoMesmoOculto(b), nullptr) << c.redes << ": " << b;
+                    continue;
+                }
+                auto* rect = t.objeto(b)->getComponent<engine::UiRect>();
+                EXPECT_EQ(rect->position.x, c.xs[size_t(at - c.botoes.begin())]) << c.redes << ": " << b;
+                ASSERT_TRUE(t.clicar(b)) << c.redes << ": " << b;
+                const std::string nome = b;
+                esperados.push_back(nome == "botaoTwitter" ? redes.twitter : nome == "botaoFacebook" ? redes.facebook
+                                                                                                 : redes.instagram);
+            }
+            EXPECT_EQ(t.eng->services().openedUrls(), esperados) << c.redes;
+            for (const auto& u : t.eng->services().openedUrls()) EXPECT_FALSE(u.empty());
+            ASSERT_TRUE(t.clicar("botaoVoltar"));
+            // After the last boss the way out closes the run on the game-over screen.
+            EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cena == cenas::kCreditos ? cenas::kMenu : cenas::kGameOver);
+        }
     }
 }
 
@@ -75,7 +110,10 @@ TEST(Creditos, AddressesMustBeWebAddresses) {
     const struct {
         const char* json;
         const char* falta;
-    } casos[] = {{R"({"facebook": "https://a", "instagram": "https://b"})", "field 'twitter'"},
+    } casos[] = {{R"({"twitter": "https://example.com/labirinto", "instagram": "https://b"})", "placeholder host"},
+                 {R"({"facebook": "https://www.EXAMPLE.org/x"})", "placeholder host"},
+                 {R"({"instagram": "http://user@pages.test:8080/x"})", "placeholder host"},
+                 {R"({"twitter": "https:///path"})", "field 'twitter'"},
                  {R"({"twitter": "file:///etc/passwd", "facebook": "https://a", "instagram": "https://b"})", "field 'twitter'"},
                  {R"({"twitter": "https://a", "facebook": 3, "instagram": "https://b"})", "field 'facebook'"},
                  {R"({"twitter": "https://a", "facebook": "https://b", "instagram": "https://x y"})", "field 'instagram'"},

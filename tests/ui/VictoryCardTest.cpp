@@ -131,3 +131,68 @@ TEST(VictoryCard, BossCardSavesItsFragmentAndHandsItselfBack) {
 }
 
 } // namespace
+
+#include "app/Tipos.h"
+#include "engine/PixelArt.h"
+#include "engine/Template.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/Ui.h"
+#include <filesystem>
+
+namespace {
+
+// How much of a frame is a puff or a flash: the share of its coloured (not ink)
+// pixels that are white or cream. A boss, beaten or not, wears its own colours.
+double parteBranca(const engine::PixelSprite& figura, int quadro, const engine::Palette& paleta) {
+    const engine::Rgba tinta = *paleta.find("ink"), branco = *paleta.find("white"), creme = *paleta.find("cream");
+    int cor = 0, brancas = 0;
+    for (int y = 0; y < figura.frameHeight; ++y)
+        for (int x = 0; x < figura.frameWidth; ++x) {
+            const engine::Rgba c = figura.at(quadro, x, y);
+            if (!c.a || c == tinta) continue;
+            ++cor;
+            brancas += c == branco || c == creme;
+        }
+    return cor ? double(brancas) / cor : 1;
+}
+
+// Each boss's victory card shows that boss beaten, as the snake's does, and not
+// the white puffs or flash of its death.
+TEST(VictoryCard, EachBossCardShowsTheBeatenBoss) {
+    testsupport::TempDir dados;
+    auto eng = testsupport::motorTeste(dados.path, {}, std::nullopt, true);
+    app::registrarTipos(eng->templates());
+    const std::filesystem::path pasta = std::filesystem::path(LABIRINTO_SOURCE_CONTENT) / "sprites";
+    const auto sprites = engine::PixelArt::loadFolder(pasta);
+    const auto paleta = engine::PixelArt::loadPalette(pasta);
+    auto sprite = [&](const std::string& nome) -> const engine::PixelSprite* {
+        for (const auto& s : sprites)
+            if (s.name == nome) return &s;
+        return nullptr;
+    };
+    const struct {
+        const char* card;
+        const char* prefixo;  // the boss's own sprites
+    } casos[] = {{"Templates/VictoryCardBomber", "boss_bomber_"},
+                 {"Templates/VictoryCardCobra", "snake_"},
+                 {"Templates/VictoryCardEscudeiro", "boss_squire_"}};
+    for (const auto& c : casos) {
+        auto& o = eng->scene().instantiate(eng->templates().get(c.card), {0, 0});
+        const engine::Image* figura = nullptr;
+        std::vector<engine::GameObject*> pilha{&o};
+        while (!pilha.empty()) {
+            engine::GameObject* g = pilha.back();
+            pilha.pop_back();
+            if (auto* img = g->getComponent<engine::Image>(); img && !img->sprite.empty()) figura = img;
+            for (size_t i = 0; i < g->childCount(); ++i) pilha.push_back(g->child(i));
+        }
+        ASSERT_NE(figura, nullptr) << c.card;
+        EXPECT_EQ(figura->sprite.rfind(c.prefixo, 0), 0u) << c.card << " shows " << figura->sprite;
+        const auto* s = sprite(figura->sprite);
+        ASSERT_NE(s, nullptr) << c.card << ": " << figura->sprite;
+        EXPECT_LT(parteBranca(*s, figura->frame, paleta), 0.25)
+            << c.card << " shows " << figura->sprite << " frame " << figura->frame;
+    }
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "TelasFixture.h"
+#include "core/Cenas.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
+#include "engine/FontCache.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "progress/DadosPartida.h"
+#include "ui/GameOver.h"
+#include "ui/Loja.h"
+#include "ui/MenuInicial.h"
+#include "ui/TutorialLoja.h"
+#include "ui/Typewriter.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window shapes the screens are drawn on: 16:9 and 19.5:9 held either way, and 4:3.
+struct Forma {
+    int w, h;
+};
+constexpr Forma kFormas[] = {{1920, 1080}, {1080, 1920}, {2340, 1080}, {1080, 2340}, {1440, 1080}};
+
+// What a label shows once its text is written out: a typewriter's whole text in the
+// stored language, without its notation; else the label's own text.
+std::string textoFinal(engine::GameObject& o, const engine::Label& l) {
+    auto* tw = o.getComponent<Typewriter>();
+    if (!tw) return l.text;
+    std::string s = telas::textoDaLista(tw->textosIdiomas, pref::idiomaTextos());
+    for (const std::string& de : {std::string("\xC2\xAC"), std::string("\\n")}) {
+        const std::string para = de == "\\n" ? "\n" : "";
+        for (size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + para.size())) s.replace(at, de.size(), para);
+    }
+    return s;
+}
+
+// Every label of the scene, hidden ones too (a panel that opens later must fit as
+// well), drawn as the renderer draws it on a window of the given shape: the inked
+// pixels must stay inside the label's box, within its border when it has one.
+void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string& onde,
+               std::vector<std::string>& faltas) {
+    for (const Forma& f : kFormas) {
+        const float s = engine::Renderer::viewportFor(f.w, f.h).scale();
+        for (auto& op : cena.objects()) {
+            engine::GameObject& o = *op;
+            if (o.destroyed()) continue;
+            auto* l = o.getComponent<engine::Label>();
+            auto* rect = o.getComponent<engine::UiRect>();
+            if (!l || !rect) continue;
+            const std::string texto = textoFinal(o, *l);
+            if (texto.empty()) continue;
+            const engine::Rect r = rect->canvasRect();
+            const float w = r.w * s, h = r.h * s;
+            const int px = std::max(1, int(std::lround(l->size * s)));
+            const int wrap = l->wrap ? std::max(1, int(w)) : 0;
+            const int align = l->align == engine::Label::Align::Left ? 0 : l->align == engine::Label::Align::Right ? 2 : 1;
+            const auto role = l->font == engine::Label::Font::Title ? engine::FontCache::Role::Title
+                                                                     : engine::FontCache::Role::Body;
+            const auto m = fontes.measure(role, texto, px, wrap, align);
+            if (m.inkW == 0) continue;
+            // Where the picture lands in the box, as the renderer places it.
+            const float x = align == 1 ? (w - m.w) / 2 : align == 2 ? w - m.w : 0;
+            const float y = std::round((h - m.h) / 2);
+            float margem = 0;
+            if (auto* img = o.getComponent<engine::Image>(); img && img->borderWidth > 0 && img->borderColor.a > 0)
+                margem = img->borderWidth * s;
+            const float x0 = std::round(x) + float(m.inkX), x1 = x0 + float(m.inkW);
+            const float y0 = y + float(m.inkY), y1 = y0 + float(m.inkH);
+            const float folga = 1;  // rounding of the placement
+            if (x0 < margem - folga || x1 > w - margem + folga || y0 < margem - folga || y1 > h - margem + folga) {
+                std::ostringstream os;
+                os << onde << ", " << f.w << "x" << f.h << ": '" << o.name << "' \"" << texto << "\" inks "
+                   << m.inkW << "x" << m.inkH << " px (" << x0 << ".." << x1 << ", " << y0 << ".." << y1
+                   << ") in a box of " << int(w) << "x" << int(h) << " px";
+                if (margem > 0) os << " with a " << margem << " px border";
+                faltas.push_back(os.str());
+            }
+        }
+    }
+}
+
+struct Tela {
+    const char* nome;
+    int cena;
+    int tutorial2;
+    // Opens what the screen shows later (panels, pop-ups), measuring each state.
+    std::function<void(Telas&, const std::function<void(const std::string&)>&)> abrir;
+    int estagio = 0;  // a boss arena: the stage whose boss it holds
+};
+
+TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape) {
+    engine::FontCache fontes;
+    if (!fontes.available()) GTEST_SKIP() << "no font on this system";
+    const std::vector<Tela> telasJogo = {
+        {"splash", cenas::kSplash, 1, nullptr},
+        {"menu", cenas::kMenu, 1,
+         [](Telas& t, auto medir) {
+             auto* m = t.cena().findObjectOfType<MenuInicial>();
+             ASSERT_NE(m, nullptr);
+             m->abrirConfiguracoes();
+             t.passos(2);
+             medir("settings panel");
+         }},
+        {"stage select", cenas::kSelecaoFases, 1, nullptr},
+        {"opening story", cenas::kHistoria, 1, nullptr},
+        {"death log", cenas::kRegistroMortes, 1, nullptr},
+        {"credits", cenas::kCreditos, 1, nullptr},
+        {"closing credits", cenas::kCreditosFinais, 1, nullptr},
+        {"game over", cenas::kGameOver, 1, nullptr},
+        {"game over, first time", cenas::kGameOver, 0, nullptr},
+        {"shop", cenas::kLoja, 1,
+         [](Telas& t, auto medir) {
+             auto* loja = t.cena().findObjectOfType<Loja>();
+             ASSERT_NE(loja, nullptr);
+             for (int32_t k = 0; k <= Loja::kAnima; ++k) {
+                 loja->AbrirPopUp(k);
+                 t.passos(1);
+                 medir("pop-up " + std::to_string(k));
+                 loja->fecharPopUp();
+             }
+         }},
+        {"shop, first time", cenas::kLoja, 0,
+         [](Telas& t, auto medir) {
+             auto* loja = t.cena().findObjectOfType<Loja>();
+             ASSERT_NE(loja, nullptr);
+             loja->AbrirPopUp(0);
+             t.passos(2);
+             medir("guided pop-up");
+             // No coins banked: the guided purchase is refused and says why.
+             auto* caixa = t.objeto("MensagemLoja1");
+             ASSERT_NE(caixa, nullptr);
+             caixa->getComponent<TutorialLoja>()->comprarItem();
+             t.passos(2);
+             ASSERT_NE(t.objeto("MensagemRecusaMoedas"), nullptr);
+             medir("refusal box");
+             t.cena().instantiate(*loja->mensagensRecusa[1], {0, 0});
+             t.passos(2);
+             medir("highest-level box");
+         }},
+        {"stage", cenas::kEstagio, 1, nullptr},
+        {"tutorial", cenas::kTutorial, 1, nullptr},
+        {"bomber's arena", cenas::kBoss, 1, nullptr},
+        {"snake's arena", cenas::kBoss, 1, nullptr, 18},
+        {"squire's arena", cenas::kBoss, 1, nullptr, 27},
+    };
+    std::vector<std::string> faltas;
+    for (const Tela& tela : telasJogo) {
+        for (int idioma = 0; idioma < 3; ++idioma) {
+            Telas t(true, 1920, 1080);
+            pref::definir(pref::kIdioma, idioma);
+            pref::definir(pref::kTutorial2, tela.tutorial2);
+            pref::definir(pref::kPassouTutorial, 1);
+            if (tela.estagio) DadosPartida::Instance().escolherBossDoEstagio(tela.estagio);
+            t.carregar(tela.cena);
+            t.passos(3);
+            const std::string onde = std::string(tela.nome) + " in language " + std::to_string(idioma);
+            medirCena(t.cena(), fontes, onde, faltas);
+            if (tela.abrir)
+                tela.abrir(t, [&](const std::string& estado) { medirCena(t.cena(), fontes, onde + ", " + estado, faltas); });
+        }
+    }
+    std::string todas;
+    for (const auto& f : faltas) todas += "\n  " + f;
+    EXPECT_TRUE(faltas.empty()) << faltas.size() << " labels spill out of their boxes:" << todas;
+}
+
+} // namespace
