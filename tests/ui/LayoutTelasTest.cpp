@@ -91,6 +91,7 @@ struct Tela {
     // Opens what the screen shows later (panels, pop-ups), measuring each state.
     std::function<void(Telas&, const std::function<void(const std::string&)>&)> abrir;
     int estagio = 0;  // a boss arena: the stage whose boss it holds
+    bool vencido = false;  // the run closed by beating the last boss
 };
 
 TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape) {
@@ -113,6 +114,7 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
         {"closing credits", cenas::kCreditosFinais, 1, nullptr},
         {"game over", cenas::kGameOver, 1, nullptr},
         {"game over, first time", cenas::kGameOver, 0, nullptr},
+        {"game over, game won", cenas::kGameOver, 0, nullptr, 0, true},
         {"shop", cenas::kLoja, 1,
          [](Telas& t, auto medir) {
              auto* loja = t.cena().findObjectOfType<Loja>();
@@ -156,6 +158,7 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
             pref::definir(pref::kTutorial2, tela.tutorial2);
             pref::definir(pref::kPassouTutorial, 1);
             if (tela.estagio) DadosPartida::Instance().escolherBossDoEstagio(tela.estagio);
+            DadosPartida::Instance().jogoVencido = tela.vencido;
             t.carregar(tela.cena);
             t.passos(3);
             const std::string onde = std::string(tela.nome) + " in language " + std::to_string(idioma);
