@@ -25,7 +25,14 @@ TabelaTextos TabelaTextos::fromJson(const nlohmann::json& j, const std::string& 
 
 namespace telas {
 
+namespace {
+std::set<std::pair<std::string, std::string>>* gPedidos = nullptr;
+} // namespace
+
+void gravarPedidos(std::set<std::pair<std::string, std::string>>* destino) { gPedidos = destino; }
+
 TabelaTextos::Traducoes traducoes(const std::string& tabela, const std::string& chave) {
+    if (gPedidos) gPedidos->emplace(tabela, chave);
     auto t = engine::Engine::current().assets().shared<TabelaTextos>("textos/" + tabela);
     auto it = t->textos.find(chave);
     if (it != t->textos.end()) return it->second;
@@ -47,6 +54,12 @@ constexpr ChavePedida kChavesPedidas[] = {
 #include "ChavesTextos.inc"
 };
 } // namespace
+
+std::vector<std::pair<std::string, std::string>> chavesPedidasPeloCodigo() {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (const ChavePedida& c : kChavesPedidas) v.emplace_back(c.tabela, c.chave);
+    return v;
+}
 
 std::vector<std::string> problemasChavesTextos() {
     auto& assets = engine::Engine::current().assets();
