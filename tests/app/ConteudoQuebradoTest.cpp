@@ -188,9 +188,12 @@ TEST(ConteudoQuebrado, EveryCaseIsToldByTheCheckOnALineNamingItsFileAndRefusedAt
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(eng->scenes().current(), cenas::kMenu);
         EXPECT_NE(err.find(c.regra), std::string::npos) << err;
-        ASSERT_NE(Aviso::atual(), nullptr);
+        if (!Aviso::atual()) {
+            ADD_FAILURE() << "the player was not told";
+            continue;
+        }
         EXPECT_NE(Aviso::atual()->texto().find(arquivo), std::string::npos) << Aviso::atual()->texto();
-        for (int i = 0; i < 30; ++i) ASSERT_NO_THROW(eng->step());
+        for (int i = 0; i < 30; ++i) EXPECT_NO_THROW(eng->step());
         EXPECT_EQ(eng->scenes().current(), cenas::kMenu);
     }
 }
