@@ -134,6 +134,11 @@ std::vector<Caso> casos() {
          "entradas[2]: nivelMaximo 10 is beyond the attribute table's last level", cenas::kLoja},
         {"shop picture", "Loja/Atributos", [](json& j) { j["entradas"][0]["niveisSprite"][1] = "nao_existe"; },
          "entradas[0]: niveisSprite[1]: sprite 'nao_existe' does not exist", cenas::kLoja},
+        {"animation sprite", "animations/scaly",
+         [](json& j) { j["states"]["Parado"]["sprite"]["values"][1] = "nao_existe"; },
+         "state 'Parado': sprite 'nao_existe' does not exist", cenas::kEstagio},
+        {"animation frame", "animations/scaly", [](json& j) { j["states"]["Parado"]["frames"] = {99}; },
+         "state 'Parado': ", cenas::kEstagio},
         // A text the code asks for.
         {"text key missing", "textos/loja", [](json& j) { j.erase("titulo"); },
          "loja.json: key 'titulo' missing; the game asks for it", kInicio},
