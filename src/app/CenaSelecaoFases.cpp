@@ -18,7 +18,7 @@ void construirTrancado(engine::Scene& cena, GameObject& cartao, int k) {
     GameObject& trancado = telas::elemento(cena, "Trancado", {0, 0}, {520, 640}, &cartao);
     if (telas::temSprite("ui_lock")) telas::imagem(cena, "Cadeado", {0, 90}, {192, 192}, "ui_lock", 0, &trancado);
     else telas::painel(cena, "Cadeado", {0, 90}, {192, 192}, &trancado, estilo::vazio());
-    auto& dica = telas::rotuloTraduzido(cena, "Dica", {0, -150}, {440, 200}, "selecao", "bloqueado" + std::to_string(k),
+    auto& dica = telas::rotuloTraduzido(cena, "Dica", {0, -150}, {440, 200}, "selecao", k == 1 ? "bloqueado1" : "bloqueado2",
                                         estilo::kFontePequena, &trancado);
     dica.color = estilo::textoSuave();
 }

@@ -8,6 +8,13 @@
 #include "app/StateDump.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
+#include "app/CenaTutorial.h"
+#include "bosses/VerificadorArena.h"
+#include "progress/CatalogoLoja.h"
+#include "stage/ArteEstagio.h"
+#include "stage/Estagio.h"
+#include "stage/EstagioTutorial.h"
+#include "tutorial/VerificadorTutorial.h"
 #include "progress/DadosPartida.h"
 #include "core/Avisos.h"
 #include "core/Cenas.h"
@@ -47,21 +54,55 @@ std::filesystem::path Game::findContent() {
 
 void Game::registerScenes() { registrarCenas(engine::Engine::current().scenes()); }
 
+namespace {
+
+// What the scene just built will read: the records a check can refuse before
+// anything of the scene has started. One line per fault.
+std::vector<std::string> problemasDaCena(int cena) {
+    auto& eng = engine::Engine::current();
+    auto& assets = eng.assets();
+    std::vector<std::string> faltas;
+    try {
+        // The tutorial scene plays a normal stage until the tutorial exists.
+        if (cena == cenas::kEstagio || cena == cenas::kTutorial) {
+            const Estagio& e = DadosPartida::Instance().lerEstagioNormal();
+            const std::string nome = "Estagio " + std::to_string(DadosPartida::Instance().estagioAtual);
+            verificarArteEstagio(e, nome, faltas, verificaModeloSimples());
+            modeloSao(verificaModeloSimples(), e.cofre, nome + ": cofre", faltas);
+        }
+        if (cena == cenas::kTutorial) {
+            const auto e = assets.load<EstagioTutorial>(EstagioTutorial::kRegistro);
+            const auto p = assets.shared<PartesTutorial>(kPartesTutorial);
+            for (auto& f : problemasTutorial(e, assets.displayName(EstagioTutorial::kRegistro), *p,
+                                             assets.displayName(kPartesTutorial), verificaModeloSimples()))
+                faltas.push_back(f);
+        }
+        if (cena == cenas::kBoss) {
+            const EstagioBoss& b = DadosPartida::Instance().lerEstagioBoss();
+            for (auto& f : problemasArena(b, b.arquivo, verificaModeloSimples())) faltas.push_back(f);
+        }
+        if (cena == cenas::kLoja)
+            for (auto& f : problemasLoja()) faltas.push_back(f);
+    } catch (const engine::ContentError& e) {
+        faltas.push_back(e.what());
+    }
+    return faltas;
+}
+
+} // namespace
+
 void Game::onSceneLoaded() {
     mostrarAvisosPendentes();
     auto& eng = engine::Engine::current();
-    // The tutorial scene plays a normal stage until the tutorial exists.
-    const int cena = eng.scenes().current();
-    if (cena != cenas::kEstagio && cena != cenas::kTutorial) return;
-    try {
-        DadosPartida::Instance().lerEstagioNormal();
-    } catch (const engine::ContentError& e) {
-        // Nothing of the stage has started yet, so nothing is lost by leaving it.
-        std::cerr << "labirinto: " << e.what() << "\n";
-        Aviso::mostrar(e.what());
-        eng.scenes().load(cenas::kMenu);
-        eng.scenes().apply(eng.scene());
-    }
+    std::vector<std::string> faltas;
+    if (auto falha = tomarFalhaConstrucao(); !falha.empty()) faltas.push_back(falha);
+    else faltas = problemasDaCena(eng.scenes().current());
+    if (faltas.empty()) return;
+    // Nothing of the scene has started yet, so nothing is lost by leaving it.
+    for (const auto& f : faltas) std::cerr << "labirinto: " << f << "\n";
+    Aviso::mostrar(telas::texto("comum", "conteudoRecusado") + faltas.front());
+    eng.scenes().load(cenas::kMenu);
+    eng.scenes().apply(eng.scene());
 }
 
 int Game::run() {
@@ -141,6 +182,11 @@ int Game::loop(Reprodutor* reprodutor) {
     // A repaired save or log is told on the first screen that can show it.
     eng.scenes().onLoaded = &Game::onSceneLoaded;
     avisos::definirExibidor(&Aviso::mostrar);
+    // A text the code asks for and the tables lack is told before the first screen.
+    if (const auto faltas = telas::problemasChavesTextos(); !faltas.empty()) {
+        for (const auto& f : faltas) std::cerr << "labirinto: " << f << "\n";
+        Aviso::mostrar(telas::texto("comum", "conteudoRecusado") + faltas.front());
+    }
     StateDump::addContributor(despejarEstagio);
     StateDump::addContributor(despejarLoja);
     // A stage number, and the bot, mean the stage scene unless a scene is named.

@@ -5,11 +5,43 @@
 #include "app/CenaTutorial.h"
 #include "app/ShowcaseScene.h"
 #include "core/Cenas.h"
+#include "engine/ContentError.h"
 #include "engine/SceneManager.h"
+#include <utility>
 
 namespace app {
 
-void registrarCenas(engine::SceneManager& scenes) {
+namespace {
+
+std::string gFalhaConstrucao;
+
+// The menu is where a refused scene leads, so its own fault still ends the program.
+// Without the game's hook to tell it (a test building scenes), the fault is thrown.
+engine::SceneManager::Builder protegida(engine::SceneManager& gerente, engine::SceneManager::Builder construir) {
+    return [&gerente, construir = std::move(construir)](engine::Scene& cena) {
+        gFalhaConstrucao.clear();
+        try {
+            construir(cena);
+        } catch (const engine::ContentError& e) {
+            if (!gerente.onLoaded) throw;
+            gFalhaConstrucao = e.what();
+        }
+    };
+}
+
+struct Protegidas {
+    engine::SceneManager& scenes;
+    void add(int numero, const std::string& caminho, engine::SceneManager::Builder construir) {
+        scenes.add(numero, caminho, numero == cenas::kMenu ? std::move(construir) : protegida(scenes, std::move(construir)));
+    }
+};
+
+} // namespace
+
+std::string tomarFalhaConstrucao() { return std::exchange(gFalhaConstrucao, {}); }
+
+void registrarCenas(engine::SceneManager& gerente) {
+    Protegidas scenes{gerente};
     scenes.add(cenas::kSplash, "Scenes/Splash", construirCenaSplash);
     scenes.add(cenas::kEstagio, "Scenes/Labirinto", construirCenaEstagio);
     scenes.add(cenas::kBoss, "Scenes/LabirintoBoss", construirCenaBoss);
@@ -25,7 +57,7 @@ void registrarCenas(engine::SceneManager& scenes) {
     scenes.add(kCenaVitrine, "Scenes/Showcase", buildShowcaseScene);
     scenes.add(cenas::kTutorial, "Scenes/Tutorial", construirCenaTutorial);
     // A number the game does not have goes to the main menu, else to the stage.
-    scenes.setFallbacks({cenas::kMenu, cenas::kEstagio, kCenaInicial});
+    gerente.setFallbacks({cenas::kMenu, cenas::kEstagio, kCenaInicial});
 }
 
 } // namespace app

@@ -1,6 +1,9 @@
 #include "app/VerificadorConteudo.h"
 #include "app/CenaBoss.h"
 #include "bosses/PartesBoss.h"
+#include "bosses/VerificadorArena.h"
+#include "stage/ArteEstagio.h"
+#include "tutorial/VerificadorTutorial.h"
 #include "app/CenaEstagio.h"
 #include "app/CenaTutorial.h"
 #include "engine/AnimationController.h"
@@ -17,6 +20,7 @@
 #include "stage/EstagioTutorial.h"
 #include "stage/ValidadorEstagio.h"
 #include "tutorial/PartesTutorial.h"
+#include "ui/Textos.h"
 #include "ui/VerificadorTelas.h"
 #include <nlohmann/json.hpp>
 #include <map>
@@ -25,40 +29,6 @@
 namespace app {
 
 namespace {
-
-// The shop's entries against the attribute tables (every level it sells has an
-// entry there) and the pictures (when the art is loaded).
-std::vector<std::string> verificarLoja(engine::AssetStore& assets, engine::Engine& eng) {
-    std::vector<std::string> faltas;
-    try {
-        const auto loja = assets.load<CatalogoLoja>(CatalogoLoja::kCaminho);
-        const std::string arquivo = assets.displayName(CatalogoLoja::kCaminho);
-        std::optional<AtributosNivel> tabelas;
-        try {
-            tabelas = assets.load<AtributosNivel>("Atributos/Nivel de Atributos");
-        } catch (const std::exception&) {}  // reported on its own
-        for (size_t i = 0; i < loja.entradas.size(); ++i) {
-            const auto& e = loja.entradas[i];
-            const std::string onde = arquivo + ": entradas[" + std::to_string(i) + "]";
-            if (tabelas && int32_t(i) < CatalogoLoja::kAnima && e.nivelMaximo > tabelas->nivelMaximo(int32_t(i)))
-                faltas.push_back(onde + ": nivelMaximo " + std::to_string(e.nivelMaximo) +
-                                 " is beyond the attribute table's last level " +
-                                 std::to_string(tabelas->nivelMaximo(int32_t(i))));
-            if (eng.sprites().size() == 0) continue;
-            for (const auto& nome : e.niveisSprite) {
-                const auto ref = engine::SpriteRef::parse(nome);
-                const auto* s = eng.sprites().find(ref.name);
-                if (!s) faltas.push_back(onde + ": sprite '" + ref.name + "' does not exist");
-                else if (ref.frame >= s->sprite->frames)
-                    faltas.push_back(onde + ": sprite '" + nome + "' has only " + std::to_string(s->sprite->frames) +
-                                     " frames");
-            }
-        }
-    } catch (const std::exception& ex) {
-        faltas.push_back(ex.what());
-    }
-    return faltas;
-}
 
 template <class T>
 bool carrega(engine::AssetStore& assets, const std::string& path, std::vector<std::string>& faltas) {
@@ -79,21 +49,18 @@ std::vector<std::string> verificarConteudo() {
     auto& templates = eng.templates();
     std::vector<std::string> faltas;
 
-    auto spriteExiste = [&](const std::string& nome, const std::string& onde) {
-        if (nome.empty()) return;
-        if (auto problema = eng.sprites().problem(engine::SpriteRef::parse(nome)); !problema.empty())
-            faltas.push_back(onde + ": " + problema);
-    };
     // Each template is built once; a record that names a faulty one is not told again.
     std::map<std::string, bool> verificados;
+    const VerificaModelo modelo = [&](const std::string& path) -> std::string {
+        if (verificados.count(path)) return {};
+        auto problema = templates.check(path);
+        verificados.emplace(path, problema.empty());
+        return problema;
+    };
     auto templateExiste = [&](const std::string& path, const std::string& onde) {
-        if (path.empty()) return;
-        auto it = verificados.find(path);
-        if (it == verificados.end()) {
-            auto problema = templates.check(path);
-            it = verificados.emplace(path, problema.empty()).first;
-            if (!problema.empty()) faltas.push_back(path == onde ? problema : onde + ": " + problema);
-        }
+        if (path.empty() || verificados.count(path)) return;
+        if (auto problema = modelo(path); !problema.empty())
+            faltas.push_back(path == onde ? problema : onde + ": " + problema);
     };
 
     for (const auto& path : assets.list("Templates")) templateExiste(path, path);
@@ -116,61 +83,43 @@ std::vector<std::string> verificarConteudo() {
             else if (bossesVistos.insert(e.bossSeguinte).second)
                 carrega<EstagioBoss>(assets, e.bossSeguinte, faltas);
         }
-        for (size_t i = 0; i < 6; ++i) spriteExiste(e.spritesChao[i], nome + ": spritesChao[" + std::to_string(i) + "]");
-        for (size_t i = 0; i < 16; ++i) spriteExiste(e.spritesParede[i], nome + ": spritesParede[" + std::to_string(i) + "]");
-        for (size_t i = 0; i < 4; ++i) templateExiste(e.armadilhas[i], nome + ": armadilhas[" + std::to_string(i) + "]");
-        templateExiste(e.bauFase, nome + ": bauFase");
+        verificarArteEstagio(e, nome, faltas, modelo);
         templateExiste(e.cofre, nome + ": cofre");
     }
 
-    // The tutorial's own stage record and the templates it opens; a box that is not
-    // a lesson box would never close and would hold the hero for good.
-    try {
-        const EstagioTutorial e = assets.load<EstagioTutorial>(EstagioTutorial::kRegistro);
-        const std::string nome = EstagioTutorial::kRegistro;
-        for (size_t i = 0; i < e.spritesChao.size(); ++i)
-            spriteExiste(e.spritesChao[i], nome + ": spritesChao[" + std::to_string(i) + "]");
-        for (size_t i = 0; i < e.spritesParede.size(); ++i)
-            spriteExiste(e.spritesParede[i], nome + ": spritesParede[" + std::to_string(i) + "]");
-        for (size_t i = 0; i < e.armadilhas.size(); ++i)
-            templateExiste(e.armadilhas[i], nome + ": armadilhas[" + std::to_string(i) + "]");
-        templateExiste(e.bauFase, nome + ": bauFase");
-    } catch (const std::exception& ex) {
-        faltas.push_back(ex.what());
-    }
-    try {
-        const PartesTutorial p = assets.load<PartesTutorial>(kPartesTutorial);
-        const std::string nome = assets.displayName(kPartesTutorial);
-        auto caixa = [&](const std::string& path, const std::string& campo) {
-            const std::string onde = nome + ": field '" + campo + "'";
-            templateExiste(path, onde);
-            if (!verificados.at(path)) return;
-            const nlohmann::json& r = assets.json(path);
-            if (r.value("kind", std::string()) != "CanvasTutorial")
-                faltas.push_back(onde + ": '" + path + "' must be of kind 'CanvasTutorial'");
-        };
-        templateExiste(p.mobTutorial, nome + ": field 'mobTutorial'");
-        for (size_t i = 0; i < p.listaTutorial.size(); ++i)
-            caixa(p.listaTutorial[i], "listaTutorial[" + std::to_string(i) + "]");
-        caixa(p.canvasTodasChaves, "canvasTodasChaves");
-        caixa(p.mensagemCarga, "mensagemCarga");
-    } catch (const std::exception& ex) {
-        faltas.push_back(ex.what());
+    // The tutorial's own stage record against its parts and the templates it opens.
+    {
+        std::optional<EstagioTutorial> e;
+        std::optional<PartesTutorial> p;
+        try {
+            e = assets.load<EstagioTutorial>(EstagioTutorial::kRegistro);
+        } catch (const std::exception& ex) {
+            faltas.push_back(ex.what());
+        }
+        try {
+            p = assets.load<PartesTutorial>(kPartesTutorial);
+        } catch (const std::exception& ex) {
+            faltas.push_back(ex.what());
+        }
+        if (e && p)
+            for (auto& f : problemasTutorial(*e, assets.displayName(EstagioTutorial::kRegistro), *p,
+                                             assets.displayName(kPartesTutorial), modelo))
+                faltas.push_back(f);
     }
 
     // Every boss record, named by a stage or not ("LabirintoBoss/Bomberman" serves
     // when none was handed over), and the boss stage controller's own templates.
+    // The boss stage's own parts: the scene is built from them, so a missing file
+    // would otherwise be found only when an arena loads.
+    try {
+        const auto p = assets.load<PartesBoss>(kPartesBoss);
+        for (const auto& t : {p.bossBomberman, p.cloneBomberman, p.cobrinhaCabeca, p.cobrinhaCorpo, p.escudeiro, p.spawn})
+            templateExiste(t, kPartesBoss);
+    } catch (const std::exception& ex) {
+        faltas.push_back(ex.what());
+    }
     for (const auto& path : assets.list("LabirintoBoss")) {
-        if (path == kPartesBoss) {
-            try {
-                const auto p = assets.load<PartesBoss>(path);
-                for (const auto& t : {p.bossBomberman, p.cloneBomberman, p.cobrinhaCabeca, p.cobrinhaCorpo, p.escudeiro, p.spawn})
-                    templateExiste(t, path);
-            } catch (const std::exception& ex) {
-                faltas.push_back(ex.what());
-            }
-            continue;
-        }
+        if (path == kPartesBoss) continue;
         EstagioBoss b;
         try {
             b = assets.load<EstagioBoss>(path);
@@ -178,13 +127,13 @@ std::vector<std::string> verificarConteudo() {
             if (!bossesVistos.count(path)) faltas.push_back(ex.what());
             continue;
         }
-        for (size_t i = 0; i < 6; ++i) spriteExiste(b.spritesChao[i], path + ": spritesChao[" + std::to_string(i) + "]");
-        for (size_t i = 0; i < 16; ++i) spriteExiste(b.spritesParede[i], path + ": spritesParede[" + std::to_string(i) + "]");
-        for (size_t i = 0; i < 4; ++i) templateExiste(b.armadilhas[i], path + ": armadilhas[" + std::to_string(i) + "]");
-        templateExiste(b.bauFase, path + ": bauFase");
-        templateExiste(b.victoryCard, path + ": victoryCard");
+        for (auto& f : problemasArena(b, assets.displayName(path), modelo)) faltas.push_back(f);
     }
 
+    // The three stage scenes are built from these; missing, a stage would be found
+    // broken only when it loads.
+    for (const char* path : {kRegistroCenaEstagio, kRegistroCenaBoss, kRegistroCenaTutorial})
+        if (!assets.exists(path)) faltas.push_back(std::string(path) + ".json: missing; the stage scene is built from it");
     for (const auto& path : assets.list("Cenas")) {
         DefinicaoCenaEstagio d;
         try {
@@ -223,12 +172,16 @@ std::vector<std::string> verificarConteudo() {
         }
     }
     carrega<AtributosNivel>(assets, "Atributos/Nivel de Atributos", faltas);
-    for (auto& f : verificarLoja(assets, eng)) faltas.push_back(f);
+    for (auto& f : problemasLoja()) faltas.push_back(f);
     carrega<GPGSIds>(assets, "online/GPGSIds", faltas);
     carrega<CatalogoConquistas>(assets, "online/Conquistas", faltas);
     for (const auto& path : assets.list("sounds")) carrega<engine::SoundEffect>(assets, path, faltas);
     for (const auto& path : assets.list("music")) carrega<engine::MusicTrack>(assets, path, faltas);
     for (auto& f : verificarConteudoTelas()) faltas.push_back(f);
+    for (auto& f : telas::problemasChavesTextos()) faltas.push_back(f);
+    // A record read by two checks is told once.
+    std::set<std::string> vistas;
+    std::erase_if(faltas, [&](const std::string& f) { return !vistas.insert(f).second; });
     return faltas;
 }
 

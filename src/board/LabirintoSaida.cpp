@@ -1,7 +1,11 @@
 // How a normal stage ends: through the door, by a revive, or into game over;
 // and the vault's banking.
 #include "board/Labirinto.h"
+#include "core/Avisos.h"
 #include "core/Cenas.h"
+#include "engine/ContentError.h"
+#include "ui/Textos.h"
+#include <iostream>
 #include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "player/Player.h"
@@ -23,8 +27,17 @@ void Labirinto::passarEstagio() {
     dados.passarDeFase();
     if (proximoBoss) {
         if (!proximoEstagio.empty()) {
-            dados.bossAtual = eng.assets().load<EstagioBoss>(proximoEstagio);
-            dados.leuEstagio = true;
+            try {
+                dados.bossAtual = eng.assets().load<EstagioBoss>(proximoEstagio);
+                dados.leuEstagio = true;
+            } catch (const engine::ContentError& e) {
+                // An arena that does not read is refused here, as at any load: the
+                // player is told and goes back to the menu instead of the game ending.
+                std::cerr << "labirinto: " << e.what() << "\n";
+                avisos::mostrar(telas::texto("comum", "conteudoRecusado") + e.what());
+                telas::irViaLoading(cenas::kMenu);
+                return;
+            }
         }
         telas::irViaLoading(cenas::kBoss);
         return;

@@ -57,6 +57,15 @@ const Template& TemplateLibrary::get(const std::string& resourcePath) {
     const int order = common.order;
     std::shared_ptr<const AnimationController> animation;
     if (!common.animation.empty()) animation = assets_.shared<AnimationController>(common.animation);
+    // A clip drawing a sprite or frame the art lacks would show nothing: refused
+    // here, naming the template and its animation, as the content check does.
+    if (animation && sprites_)
+        for (const auto& [estado, clip] : animation->states)
+            for (const auto& nome : clip.sprites)
+                for (int f : clip.frames.empty() ? std::vector<int>{0} : clip.frames)
+                    if (auto problema = sprites_->problem(SpriteRef{nome, f}); !problema.empty())
+                        throw ContentError(file, "field 'animation': '" + common.animation + "', state '" + estado +
+                                                     "': " + problema);
     KindBuilder build = kb->second;
     auto record = std::make_shared<const nlohmann::json>(j);
     t.build = [tag, sprite, order, animation, build, record, file](GameObject& o) {

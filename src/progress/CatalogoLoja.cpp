@@ -1,6 +1,11 @@
 #include "progress/CatalogoLoja.h"
 
+#include "engine/Engine.h"
 #include "engine/RecordReader.h"
+#include "engine/SpriteRef.h"
+#include "progress/AtributosNivel.h"
+
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -34,4 +39,32 @@ CatalogoLoja CatalogoLoja::fromJson(const nlohmann::json& j, const std::string& 
         c.entradas.push_back(EntradaLoja::ler(entradas[i], int32_t(i) == kAnima));
     r.finish();
     return c;
+}
+
+std::vector<std::string> problemasLoja() {
+    auto& eng = engine::Engine::current();
+    auto& assets = eng.assets();
+    std::vector<std::string> faltas;
+    try {
+        const auto loja = assets.load<CatalogoLoja>(CatalogoLoja::kCaminho);
+        const std::string arquivo = assets.displayName(CatalogoLoja::kCaminho);
+        std::optional<AtributosNivel> tabelas;
+        try {
+            tabelas = assets.load<AtributosNivel>("Atributos/Nivel de Atributos");
+        } catch (const std::exception&) {}  // reported on its own
+        for (size_t i = 0; i < loja.entradas.size(); ++i) {
+            const auto& e = loja.entradas[i];
+            const std::string onde = arquivo + ": entradas[" + std::to_string(i) + "]";
+            if (tabelas && int32_t(i) < CatalogoLoja::kAnima && e.nivelMaximo > tabelas->nivelMaximo(int32_t(i)))
+                faltas.push_back(onde + ": nivelMaximo " + std::to_string(e.nivelMaximo) +
+                                 " is beyond the attribute table's last level " +
+                                 std::to_string(tabelas->nivelMaximo(int32_t(i))));
+            for (size_t k = 0; k < e.niveisSprite.size(); ++k)
+                if (auto p = eng.sprites().problem(engine::SpriteRef::parse(e.niveisSprite[k])); !p.empty())
+                    faltas.push_back(onde + ": niveisSprite[" + std::to_string(k) + "]: " + p);
+        }
+    } catch (const std::exception& ex) {
+        faltas.push_back(ex.what());
+    }
+    return faltas;
 }

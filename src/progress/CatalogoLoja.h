@@ -36,3 +36,8 @@ struct CatalogoLoja {
     // too); a price below 1; names and descriptions without all three languages.
     static CatalogoLoja fromJson(const nlohmann::json& j, const std::string& file);
 };
+
+// The shop's catalogue against the attribute tables (every level it sells has an
+// entry there) and its pictures (when the art is loaded). --check-content and the
+// shop's load run this same pass; one line per fault, naming the catalogue's file.
+std::vector<std::string> problemasLoja();

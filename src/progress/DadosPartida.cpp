@@ -56,7 +56,10 @@ const Estagio& DadosPartida::lerEstagioNormal() {
         Estagio e = assets.load<Estagio>("Estagios/" + nome);
         // A record the build cannot carry out is refused here, before anything of
         // the stage exists, rather than leaving a door that never opens.
-        const auto falhas = validarEstagio(e, nome);
+        auto falhas = validarEstagio(e, nome);
+        // The exit loads the boss that follows by this path.
+        if (e.antesDoBoss && !e.bossSeguinte.empty() && !assets.exists(e.bossSeguinte))
+            falhas.push_back(nome + ": boss: bossSeguinte '" + e.bossSeguinte + "' names no boss record");
         if (!falhas.empty()) throw engine::ContentError(falhas.front());
         estagioNormalAtual = std::move(e);
         leuEstagio = true;

@@ -22,4 +22,10 @@ std::array<std::string, N> nomes(engine::RecordReader& r, const char* campo) {
 // A side of a grid: a whole number from 1 to the grid's largest side.
 int lado(engine::RecordReader& r, const char* campo);
 
+// A text the stage parses, refused before it is read when it is longer than a
+// largura x altura grid can hold (`maximo` characters).
+std::string textoLimitado(engine::RecordReader& r, const char* campo, std::size_t maximo, int largura, int altura);
+// The same for a text that may be absent (read as empty).
+std::string textoLimitadoOu(engine::RecordReader& r, const char* campo, std::size_t maximo, int largura, int altura);
+
 } // namespace camposJson

@@ -18,9 +18,10 @@ EstagioBoss EstagioBoss::fromJson(const nlohmann::json& j, const std::string& fi
     e.nomeEs = r.text("nomeEs");
     e.largura = lado(r, "largura");
     e.altura = lado(r, "altura");
-    e.labirinto = r.text("labirinto");
+    e.labirinto = textoLimitado(r, "labirinto", maximoCaracteresLabirinto(e.largura, e.altura), e.largura, e.altura);
     e.ultimaFase = r.boolean("ultimaFase");
-    e.inimigos = r.text("inimigos");
+    // Absent, it places nothing (an arena without a boss is refused by the arena check).
+    e.inimigos = textoLimitadoOu(r, "inimigos", maximoCaracteresGrupos(e.largura, e.altura), e.largura, e.altura);
     e.spritesChao = nomes<8>(r, "spritesChao");
     e.spritesParede = nomes<16>(r, "spritesParede");
     e.armadilhas = nomes<4>(r, "armadilhas");
@@ -40,5 +41,6 @@ EstagioBoss EstagioBoss::fromJson(const nlohmann::json& j, const std::string& fi
         }
     validarPosicionamento(lerTextoPosicionamento(e.inimigos, file), arena, file);
     r.finish();
+    e.arquivo = file;
     return e;
 }

@@ -23,8 +23,12 @@ struct EstagioBoss {
     std::string victoryCard;
     std::array<bool, 3> warp{};
     int atualicaoCofre = 0;
+    // The file it was read from, for the lines that refuse it.
+    std::string arquivo;
 
-    // Checks the shape of every field and reads the arena text once, so a damaged
-    // arena is refused at load rather than when the stage is built.
+    // Checks the shape of every field and reads the arena and placement texts once,
+    // so a damaged arena is refused at load rather than when the stage is built.
+    // What needs other records (the card, the vault table) and whether the arena
+    // can be won is the arena check's (problemasArena).
     static EstagioBoss fromJson(const nlohmann::json& j, const std::string& file);
 };

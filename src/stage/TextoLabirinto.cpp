@@ -51,3 +51,10 @@ Grade lerTextoLabirinto(std::string_view texto, int largura, int altura, const s
     if (x != largura) falhar(file, std::to_string(x) + " columns, expected " + std::to_string(largura));
     return grade;
 }
+
+std::size_t maximoCaracteresLabirinto(int largura, int altura) {
+    const std::size_t l = std::size_t(largura < 1 ? 1 : largura);
+    const std::size_t a = std::size_t(altura < 1 ? 1 : altura);
+    // Twice the tightest writing, so a column too many is still told as such.
+    return 2 * (l * (2 * a + 2) + 2);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,3 +10,7 @@
 // digits, commas and braces, or a shape other than largura groups of altura digits,
 // throws ContentError naming `file`.
 Grade lerTextoLabirinto(std::string_view texto, int largura, int altura, const std::string& file);
+
+// The longest maze text a largura x altura maze is given: twice what its digits,
+// commas, braces and an enclosing pair take.
+std::size_t maximoCaracteresLabirinto(int largura, int altura);

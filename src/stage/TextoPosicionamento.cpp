@@ -1,15 +1,14 @@
 #include "stage/TextoPosicionamento.h"
 #include "engine/ContentError.h"
 #include "stage/Grade.h"
+#include <algorithm>
 
 namespace {
 
 // Enough for any cell of the largest grid; a longer number is a typing slip.
 constexpr size_t kDigitosMaximos = 4;
-
-[[noreturn]] void falhar(const std::string& file, const std::string& what) {
-    throw engine::ContentError(file, "placement text: " + what);
-}
+// Characters allowed per cell of the grid: "{1023,1023,7}," is 14.
+constexpr size_t kCaracteresPorCelula = 16;
 
 std::string descrever(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -17,40 +16,60 @@ std::string descrever(char c) {
     return "code " + std::to_string(u);
 }
 
+[[noreturn]] void falhar(const std::string& file, const std::string& what) {
+    throw engine::ContentError(file, "placement text: " + what);
+}
+
 } // namespace
 
-std::vector<EntradaPosicionamento> lerTextoPosicionamento(std::string_view texto, const std::string& file) {
+std::size_t maximoCaracteresGrupos(int largura, int altura) {
+    return kCaracteresPorCelula * size_t(std::max(largura, 1)) * size_t(std::max(altura, 1)) + 64;
+}
+
+std::vector<EntradaPosicionamento> lerTextoPosicionamento(std::string_view texto, const std::string& file,
+                                                          const char* nome) {
+    auto falhar = [&](const std::string& what) { throw engine::ContentError(file, std::string(nome) + ": " + what); };
+    auto onde = [](size_t p) { return " at position " + std::to_string(p); };
     std::vector<EntradaPosicionamento> entradas;
-    size_t i = 0;
-    auto onde = [&](size_t p) { return " at position " + std::to_string(p); };
-    auto esperar = [&](char c) {
-        if (i >= texto.size()) falhar(file, std::string("expected '") + c + "'" + onde(i) + ", found the end");
-        if (texto[i] != c)
-            falhar(file, std::string("expected '") + c + "'" + onde(i) + ", found " + descrever(texto[i]));
-        ++i;
-    };
-    auto numero = [&]() {
-        const size_t inicio = i;
-        while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') ++i;
-        if (i == inicio) {
-            if (i >= texto.size()) falhar(file, "expected a number" + onde(i) + ", found the end");
-            falhar(file, "expected a number" + onde(i) + ", found " + descrever(texto[i]));
+    size_t inicio = texto.find('{');
+    while (inicio != std::string_view::npos) {
+        const size_t fim = texto.find('{', inicio + 1);
+        const bool ultimo = fim == std::string_view::npos;
+        const size_t depois = ultimo ? texto.size() : fim;  // one past the piece
+        // The piece is "x,y,c}" and, before another group, "x,y,c},".
+        const std::string grupo = "group" + onde(inicio);
+        size_t corpoFim = depois;
+        if (!ultimo) {
+            if (corpoFim == inicio + 1 || texto[corpoFim - 1] != ',')
+                falhar(grupo + " must be followed by one ',' before the next '{'" + onde(fim));
+            --corpoFim;
+        } else if (corpoFim > inicio + 1 && texto[corpoFim - 1] == ',') {
+            falhar("a ',' after the last group" + onde(corpoFim - 1));
         }
-        if (i - inicio > kDigitosMaximos)
-            falhar(file, "number" + onde(inicio) + " has more than " + std::to_string(kDigitosMaximos) + " digits");
-        return std::stoi(std::string(texto.substr(inicio, i - inicio)));
-    };
-    while (i < texto.size()) {
-        if (!entradas.empty()) esperar(',');
-        EntradaPosicionamento e;
-        esperar('{');
-        e.x = numero();
-        esperar(',');
-        e.y = numero();
-        esperar(',');
-        e.codigo = numero();
-        esperar('}');
-        entradas.push_back(e);
+        if (corpoFim == inicio + 1 || texto[corpoFim - 1] != '}') falhar(grupo + " is not closed by '}'");
+        --corpoFim;
+        // The numbers between "{" and "}", at least three.
+        int v[3]{};
+        size_t lidos = 0;
+        size_t i = inicio + 1;
+        for (;;) {
+            const size_t n0 = i;
+            while (i < corpoFim && texto[i] >= '0' && texto[i] <= '9') ++i;
+            if (i == n0)
+                falhar("expected a number" + onde(i) + ", found " +
+                       (i < corpoFim ? descrever(texto[i]) : std::string("'}'")));
+            if (i - n0 > kDigitosMaximos)
+                falhar("number" + onde(n0) + " has more than " + std::to_string(kDigitosMaximos) + " digits");
+            if (lidos < 3) v[lidos] = std::stoi(std::string(texto.substr(n0, i - n0)));
+            ++lidos;
+            if (i == corpoFim) break;
+            if (texto[i] != ',') falhar("expected ','" + onde(i) + ", found " + descrever(texto[i]));
+            ++i;
+        }
+        if (lidos < 3)
+            falhar("group" + onde(inicio) + " holds " + std::to_string(lidos) + " numbers, expected x, y and a code");
+        entradas.push_back({v[0], v[1], v[2]});
+        inicio = fim;
     }
     return entradas;
 }
@@ -87,4 +106,10 @@ void validarPosicionamento(const std::vector<EntradaPosicionamento>& entradas, c
             break;
         }
     }
+}
+
+bool posicionaBoss(const std::vector<EntradaPosicionamento>& entradas) {
+    for (const auto& e : entradas)
+        if (e.codigo == kBomberPrincipal || e.codigo == kCabecaCobra || e.codigo == kEscudeiro) return true;
+    return false;
 }

@@ -11,11 +11,11 @@
 #include "progress/DadosPartida.h"
 #include "stage/Celula.h"
 #include "stage/TextoLabirinto.h"
+#include "stage/TextoPosicionamento.h"
 #include "stage/Vagas.h"
 #include "tutorial/CanvasTutorial.h"
 #include "ui/Hud.h"
 #include "ui/HudFase.h"
-#include <sstream>
 
 using engine::GameObject;
 using engine::Template;
@@ -81,25 +81,11 @@ void LabirintoTutorial::comecarGerarEstagio() {
 void LabirintoTutorial::lerPosicoes() {
     posicaoChaves.clear();
     posicaoMoedas.clear();
-    const std::string& t = labirintoAtual.itens;
-    std::vector<std::string> pedacos;
-    for (size_t at = 0;;) {
-        const size_t prox = t.find('{', at);
-        pedacos.push_back(t.substr(at, prox == std::string::npos ? std::string::npos : prox - at));
-        if (prox == std::string::npos) break;
-        at = prox + 1;
-    }
-    for (size_t i = 1; i < pedacos.size(); ++i) {
-        std::string p = pedacos[i];
-        // "x,y,c}," loses the brace and the separator; the last group only its brace.
-        const size_t corte = i + 1 < pedacos.size() ? 2 : 1;
-        p = p.size() >= corte ? p.substr(0, p.size() - corte) : std::string{};
-        std::istringstream in(p);
-        int v[3]{};
-        char virgula = 0;
-        if (!(in >> v[0] >> virgula >> v[1] >> virgula >> v[2])) continue;
-        const Celula c{float(v[0]), float(v[1])};
-        switch (v[2]) {
+    // Read (and checked) as the record was at load; the same text reads the same.
+    for (const EntradaPosicionamento& e : lerTextoPosicionamento(labirintoAtual.itens, EstagioTutorial::kRegistro,
+                                                                 "item text")) {
+        const Celula c{float(e.x), float(e.y)};
+        switch (e.codigo) {
         case kItemPorta: posicaoPorta = c; break;
         case kItemChave: posicaoChaves.push_back(c); break;
         case kItemMonstro: posicaoMobTeste = {c.x, c.y}; break;

@@ -10,12 +10,11 @@
 // the item text, and lesson boxes that stop the hero until they are paged through.
 class LabirintoTutorial : public Labirinto {
 public:
-    // Item codes of the item text.
-    static constexpr int kItemPorta = 8;
-    static constexpr int kItemChave = 9;
-    static constexpr int kItemMonstro = 10;
-    static constexpr int kItemMoeda = 11;
-    static constexpr int kItemCofre = 12;
+    static constexpr int kItemPorta = EstagioTutorial::kItemPorta;
+    static constexpr int kItemChave = EstagioTutorial::kItemChave;
+    static constexpr int kItemMonstro = EstagioTutorial::kItemMonstro;
+    static constexpr int kItemMoeda = EstagioTutorial::kItemMoeda;
+    static constexpr int kItemCofre = EstagioTutorial::kItemCofre;
 
     const engine::Template* mobTutorial = nullptr;
     EstagioTutorial labirintoAtual;

@@ -16,7 +16,8 @@ PartesTutorial PartesTutorial::fromJson(const nlohmann::json& j, const std::stri
     p.mobTutorial = caminho(r, "mobTutorial");
     p.canvasTodasChaves = caminho(r, "canvasTodasChaves");
     p.mensagemCarga = caminho(r, "mensagemCarga");
-    p.listaTutorial = r.texts("listaTutorial", 0, engine::RecordReader::kAny, "template paths");
+    // A tutorial without lessons teaches nothing.
+    p.listaTutorial = r.texts("listaTutorial", 1, engine::RecordReader::kAny, "template paths");
     for (size_t i = 0; i < p.listaTutorial.size(); ++i)
         if (p.listaTutorial[i].empty()) r.fail("listaTutorial[" + std::to_string(i) + "]", "expected a template path");
     r.finish();

@@ -10,6 +10,27 @@ namespace {
 engine::Ref<Aviso> gAviso;
 
 constexpr float kAltura = 96.0f;
+// A line of the panel holds about this many characters at its size; a longer
+// notice (a refused record's line) gets a taller panel and more time to read.
+constexpr size_t kCaracteresPorLinha = 60;
+constexpr float kAlturaLinha = 48.0f;
+
+size_t linhasDe(const std::string& texto) {
+    size_t linhas = 0, atual = 0;
+    for (unsigned char c : texto) {
+        if (c == '\n') {
+            linhas += 1 + atual / kCaracteresPorLinha;
+            atual = 0;
+        } else if ((c & 0xC0) != 0x80) {
+            ++atual;
+        }
+    }
+    return linhas + 1 + (atual ? (atual - 1) / kCaracteresPorLinha : 0);
+}
+
+float alturaPara(const std::string& texto) {
+    return std::max(kAltura, float(linhasDe(texto)) * kAlturaLinha + 24.0f);
+}
 constexpr float kMargem = 24.0f;
 
 } // namespace
@@ -44,7 +65,7 @@ void Aviso::proxima() {
     }
     texto_ = fila_.front();
     fila_.pop_front();
-    restante_ = kSegundos;
+    restante_ = kSegundos + 1.5f * float(std::max<size_t>(linhasDe(texto_), 2) - 2);
     construirPainel();
 }
 
@@ -64,8 +85,9 @@ void Aviso::trazerParaFrente() {
 void Aviso::construirPainel() {
     if (auto* velho = painel_.get()) scene().destroy(*velho);
     auto& p = scene().createObject("PainelAviso", &gameObject());
-    p.addComponent<engine::UiRect>(engine::Vec2{0, engine::kCanvasHeight / 2 - kMargem - kAltura / 2},
-                                   engine::Vec2{1400, kAltura});
+    const float altura = alturaPara(texto_);
+    p.addComponent<engine::UiRect>(engine::Vec2{0, engine::kCanvasHeight / 2 - kMargem - altura / 2},
+                                   engine::Vec2{1400, altura});
     auto& fundo = p.addComponent<engine::Image>();
     fundo.color = engine::Color::hex(0x1c1a2b, 235);
     fundo.borderColor = engine::Color::hex(0x07060d);

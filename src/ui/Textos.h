@@ -2,6 +2,9 @@
 #include <array>
 #include <map>
 #include <string>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -23,5 +26,17 @@ namespace telas {
 TabelaTextos::Traducoes traducoes(const std::string& tabela, const std::string& chave);
 // The text in the stored language (list rule, default Portuguese).
 std::string texto(const std::string& tabela, const std::string& chave);
+
+// Every text key the code asks for by name (listed from the sources when the game
+// is built), each table it names read, and each key present in the three
+// languages: one line per fault, naming the table's file. --check-content and the
+// game's start run it, so a missing text never reaches a screen as "[loja.titulo]".
+std::vector<std::string> problemasChavesTextos();
+
+// The keys of that list, as (table, key).
+std::vector<std::pair<std::string, std::string>> chavesPedidasPeloCodigo();
+// While set, every key asked for is added here (a test compares what the screens
+// really ask for with the list).
+void gravarPedidos(std::set<std::pair<std::string, std::string>>* destino);
 
 } // namespace telas

@@ -29,6 +29,13 @@ TEST(TextoPosicionamento, ReadsEveryGroupInTextOrder) {
         {"{7,7,1},{3,3,4},{9,9,2}", {{7, 7, 1}, {3, 3, 4}, {9, 9, 2}}},
         {"{2,2,6},{4,4,7},{5,5,7},{6,6,7}", {{2, 2, 6}, {4, 4, 7}, {5, 5, 7}, {6, 6, 7}}},
         {"{10,123,1},{0007,12,2}", {{10, 123, 1}, {7, 12, 2}}},
+        // What the stage's reading passes over: a piece before the first "{" and a
+        // number after the code.
+        {" {7,7,1}", {{7, 7, 1}}},
+        {"bomber: {7,7,1},{3,3,2}", {{7, 7, 1}, {3, 3, 2}}},
+        {"{7,7,1,2}", {{7, 7, 1}}},
+        {"{7,7,1,2,9},{3,3,2}", {{7, 7, 1}, {3, 3, 2}}},
+        {"no group at all", {}},
     };
     for (const auto& c : casos) EXPECT_EQ(lerTextoPosicionamento(c.texto, "b.json"), c.esperado) << c.texto;
 }
@@ -38,14 +45,16 @@ TEST(TextoPosicionamento, RefusesABrokenFormatWithItsPosition) {
         const char* texto;
         const char* mensagem;
     } casos[] = {
-        {"{7,7,1},", "position 8, found the end"},
-        {"{7,7,1};{3,3,2}", "position 7, found ';'"},
-        {"{7,7}", "position 4, found '}'"},
-        {"{7,7,1,2}", "position 6, found ','"},
+        {"{7,7,1},", "a ',' after the last group at position 7"},
+        {"{7,7,1};{3,3,2}", "group at position 0 must be followed by one ',' before the next '{' at position 8"},
+        {"{7,7}", "group at position 0 holds 2 numbers, expected x, y and a code"},
         {"{7,x,1}", "position 3, found 'x'"},
-        {" {7,7,1}", "position 0, found code 32"},
+        {"{7,7,1", "group at position 0 is not closed by '}'"},
+        {"{7,7,1} ", "group at position 0 is not closed by '}'"},
         {"{12345,7,1}", "position 1 has more than 4 digits"},
-        {"{7,7,1}{3,3,2}", "position 7, found '{'"},
+        {"{7,7,1}{3,3,2}", "group at position 0 must be followed by one ','"},
+        {"{7,,1}", "position 3, found ','"},
+        {"{-7,7,1}", "position 1, found '-'"},
     };
     for (const auto& c : casos) {
         try {

@@ -94,12 +94,16 @@ TEST(EstagiosFixos, BossRecordReadsAndRefusesADamagedArena) {
 
 TEST(EstagiosFixos, TutorialKeyCountsDefaultToTwoAndOne) {
     nlohmann::json j = comumFixo();
-    j["itens"] = "k";
+    // A corridor of five floor cells ending in the door: three keys, the monster, the vault.
+    j["largura"] = 7;
+    j["labirinto"] = "{1,1,1},{1,0,1},{1,0,1},{1,0,1},{1,0,1},{1,0,1},{1,2,1}";
+    j["itens"] = "{6,1,8},{1,1,9},{2,1,9},{3,1,9},{4,1,10},{5,1,12}";
     const EstagioTutorial t = EstagioTutorial::fromJson(j, "tut.json");
     EXPECT_EQ(t.qntdChavesChao, 2);
     EXPECT_EQ(t.qntdChavesInimigos, 1);
-    j["qntdChavesChao"] = 4;
-    EXPECT_EQ(EstagioTutorial::fromJson(j, "tut.json").qntdChavesChao, 4);
+    j["qntdChavesChao"] = 1;
+    j["qntdChavesInimigos"] = 2;
+    EXPECT_EQ(EstagioTutorial::fromJson(j, "tut.json").qntdChavesChao, 1);
 
     j["labirinto"] = "{1,1,1},{1,0,1},{1,1,1},{1,1,1}";
     EXPECT_THROW(EstagioTutorial::fromJson(j, "tut.json"), engine::ContentError);

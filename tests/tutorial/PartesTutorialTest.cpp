@@ -63,6 +63,9 @@ TEST(PartesTutorial, CheckContentRefusesBadLessonBoxes) {
     j["listaTutorial"][1] = "Templates/Bau";
     j["listaTutorial"].push_back("Templates/Tutorial/LicaoQuebrada");
     j["listaTutorial"].push_back("Templates/Tutorial/LicaoSemTexto");
+    // One lesson per tutorial floor cell of the shipped maze (six).
+    j["listaTutorial"].push_back("Templates/Tutorial/LicaoChaves");
+    j["listaTutorial"].push_back("Templates/Tutorial/LicaoMoedas");
     overlay.write("Tutorial/Partes.json", j.dump());
     overlay.write("Templates/Tutorial/LicaoQuebrada.json",
                   R"({"kind": "CanvasTutorial", "values": {"paginas": ["mover1"], "mao": "NORTE"}})");
