@@ -19,6 +19,9 @@ import sys
 LITERAL = r'"([A-Za-z_][A-Za-z0-9_]*)"'
 
 
+CONTROLE = {'for', 'if', 'while', 'switch', 'catch'}
+
+
 def argumentos(texto, inicio):
     """The top-level arguments of the call whose "(" is at `inicio`, and where it ends."""
     args, atual, nivel, i, aspas = [], '', 0, inicio + 1, False
@@ -82,8 +85,9 @@ def chaves(fonte, tabelas):
         param = re.match(r'([A-Za-z_][A-Za-z0-9_]*)\s*[,)]', resto)
         if not param:
             continue
+        # The function it sits in: the nearest head before it that is not a loop or a branch.
         cabecas = [c for c in re.finditer(r'\b([A-Za-z_][A-Za-z0-9_]*)\s*\(([^;{}]*)\)\s*(?:const\s*)?\{',
-                                          fonte[:m.start()])]
+                                          fonte[:m.start()]) if c.group(1) not in CONTROLE]
         if not cabecas:
             continue
         funcao = cabecas[-1]

@@ -34,12 +34,18 @@ Player* heroiDe(const engine::Ref<GameObject>& o) { return o ? o->getComponent<P
 
 // The texts of an arena are named after its first boss: "Bomberman", "Cobra" or
 // "Escudeiro"; empty when the placement text places none.
-std::string nomeDoBoss(const std::string& inimigos) {
+// The arena's hint and its boss's name, by the first boss its placement text places.
+struct TextosBoss {
+    std::string dica, nome;
+};
+TextosBoss textosDoBoss(const std::string& inimigos) {
     try {
         for (const EntradaPosicionamento& e : lerTextoPosicionamento(inimigos, "LabirintoBoss")) {
-            if (e.codigo == kBomberPrincipal) return "Bomberman";
-            if (e.codigo == kCabecaCobra) return "Cobra";
-            if (e.codigo == kEscudeiro) return "Escudeiro";
+            if (e.codigo == kBomberPrincipal)
+                return {telas::texto("arenas", "dicaBomberman"), telas::texto("arenas", "nomeBomberman")};
+            if (e.codigo == kCabecaCobra) return {telas::texto("arenas", "dicaCobra"), telas::texto("arenas", "nomeCobra")};
+            if (e.codigo == kEscudeiro)
+                return {telas::texto("arenas", "dicaEscudeiro"), telas::texto("arenas", "nomeEscudeiro")};
         }
     } catch (const std::exception&) {
         // The build reads the same text and reports it; the card just goes without a hint.
@@ -64,9 +70,9 @@ void LabirintoBoss::start() {
     const std::string& nome = telas::nomePorIdioma(labirintoAtual->nomePt, labirintoAtual->nomeEn,
                                                    labirintoAtual->nomeEs, pref::idiomaNomeEstagio());
     if (hudFase) hudFase->atualizarTextos(labirintoAtual->nivel, nome);
-    const std::string boss = nomeDoBoss(labirintoAtual->inimigos);
-    if (hudFase) hudFase->mostrarDica(boss.empty() ? std::string() : telas::texto("arenas", "dica" + boss));
-    if (hud) hud->definirNomeBoss(boss.empty() ? std::string() : telas::texto("arenas", "nome" + boss));
+    const TextosBoss boss = textosDoBoss(labirintoAtual->inimigos);
+    if (hudFase) hudFase->mostrarDica(boss.dica);
+    if (hud) hud->definirNomeBoss(boss.nome);
     invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });
     if (hud && dados.bossAtual) hud->atualizarNomeFase(dados.bossAtual->nivel);
     moedas = dados.moedas;
