@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "progress/DadosPartida.h"
 #include "support/MotorTeste.h"
+#include "support/ExecucaoJogo.h"
 #include "support/TempDir.h"
 #include "ui/Aviso.h"
 #include <cstdlib>
@@ -18,26 +19,12 @@
 namespace {
 
 using testsupport::TempDir;
+using testsupport::executar;
 using nlohmann::json;
 
 json shipped(const std::string& caminho) {
     std::ifstream f(std::string(LABIRINTO_SOURCE_CONTENT) + "/" + caminho + ".json");
     return json::parse(f);
-}
-
-struct Execucao {
-    int rc = 0;
-    std::string out, err;
-};
-
-Execucao executar(app::Options o) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Execucao e;
-    e.rc = app::Game(std::move(o)).run();
-    e.out = testing::internal::GetCapturedStdout();
-    e.err = testing::internal::GetCapturedStderr();
-    return e;
 }
 
 // Where the game meets the record: a scene it loads (with the run as the case

@@ -6,6 +6,7 @@
 #include "progress/DadosPartida.h"
 #include "stage/GeradorLabirinto.h"
 #include "support/EstagioTeste.h"
+#include "support/ExecucaoJogo.h"
 #include "support/TempDir.h"
 #include "ui/Aviso.h"
 #include "core/Cenas.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using testsupport::TempDir;
+using testsupport::executar;
 
 // Three keys to be carried and one monster to carry them.
 nlohmann::json registroImpossivel() {
@@ -24,21 +26,6 @@ nlohmann::json registroImpossivel() {
     rec["quantidadeScaly"] = 1;
     rec["qntdChavesInimigos"] = 3;
     return rec;
-}
-
-struct Execucao {
-    int rc = 0;
-    std::string out, err;
-};
-
-Execucao executar(app::Options o) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Execucao e;
-    e.rc = app::Game(std::move(o)).run();
-    e.out = testing::internal::GetCapturedStdout();
-    e.err = testing::internal::GetCapturedStderr();
-    return e;
 }
 
 int linhas(const std::string& s) {
