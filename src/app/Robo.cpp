@@ -57,6 +57,13 @@ constexpr int kPertoDemais = 4;
 constexpr float kQuedaNoGolpe = 2.0f;
 // Steps a coin may lie off the way before it is left.
 constexpr int kPerto = 6;
+// Game seconds without anything moving the stage on before a weak hero fights a key
+// carrier at any bar, and before it breaks off from what it is doing.
+constexpr double kSegundosAteOusar = 45;
+constexpr double kSegundosAteDesviar = 20;
+// Breaking off: seconds of each half (off, then the plan), frames per place.
+constexpr double kSegundosDesvio = 6;
+constexpr int kQuadrosDesvio = 60 * 3;
 
 struct Monstro {
     Celula pos;
@@ -100,6 +107,18 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     // a retreat to charge again.
     const bool carregado = dano > dados.ataquePlayer;
     const auto monstros = monstrosDe(lab);
+    // How long this stage has gone without anything moving it on.
+    const double parado = vigia_.atual().segundos;
+    bool haErva = false;
+    for (size_t i = 0; i < lab.itensLabirinto.size(); ++i)
+        if (lab.itensLabirinto[i] && lab.itensLabirinto[i]->tag == "Herb") haErva = true;
+    // Weak with no herb to be had, the laps that charge the blow end once the bar is
+    // as full as it gets (or after a long wait): the key carrier is fought, or the
+    // hero would run laps till the end of time.
+    const bool noTeto = Player::barraDoNivel(dados.adrenalinaMaxima - kQuedaNoGolpe) <=
+                        Player::barraDoNivel(heroi.nivelAdrenalina - kQuedaNoGolpe);
+    const bool ousar = fraco && !haErva && ((carregado && noTeto) || parado > kSegundosAteOusar);
+    const bool podeAbrirLuta = carregado ? (!fraco || ousar) : ousar;
     bool cacadorPerto = false;
     for (const auto& m : monstros)
         if (m.luta && m.e->cacando && distancia(m.pos, aqui) <= kPertoDemais) cacadorPerto = true;
@@ -121,7 +140,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         else if (tipo == "Cofre") golpe = lab.moedas > 0 || semCaminho_;
         // A blow that does not fell it only draws the answer: walk away instead and
         // come back charged. A charged blow may open a fight, not answer a swing.
-        else golpe = (carregado && !fraco && !e->atacando) || e->vida() <= dano || semCaminho_;
+        else golpe = (podeAbrirLuta && !e->atacando && (!fraco || e->temChave)) || e->vida() <= dano || semCaminho_;
         if (golpe) {
             heroi.mudarDirecao(d);
             return;
@@ -188,7 +207,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
             vencendo.push_back(m.pos);
         } else if (m.e->temChave) {
             chavesEmMonstros.push_back(m.pos);
-            if ((carregado && !fraco) || m.e->vida() <= dano) vencendo.push_back(m.pos);
+            if (podeAbrirLuta || m.e->vida() <= dano) vencendo.push_back(m.pos);
         }
     }
     const bool todasChaves = lab.quantidadeChave > 0 && lab.chavesColetadas >= lab.quantidadeChave;
@@ -234,6 +253,21 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     }
     camadas.push_back({juntar({&moedas, &baus, &cofre}), livre});
     camadas.push_back({todos, livre});
+
+    // Going round in circles (a hunter chased round a pillar chases the hero round
+    // it too): break off to places drawn at random for a while, so that the chase
+    // takes another shape. Not in a boss arena: there a wait for the boss to open up
+    // is the fight itself.
+    if (parado > kSegundosAteDesviar && !dynamic_cast<LabirintoBoss*>(&lab)) {
+        if ((desvioQuadros_ -= 1) <= 0 || aqui == desvio_ || g(int(desvio_.x), int(desvio_.y)) != CHAO) {
+            auto& sorte = engine::Random::shared();
+            desvio_ = Celula{float(sorte.range(1, g.tamanhoX() - 1)), float(sorte.range(1, g.tamanhoY() - 1))};
+            desvioQuadros_ = kQuadrosDesvio;
+        }
+        // Half the time: the plan itself gets its chance in the other half.
+        if (int(parado / kSegundosDesvio) % 2 == 0 && g(int(desvio_.x), int(desvio_.y)) == CHAO)
+            camadas.insert(camadas.begin(), {{desvio_}, kPrecoVisao});
+    }
 
     // A boss arena after its victory has a plan of its own.
     if (auto saida = saidaArena_.planejar(lab, time().deltaTime())) {
@@ -313,6 +347,9 @@ void Robo::update() {
     auto* lab = scene.findObjectOfType<Labirinto>();
     auto* heroi = scene.findObjectOfType<Player>();
     acompanhar(lab, heroi);
+    vigia_.quadro(engine::Engine::current().scenes().current(), lab, DadosPartida::Instance().estagioAtual,
+                  time().unscaledDeltaTime());
+    relatorio.parar(vigia_.maior());
     // The revive panel: a player would take the revive.
     if (auto* painel = scene.findByName("botaoReviver")) {
         if (auto* b = painel->getComponent<engine::Button>(); b && b->onClick) {

@@ -4,6 +4,7 @@
 #include "app/RoboCobra.h"
 #include "app/RoboLoja.h"
 #include "app/SaidaArenaRobo.h"
+#include "app/VigiaProgresso.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "stage/Celula.h"
@@ -70,6 +71,9 @@ private:
     int bancoAntes_ = 0;
     SaidaArenaRobo saidaArena_;
     RoboCobra cobra_;
+    VigiaProgresso vigia_;  // how long the game has stood still (for the report, and to break off)
+    Celula desvio_{0, 0};   // breaking off: the place it heads for
+    int desvioQuadros_ = 0;
     bool jogoVencido_ = false;  // the last boss's credits were reached
 };
 
