@@ -4,6 +4,7 @@
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
 #include "core/Cenas.h"
+#include "core/Preferencias.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -19,6 +20,7 @@
 #include "tutorial/CanvasTutorial.h"
 #include "ui/Creditos.h"
 #include "ui/GameOver.h"
+#include "ui/Intro.h"
 #include "ui/MenuInicial.h"
 #include "ui/TelaSelecaoFases.h"
 #include "ui/VictoryCard.h"
@@ -61,6 +63,12 @@ constexpr int kPerto = 6;
 // carrier at any bar, and before it breaks off from what it is doing.
 constexpr double kSegundosAteOusar = 45;
 constexpr double kSegundosAteDesviar = 20;
+// The victory card of the last boss (its `bossAtual`).
+constexpr int32_t kUltimoChefe = 2;
+// Off a stage: seconds a screen is read before its button is pressed, and seconds on
+// a screen with no button it knows before a new run is started from there.
+constexpr float kSegundosLendoTela = 1.5f;
+constexpr float kSegundosPresoForaDeEstagio = 12.0f;
 // Breaking off: seconds of each half (off, then the plan), frames per place.
 constexpr double kSegundosDesvio = 6;
 constexpr int kQuadrosDesvio = 60 * 3;
@@ -285,6 +293,41 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     else heroi.mudarDirecao(static_cast<Direcoes>(engine::Random::shared().range(0, 4)));
 }
 
+namespace {
+// Presses a shown button by its name, as a tap on it would.
+bool tocar(engine::Scene& cena, const char* nome) {
+    engine::GameObject* o = cena.findByName(nome);
+    auto* b = o && o->activeInHierarchy() ? o->getComponent<engine::Button>() : nullptr;
+    if (!b || !b->interactable || !b->onClick) return false;
+    b->onClick();
+    return true;
+}
+} // namespace
+
+bool Robo::tocarTela(engine::Scene& cena) {
+    // The opening story: its skip control.
+    if (cena.findObjectOfType<Intro>()) return tocar(cena, "btnPular");
+    // The main menu: play (the tutorial the first time, which starts the run).
+    if (cena.findObjectOfType<MenuInicial>()) {
+        const bool tutorial = pref::passouTutorial() == 0;
+        if (!tocar(cena, "btnJogar")) return false;
+        if (tutorial) relatorio.comecarPartida();
+        return true;
+    }
+    // The stage select: the furthest start it offers.
+    if (cena.findObjectOfType<TelaSelecaoFases>()) {
+        for (int k = int(TelaSelecaoFases::kFasesIniciais.size()) - 1; k >= 0; --k)
+            if (tocar(cena, ("btnComecar" + std::to_string(k)).c_str())) {
+                relatorio.comecarPartida();
+                return true;
+            }
+        return false;
+    }
+    // The game over, once the shop is done with: play again.
+    if (cena.findObjectOfType<GameOver>()) return tocar(cena, "btnJogarNovamente");
+    return false;
+}
+
 int Robo::inicioMaisLonge() {
     const auto& save = DadosPartida::Instance().arquivoSave;
     const auto& inicios = TelaSelecaoFases::kFasesIniciais;
@@ -358,34 +401,45 @@ void Robo::update() {
         }
     }
     if (!lab || !heroi) {
-        // Game over or a menu: after a moment, a new run, as a player pressing play
-        // would. On the main menu without a chosen stage it presses "play" (the
-        // tutorial the first time).
-        foraDeEstagio_ += time().unscaledDeltaTime();
-        if (foraDeEstagio_ > 1.5f) {
-            // Banked coins are spent before the next run; after a won game there is none.
-            if (!jogoVencido_ && loja_.conduzir(scene, time().unscaledDeltaTime())) return;
+        // Off a stage: read the screen a moment, then do what a player does there.
+        const float dt = time().unscaledDeltaTime();
+        // Each screen is read afresh.
+        if (const int cena = engine::Engine::current().scenes().current(); cena != cenaFora_) {
+            cenaFora_ = cena;
             foraDeEstagio_ = 0;
-            // The credits after the last boss lead to the game-over screen that
-            // closes the run; there the game is won and the bot is done.
-            if (auto* fim = scene.findObjectOfType<Creditos>(); fim && fim->fimDaPartida) {
-                jogoVencido_ = true;
-                fim->botaoVoltar();
-                return;
-            }
-            if (jogoVencido_ && scene.findObjectOfType<GameOver>()) {
-                engine::Engine::current().requestQuit();
-                return;
-            }
-            if (auto* menu = scene.findObjectOfType<MenuInicial>(); menu && !estagioEscolhido) {
-                menu->btnJogar();
-                return;
-            }
-            novaPartida();
         }
+        foraDeEstagio_ += dt;
+        if (foraDeEstagio_ <= kSegundosLendoTela) return;
+        // Banked coins are spent before the next run; after a won game there is none.
+        if (!jogoVencido_ && loja_.conduzir(scene, dt)) return;
+        // The credits after the last boss lead to the game-over screen that closes
+        // the run; there the game is won and the bot is done.
+        if (auto* fim = scene.findObjectOfType<Creditos>(); fim && fim->fimDaPartida) {
+            foraDeEstagio_ = 0;
+            jogoVencido_ = true;
+            fim->botaoVoltar();
+            return;
+        }
+        if (jogoVencido_ && scene.findObjectOfType<GameOver>()) {
+            engine::Engine::current().requestQuit();
+            return;
+        }
+        if (!estagioEscolhido) {
+            if (tocarTela(scene)) {
+                foraDeEstagio_ = 0;
+                return;
+            }
+            // The splash and the loading screen move on by themselves.
+            if (foraDeEstagio_ < kSegundosPresoForaDeEstagio) return;
+        }
+        // A stage asked for on the command line is started again at once; a screen
+        // with no way on that a player would take gets a new run.
+        foraDeEstagio_ = 0;
+        novaPartida();
         return;
     }
     foraDeEstagio_ = 0;
+    cenaFora_ = -1;
     estagioMaximo = std::max(estagioMaximo, DadosPartida::Instance().estagioAtual);
     relatorio.alcancar(estagioMaximo);
     if (auto* boss = dynamic_cast<LabirintoBoss*>(lab);
@@ -393,6 +447,13 @@ void Robo::update() {
         (boss->posicaoPorta != kCelulaRetirada || scene.findObjectOfType<VictoryCard>())) {
         bossContado_ = engine::refOf(lab);
         relatorio.vencerChefe(DadosPartida::Instance().estagioAtual);
+    }
+    // The last boss's card closes into the credits, not onto a door: the card is
+    // that stage's clear.
+    if (auto* card = scene.findObjectOfType<VictoryCard>();
+        card && !card->cenaInicial && card->bossAtual == kUltimoChefe && !tentativaEncerrada_) {
+        relatorio.vencerEstagio(estagioEmJogo_, segundosEstagio_);
+        tentativaEncerrada_ = true;
     }
     // A lesson box: read a moment, then page it as a tap would.
     if (auto* caixa = scene.findObjectOfType<CanvasTutorial>()) {
