@@ -21,6 +21,7 @@
 #include "ui/Creditos.h"
 #include "ui/GameOver.h"
 #include "ui/Intro.h"
+#include "ui/Loja.h"
 #include "ui/MenuInicial.h"
 #include "ui/TelaSelecaoFases.h"
 #include "ui/VictoryCard.h"
@@ -325,6 +326,8 @@ bool Robo::tocarTela(engine::Scene& cena) {
     }
     // The game over, once the shop is done with: play again.
     if (cena.findObjectOfType<GameOver>()) return tocar(cena, "btnJogarNovamente");
+    // The shop, done with: back to the menu.
+    if (cena.findObjectOfType<Loja>()) return tocar(cena, "btnMenu");
     return false;
 }
 

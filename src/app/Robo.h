@@ -52,8 +52,8 @@ private:
     void decidir(Labirinto& lab, Player& heroi);
     void novaPartida();
     // Off a stage, as a player: skips the story, presses play on the menu, the
-    // furthest start on the stage select, play again on the game over. True when it
-    // pressed something.
+    // furthest start on the stage select, play again on the game over, back to the
+    // menu from the shop once it is done there. True when it pressed something.
     bool tocarTela(engine::Scene& cena);
     // Notes a stage start, a door passed, a death, coins banked.
     void acompanhar(Labirinto* lab, Player* heroi);
