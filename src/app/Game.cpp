@@ -177,7 +177,6 @@ int Game::loop(Reprodutor* reprodutor) {
         robo.addComponent<Robo>();
         Robo::estagioEscolhido = options_.stage;
         if (options_.scene == cenas::kBoss) Robo::cenaEscolhida = cenas::kBoss;
-        Robo::relatorio.comecarPartida();
     }
     // A repaired save or log is told on the first screen that can show it.
     eng.scenes().onLoaded = &Game::onSceneLoaded;
@@ -191,6 +190,9 @@ int Game::loop(Reprodutor* reprodutor) {
     StateDump::addContributor(despejarLoja);
     // A stage number, and the bot, mean the stage scene unless a scene is named.
     const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);
+    // A bot started on a stage is in a run already; elsewhere it starts one through the screens.
+    if (options_.bot && (cenaInicial == cenas::kEstagio || cenaInicial == cenas::kBoss || cenaInicial == cenas::kTutorial))
+        Robo::relatorio.comecarPartida();
     if (options_.stage) {
         const std::string registro = "Estagios/Estagio " + std::to_string(*options_.stage);
         // A boss stage has no normal record of its own number: its arena is the boss record's.

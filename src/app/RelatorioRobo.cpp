@@ -49,7 +49,12 @@ nlohmann::json RelatorioRobo::json() const {
                                             {"deaths", e.mortes},           {"medianSecondsToClear", mediana},
                                             {"coinsBanked", e.moedasGuardadas}, {"coinsLost", e.moedasPerdidas}};
     }
-    return {{"stages", estagios}, {"runs", partidas_}, {"bosses", chefes()}, {"furthestStage", maisLonge_}};
+    const auto segundos = [](double s) { return std::round(s * 100) / 100; };
+    const nlohmann::json parada = {{"seconds", segundos(maiorParada_.segundos)},
+                                   {"stage", maiorParada_.estagio},
+                                   {"since", segundos(maiorParada_.desde)}};
+    return {{"stages", estagios}, {"runs", partidas_}, {"bosses", chefes()}, {"furthestStage", maisLonge_},
+            {"longestStandstill", parada}};
 }
 
 } // namespace app

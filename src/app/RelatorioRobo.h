@@ -1,4 +1,5 @@
 #pragma once
+#include "app/VigiaProgresso.h"
 #include <map>
 #include <set>
 #include <nlohmann/json_fwd.hpp>
@@ -8,7 +9,8 @@ namespace app {
 
 // What the autoplayer went through, stage by stage, for --bot-report: every start
 // of a stage, every pass of its door (with the game seconds it took), every death,
-// and the coins it banked in a vault or lost by dying.
+// the coins it banked in a vault or lost by dying, and the longest stretch in which
+// nothing moved the game on.
 class RelatorioRobo {
 public:
     struct PorEstagio {
@@ -28,11 +30,14 @@ public:
     void morrer(int estagio, int moedasPerdidas);
     void guardarMoedas(int estagio, int moedas);
     void alcancar(int estagio);
+    // The longest stretch of game time in which the game did not move on.
+    void parar(const VigiaProgresso::Parada& p) { if (p.segundos >= maiorParada_.segundos) maiorParada_ = p; }
 
     const PorEstagio* estagio(int numero) const;
     int partidas() const { return partidas_; }
     int chefes() const { return int(chefes_.size()); }
     int estagioMaisLonge() const { return maisLonge_; }
+    const VigiaProgresso::Parada& maiorParada() const { return maiorParada_; }
 
     // The middle value (the mean of the middle two for an even count); 0 for none.
     static double mediana(std::vector<double> valores);
@@ -43,6 +48,7 @@ private:
     int partidas_ = 0;
     std::set<int> chefes_;
     int maisLonge_ = 0;
+    VigiaProgresso::Parada maiorParada_;
 };
 
 } // namespace app

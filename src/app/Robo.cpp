@@ -4,6 +4,7 @@
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
 #include "core/Cenas.h"
+#include "core/Preferencias.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -19,6 +20,8 @@
 #include "tutorial/CanvasTutorial.h"
 #include "ui/Creditos.h"
 #include "ui/GameOver.h"
+#include "ui/Intro.h"
+#include "ui/Loja.h"
 #include "ui/MenuInicial.h"
 #include "ui/TelaSelecaoFases.h"
 #include "ui/VictoryCard.h"
@@ -57,6 +60,19 @@ constexpr int kPertoDemais = 4;
 constexpr float kQuedaNoGolpe = 2.0f;
 // Steps a coin may lie off the way before it is left.
 constexpr int kPerto = 6;
+// Game seconds without anything moving the stage on before a weak hero fights a key
+// carrier at any bar, and before it breaks off from what it is doing.
+constexpr double kSegundosAteOusar = 45;
+constexpr double kSegundosAteDesviar = 20;
+// The victory card of the last boss (its `bossAtual`).
+constexpr int32_t kUltimoChefe = 2;
+// Off a stage: seconds a screen is read before its button is pressed, and seconds on
+// a screen with no button it knows before a new run is started from there.
+constexpr float kSegundosLendoTela = 1.5f;
+constexpr float kSegundosPresoForaDeEstagio = 12.0f;
+// Breaking off: seconds of each half (off, then the plan), frames per place.
+constexpr double kSegundosDesvio = 6;
+constexpr int kQuadrosDesvio = 60 * 3;
 
 struct Monstro {
     Celula pos;
@@ -100,6 +116,18 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     // a retreat to charge again.
     const bool carregado = dano > dados.ataquePlayer;
     const auto monstros = monstrosDe(lab);
+    // How long this stage has gone without anything moving it on.
+    const double parado = vigia_.atual().segundos;
+    bool haErva = false;
+    for (size_t i = 0; i < lab.itensLabirinto.size(); ++i)
+        if (lab.itensLabirinto[i] && lab.itensLabirinto[i]->tag == "Herb") haErva = true;
+    // Weak with no herb to be had, the laps that charge the blow end once the bar is
+    // as full as it gets (or after a long wait): the key carrier is fought, or the
+    // hero would run laps till the end of time.
+    const bool noTeto = Player::barraDoNivel(dados.adrenalinaMaxima - kQuedaNoGolpe) <=
+                        Player::barraDoNivel(heroi.nivelAdrenalina - kQuedaNoGolpe);
+    const bool ousar = fraco && !haErva && ((carregado && noTeto) || parado > kSegundosAteOusar);
+    const bool podeAbrirLuta = carregado ? (!fraco || ousar) : ousar;
     bool cacadorPerto = false;
     for (const auto& m : monstros)
         if (m.luta && m.e->cacando && distancia(m.pos, aqui) <= kPertoDemais) cacadorPerto = true;
@@ -121,7 +149,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         else if (tipo == "Cofre") golpe = lab.moedas > 0 || semCaminho_;
         // A blow that does not fell it only draws the answer: walk away instead and
         // come back charged. A charged blow may open a fight, not answer a swing.
-        else golpe = (carregado && !fraco && !e->atacando) || e->vida() <= dano || semCaminho_;
+        else golpe = (podeAbrirLuta && !e->atacando && (!fraco || e->temChave)) || e->vida() <= dano || semCaminho_;
         if (golpe) {
             heroi.mudarDirecao(d);
             return;
@@ -188,7 +216,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
             vencendo.push_back(m.pos);
         } else if (m.e->temChave) {
             chavesEmMonstros.push_back(m.pos);
-            if ((carregado && !fraco) || m.e->vida() <= dano) vencendo.push_back(m.pos);
+            if (podeAbrirLuta || m.e->vida() <= dano) vencendo.push_back(m.pos);
         }
     }
     const bool todasChaves = lab.quantidadeChave > 0 && lab.chavesColetadas >= lab.quantidadeChave;
@@ -235,6 +263,21 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     camadas.push_back({juntar({&moedas, &baus, &cofre}), livre});
     camadas.push_back({todos, livre});
 
+    // Going round in circles (a hunter chased round a pillar chases the hero round
+    // it too): break off to places drawn at random for a while, so that the chase
+    // takes another shape. Not in a boss arena: there a wait for the boss to open up
+    // is the fight itself.
+    if (parado > kSegundosAteDesviar && !dynamic_cast<LabirintoBoss*>(&lab)) {
+        if ((desvioQuadros_ -= 1) <= 0 || aqui == desvio_ || g(int(desvio_.x), int(desvio_.y)) != CHAO) {
+            auto& sorte = engine::Random::shared();
+            desvio_ = Celula{float(sorte.range(1, g.tamanhoX() - 1)), float(sorte.range(1, g.tamanhoY() - 1))};
+            desvioQuadros_ = kQuadrosDesvio;
+        }
+        // Half the time: the plan itself gets its chance in the other half.
+        if (int(parado / kSegundosDesvio) % 2 == 0 && g(int(desvio_.x), int(desvio_.y)) == CHAO)
+            camadas.insert(camadas.begin(), {{desvio_}, kPrecoVisao});
+    }
+
     // A boss arena after its victory has a plan of its own.
     if (auto saida = saidaArena_.planejar(lab, time().deltaTime())) {
         camadas.clear();
@@ -249,6 +292,43 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     semCaminho_ = !passo;
     if (passo) heroi.mudarDirecao(*passo);
     else heroi.mudarDirecao(static_cast<Direcoes>(engine::Random::shared().range(0, 4)));
+}
+
+namespace {
+// Presses a shown button by its name, as a tap on it would.
+bool tocar(engine::Scene& cena, const char* nome) {
+    engine::GameObject* o = cena.findByName(nome);
+    auto* b = o && o->activeInHierarchy() ? o->getComponent<engine::Button>() : nullptr;
+    if (!b || !b->interactable || !b->onClick) return false;
+    b->onClick();
+    return true;
+}
+} // namespace
+
+bool Robo::tocarTela(engine::Scene& cena) {
+    // The opening story: its skip control.
+    if (cena.findObjectOfType<Intro>()) return tocar(cena, "btnPular");
+    // The main menu: play (the tutorial the first time, which starts the run).
+    if (cena.findObjectOfType<MenuInicial>()) {
+        const bool tutorial = pref::passouTutorial() == 0;
+        if (!tocar(cena, "btnJogar")) return false;
+        if (tutorial) relatorio.comecarPartida();
+        return true;
+    }
+    // The stage select: the furthest start it offers.
+    if (cena.findObjectOfType<TelaSelecaoFases>()) {
+        for (int k = int(TelaSelecaoFases::kFasesIniciais.size()) - 1; k >= 0; --k)
+            if (tocar(cena, ("btnComecar" + std::to_string(k)).c_str())) {
+                relatorio.comecarPartida();
+                return true;
+            }
+        return false;
+    }
+    // The game over, once the shop is done with: play again.
+    if (cena.findObjectOfType<GameOver>()) return tocar(cena, "btnJogarNovamente");
+    // The shop, done with: back to the menu.
+    if (cena.findObjectOfType<Loja>()) return tocar(cena, "btnMenu");
+    return false;
 }
 
 int Robo::inicioMaisLonge() {
@@ -313,6 +393,9 @@ void Robo::update() {
     auto* lab = scene.findObjectOfType<Labirinto>();
     auto* heroi = scene.findObjectOfType<Player>();
     acompanhar(lab, heroi);
+    vigia_.quadro(engine::Engine::current().scenes().current(), lab, DadosPartida::Instance().estagioAtual,
+                  time().unscaledDeltaTime());
+    relatorio.parar(vigia_.maior());
     // The revive panel: a player would take the revive.
     if (auto* painel = scene.findByName("botaoReviver")) {
         if (auto* b = painel->getComponent<engine::Button>(); b && b->onClick) {
@@ -321,34 +404,45 @@ void Robo::update() {
         }
     }
     if (!lab || !heroi) {
-        // Game over or a menu: after a moment, a new run, as a player pressing play
-        // would. On the main menu without a chosen stage it presses "play" (the
-        // tutorial the first time).
-        foraDeEstagio_ += time().unscaledDeltaTime();
-        if (foraDeEstagio_ > 1.5f) {
-            // Banked coins are spent before the next run; after a won game there is none.
-            if (!jogoVencido_ && loja_.conduzir(scene, time().unscaledDeltaTime())) return;
+        // Off a stage: read the screen a moment, then do what a player does there.
+        const float dt = time().unscaledDeltaTime();
+        // Each screen is read afresh.
+        if (const int cena = engine::Engine::current().scenes().current(); cena != cenaFora_) {
+            cenaFora_ = cena;
             foraDeEstagio_ = 0;
-            // The credits after the last boss lead to the game-over screen that
-            // closes the run; there the game is won and the bot is done.
-            if (auto* fim = scene.findObjectOfType<Creditos>(); fim && fim->fimDaPartida) {
-                jogoVencido_ = true;
-                fim->botaoVoltar();
-                return;
-            }
-            if (jogoVencido_ && scene.findObjectOfType<GameOver>()) {
-                engine::Engine::current().requestQuit();
-                return;
-            }
-            if (auto* menu = scene.findObjectOfType<MenuInicial>(); menu && !estagioEscolhido) {
-                menu->btnJogar();
-                return;
-            }
-            novaPartida();
         }
+        foraDeEstagio_ += dt;
+        if (foraDeEstagio_ <= kSegundosLendoTela) return;
+        // Banked coins are spent before the next run; after a won game there is none.
+        if (!jogoVencido_ && loja_.conduzir(scene, dt)) return;
+        // The credits after the last boss lead to the game-over screen that closes
+        // the run; there the game is won and the bot is done.
+        if (auto* fim = scene.findObjectOfType<Creditos>(); fim && fim->fimDaPartida) {
+            foraDeEstagio_ = 0;
+            jogoVencido_ = true;
+            fim->botaoVoltar();
+            return;
+        }
+        if (jogoVencido_ && scene.findObjectOfType<GameOver>()) {
+            engine::Engine::current().requestQuit();
+            return;
+        }
+        if (!estagioEscolhido) {
+            if (tocarTela(scene)) {
+                foraDeEstagio_ = 0;
+                return;
+            }
+            // The splash and the loading screen move on by themselves.
+            if (foraDeEstagio_ < kSegundosPresoForaDeEstagio) return;
+        }
+        // A stage asked for on the command line is started again at once; a screen
+        // with no way on that a player would take gets a new run.
+        foraDeEstagio_ = 0;
+        novaPartida();
         return;
     }
     foraDeEstagio_ = 0;
+    cenaFora_ = -1;
     estagioMaximo = std::max(estagioMaximo, DadosPartida::Instance().estagioAtual);
     relatorio.alcancar(estagioMaximo);
     if (auto* boss = dynamic_cast<LabirintoBoss*>(lab);
@@ -356,6 +450,13 @@ void Robo::update() {
         (boss->posicaoPorta != kCelulaRetirada || scene.findObjectOfType<VictoryCard>())) {
         bossContado_ = engine::refOf(lab);
         relatorio.vencerChefe(DadosPartida::Instance().estagioAtual);
+    }
+    // The last boss's card closes into the credits, not onto a door: the card is
+    // that stage's clear.
+    if (auto* card = scene.findObjectOfType<VictoryCard>();
+        card && !card->cenaInicial && card->bossAtual == kUltimoChefe && !tentativaEncerrada_) {
+        relatorio.vencerEstagio(estagioEmJogo_, segundosEstagio_);
+        tentativaEncerrada_ = true;
     }
     // A lesson box: read a moment, then page it as a tap would.
     if (auto* caixa = scene.findObjectOfType<CanvasTutorial>()) {

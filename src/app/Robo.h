@@ -4,6 +4,7 @@
 #include "app/RoboCobra.h"
 #include "app/RoboLoja.h"
 #include "app/SaidaArenaRobo.h"
+#include "app/VigiaProgresso.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "stage/Celula.h"
@@ -19,8 +20,9 @@ class Player;
 namespace app {
 
 // --bot: an autoplayer that steers the hero the way a player does, only by
-// queueing directions. It lives across scenes; off a stage (game over, a menu)
-// it starts a new run, as a player pressing play would. It plans over a price map
+// queueing directions. It lives across scenes; off a stage it goes through the
+// screens as a player does (skips the opening story, presses play, picks a start,
+// plays again after a game over), or, with a stage asked for, starts it again. It plans over a price map
 // of the board (monsters' sight lines and reach, traps, blasts, acid) to keys,
 // coins, herbs when hurt, the vault before its coins are at risk, and chests when
 // nothing hunts nearby; it strikes only blows worth taking, and walks into the door
@@ -49,6 +51,10 @@ private:
     // of the cheapest way to the most pressing goal.
     void decidir(Labirinto& lab, Player& heroi);
     void novaPartida();
+    // Off a stage, as a player: skips the story, presses play on the menu, the
+    // furthest start on the stage select, play again on the game over, back to the
+    // menu from the shop once it is done there. True when it pressed something.
+    bool tocarTela(engine::Scene& cena);
     // Notes a stage start, a door passed, a death, coins banked.
     void acompanhar(Labirinto* lab, Player* heroi);
     RoboLoja loja_;            // between runs: the shop
@@ -58,7 +64,8 @@ private:
     bool semCaminho_ = false;  // no goal could be planned last frame: clear eggs too
     engine::Ref<Player> heroi_;
     bool vivoAntes_ = true;
-    float foraDeEstagio_ = 0;
+    float foraDeEstagio_ = 0;  // seconds on this screen off a stage
+    int cenaFora_ = -1;
     float paginando_ = 0;
     Celula ultimaCelula_{-9, -9};
     float parado_ = 0;
@@ -70,6 +77,9 @@ private:
     int bancoAntes_ = 0;
     SaidaArenaRobo saidaArena_;
     RoboCobra cobra_;
+    VigiaProgresso vigia_;  // how long the game has stood still (for the report, and to break off)
+    Celula desvio_{0, 0};   // breaking off: the place it heads for
+    int desvioQuadros_ = 0;
     bool jogoVencido_ = false;  // the last boss's credits were reached
 };
 

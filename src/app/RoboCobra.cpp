@@ -6,6 +6,7 @@
 #include "bosses/CorpoCobra.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "monsters/RastroAcido.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
@@ -22,6 +23,9 @@ constexpr int kPrecoCuspe = 40;
 constexpr int kPrecoPertoCabeca = 12;
 // Frames of a cycle without a cut; its last quarter is played boldly.
 constexpr int kQuadrosTeimosia = 60 * 20;
+// Frames without a cut before it breaks off, and how long it heads for each place.
+constexpr int kQuadrosSemCorte = 60 * 12;
+constexpr int kQuadrosDesvio = 60 * 3;
 
 int distancia(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.y - b.y)); }
 } // namespace
@@ -100,9 +104,21 @@ bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
 
     std::vector<Celula> alvos = vulneravel ? std::vector<Celula>{cab} : corte;
     std::optional<Direcoes> passo;
+    // Chasing the body round a pillar while the head chases the hero is a circle
+    // that never ends: the tail always stands between the hero and what he may cut.
+    // After a while without a cut it breaks off to places drawn at random, so the
+    // snake follows in another shape and lays its body alongside the hero's way.
+    if (semProgresso_ >= kQuadrosSemCorte) {
+        if (--quadrosDesvio_ <= 0 || aqui == desvio_ || g.ehParede(int(desvio_.x), int(desvio_.y))) {
+            auto& sorte = engine::Random::shared();
+            desvio_ = Celula{float(sorte.range(1, g.tamanhoX() - 1)), float(sorte.range(1, g.tamanhoY() - 1))};
+            quadrosDesvio_ = kQuadrosDesvio;
+        }
+        if (!g.ehParede(int(desvio_.x), int(desvio_.y))) passo = mapa.primeiroPasso(aqui, {desvio_}, bloqueadas, kPrecoAcido - 1);
+    }
     // Hunted at close range with nothing to cut beside it: away to the corner
     // farthest from the head, until the hunt is given up.
-    if (cabeca->cacando && !ousado && distancia(aqui, cab) <= 2) {
+    if (!passo && cabeca->cacando && !ousado && distancia(aqui, cab) <= 2) {
         Celula longe = aqui;
         int maior = -1;
         for (Celula c : {Celula{1, 1}, Celula{float(g.tamanhoX() - 2), 1}, Celula{1, float(g.tamanhoY() - 2)},

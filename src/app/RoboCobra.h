@@ -19,6 +19,9 @@ private:
     // How long the fight has gone without a cut (frames), and the mark it is read by.
     int semProgresso_ = 0;
     int marcaAntes_ = -1;
+    // Breaking off: the place it heads for, and for how many more frames.
+    Celula desvio_{0, 0};
+    int quadrosDesvio_ = 0;
 };
 
 } // namespace app

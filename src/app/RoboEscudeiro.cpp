@@ -33,8 +33,14 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
     const Celula s = lab.posicaoDe(q->id);
     const bool aberto = q->fugindo && !q->invulneravel;
 
+    // Its answer to a wound is under way while it is attacking. A blow then cuts the
+    // answer short before it lands, and the squire is left attacking for ever: it
+    // never moves again while its guard is up, not even off a power-up put under it.
+    // So it is struck only when it is not attacking.
+    const bool respondendo = q->atacando;
+
     // Beside a fleeing squire and off its shield: strike.
-    if (aberto && passos(aqui, s) == 1 && !q->checarPlayerAtacouFrente(aqui)) {
+    if (aberto && !respondendo && passos(aqui, s) == 1 && !q->checarPlayerAtacouFrente(aqui)) {
         for (Direcoes d : kTodasDirecoes)
             if (vizinho(aqui, d) == s) {
                 heroi.mudarDirecao(d);
@@ -46,7 +52,7 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
     for (int x = 0; x < g.tamanhoX(); ++x)
         for (int y = 0; y < g.tamanhoY(); ++y)
             if (g(x, y) == ESPINHO || g(x, y) == TEIA) mapa.somar(Celula{float(x), float(y)}, 30);
-    if (!aberto) {
+    if (!aberto || respondendo) {
         // The lane it would charge down, and the cells it strikes from.
         Celula c = s;
         for (int i = 1; i <= q->campoVisao + 1; ++i) {
@@ -76,7 +82,8 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
     } else {
         for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i) {
             const auto& item = lab.itensLabirinto[i];
-            if (item && item->tag == "PowerUp") alvos.push_back(lab.posicaoItens[i]);
+            // One under the squire is no use till it moves off: walking at it only strikes the guard.
+            if (item && item->tag == "PowerUp" && lab.posicaoItens[i] != s) alvos.push_back(lab.posicaoItens[i]);
         }
     }
 
