@@ -2,6 +2,7 @@
 // boss stage built with its arena, and the end of the run after it.
 #include "bosses/Escudeiro.h"
 #include "core/Cenas.h"
+#include "engine/Animator.h"
 #include "online/ClienteGravador.h"
 #include "online/GPGSIds.h"
 #include "online/GooglePlayServices.h"
@@ -230,6 +231,33 @@ TEST(Escudeiro, OnlyABlowOnTheShieldSideIsParriedWhicheverWayItFaces) {
             EXPECT_FALSE(l.q->fugindo) << "either way the flight is over";
             EXPECT_FALSE(l.heroi->auraAtiva());
         }
+}
+
+// A blow that lands while its answer to the last one is winding up (before the
+// frame that strikes) must not leave it in its attack for ever, guard up and still.
+TEST(Escudeiro, AHitDuringItsAnswerNeverLeavesItStuckInTheAttack) {
+    for (bool ferida : {true, false}) {
+        SCOPED_TRACE(ferida ? "a wound cuts the answer" : "a parry cuts the answer");
+        Luta l;
+        l.fuga();
+        // A wound from behind: the answer is due in a quarter second, facing the hero.
+        l.lab->atualizarPosicao({8, 7}, kSlotHeroi);
+        l.lab->atacarPersonagem(kSlotHeroi, {7, 7}, 1);
+        ASSERT_TRUE(l.q->atacando);
+        int quadros = 0;
+        while (l.q->animacao->state() != "Atacando" && quadros++ < 60) l.eng->step();
+        ASSERT_LT(quadros, 60) << "the answer never started";
+        // Before its striking frame the hero takes a power-up and strikes again.
+        l.fuga();
+        const Celula de = ferida ? Celula{7, 8} : Celula{6, 7};
+        l.lab->atualizarPosicao(de, kSlotHeroi);
+        l.lab->atacarPersonagem(kSlotHeroi, {7, 7}, 1);
+        l.lab->atualizarPosicao({8, 7}, kSlotHeroi);
+        const int antes = l.heroi->hpAtual;
+        l.segundos(3);
+        EXPECT_TRUE(!l.q->atacando || l.heroi->hpAtual < antes)
+            << "still attacking after 3 s, in state " << l.q->animacao->state() << ", and no blow has landed";
+    }
 }
 
 TEST(Escudeiro, AChargeThatReachesTheHeroDealsOneHitAndStartsNoAttackLoop) {
