@@ -58,6 +58,14 @@ def main():
             if opt not in page:
                 faults.append(f"manual page lacks {opt}")
 
+        # --content still lays a folder over the installed content.
+        overlay = elsewhere / "overlay" / "Estagios"
+        overlay.mkdir(parents=True)
+        (overlay / "Estagio 2.json").write_text("{", encoding="utf-8")
+        r = run("--check-content", "--content", str(elsewhere / "overlay"))
+        if r.returncode == 0 or "Estagio 2" not in r.stdout + r.stderr:
+            faults.append(f"a damaged record laid over with --content passed: {r.returncode}: {r.stdout}{r.stderr}")
+
         # A damaged installed record is refused: the program reads that copy, not the checkout's.
         (prefix / "share/labirinto/content/Estagios/Estagio 1.json").write_text("{", encoding="utf-8")
         r = run("--check-content")
