@@ -34,38 +34,62 @@ def sprite(path, name, colours):
 
 
 def png(path, pixels):
+    """RGB, or RGBA when some pixel is clear (None)."""
     h, w = len(pixels), len(pixels[0])
+    alpha = any(px is None for row in pixels for px in row)
+    if alpha:
+        pixels = [[px + (255,) if px else (0, 0, 0, 0) for px in row] for row in pixels]
     raw = b"".join(b"\0" + bytes(v for px in row for v in px) for row in pixels)
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6 if alpha else 2, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+TILE = 24  # the hero's 16x20 in the middle of a 24x24 stone tile with a dark rim
+
+
+def hero_and_colours(sprites):
+    colours = palette(os.path.join(sprites, "palette.txt"))
+    return sprite(os.path.join(sprites, "hero", "hero.txt"), "hero_idle_down", colours), colours
+
+
+def tile(hero, colours):
+    """The icon at one pixel per sprite pixel: TILE rows of TILE colours."""
+    back, rim = colours["stone1"], colours["ink"]
+    cells = [[back] * TILE for _ in range(TILE)]
+    for y in range(TILE):
+        for x in range(TILE):
+            if x in (0, TILE - 1) or y in (0, TILE - 1):
+                cells[y][x] = rim
+                continue
+            hx, hy = x - 4, y - 2
+            if 0 <= hy < len(hero) and 0 <= hx < len(hero[0]) and hero[hy][hx]:
+                cells[y][x] = hero[hy][hx]
+    return cells
+
+
+def scaled(cells, size, rim):
+    """cells scaled up by whole pixels to size x size, the spare margin in the rim colour."""
+    scale = size // len(cells)
+    pad = (size - len(cells) * scale) // 2
+    pixels = [[rim] * size for _ in range(size)]
+    for y in range(pad, pad + len(cells) * scale):
+        for x in range(pad, pad + len(cells) * scale):
+            pixels[y][x] = cells[(y - pad) // scale][(x - pad) // scale]
+    return pixels
 
 
 def main():
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
     sprites, out = sys.argv[1], sys.argv[2]
-    colours = palette(os.path.join(sprites, "palette.txt"))
-    hero = sprite(os.path.join(sprites, "hero", "hero.txt"), "hero_idle_down", colours)
+    hero, colours = hero_and_colours(sprites)
     os.makedirs(out, exist_ok=True)
-    back, rim = colours["stone1"], colours["ink"]
+    cells = tile(hero, colours)
     for size in (192, 512):
-        cells = 24  # the hero's 16x20 in the middle of a 24x24 tile
-        scale = size // cells
-        pad = (size - cells * scale) // 2
-        pixels = [[back] * size for _ in range(size)]
-        for y in range(size):
-            for x in range(size):
-                cx, cy = (x - pad) // scale, (y - pad) // scale
-                if cx in (0, cells - 1) or cy in (0, cells - 1) or x < pad or y < pad or x >= size - pad or y >= size - pad:
-                    pixels[y][x] = rim
-                    continue
-                hx, hy = cx - 4, cy - 2
-                if 0 <= hy < len(hero) and 0 <= hx < len(hero[0]) and hero[hy][hx]:
-                    pixels[y][x] = hero[hy][hx]
-        png(os.path.join(out, f"icon-{size}.png"), pixels)
+        png(os.path.join(out, f"icon-{size}.png"), scaled(cells, size, colours["ink"]))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,11 @@
 # Installs what the build needs, once. Sourced by ./play and ./test.
 # Usage: labirinto_setup [extra packages...]
 
+# What ./package needs beyond the build: dpkg-shlibdeps and dpkg-buildflags, file (for
+# CPack's stripping and dependency scan), and the validators of the package, the
+# metainfo and the desktop entry.
+labirinto_package_tools=(dpkg-dev file lintian appstream desktop-file-utils)
+
 labirinto_setup() {
     local packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
                     libsdl2-image-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core python3 "$@")

@@ -51,6 +51,23 @@ std::string usage() {
            "  --help, --version\n";
 }
 
+std::string helpText() {
+    return usage() +
+           "\n"
+           "Files:\n"
+           "  Saves (gamesave.vrk), the death log (logDeath.vrk) and settings.json live in the data folder:\n"
+           "  --data-dir DIR, else $LABIRINTO_DATA_DIR, else $XDG_DATA_HOME/labirinto, else\n"
+           "  ~/.local/share/labirinto. Each is written to a temporary file and renamed over the old one,\n"
+           "  with its last good copy beside it (.bak).\n"
+           "  The content is found beside the program (share/labirinto/content under its prefix);\n"
+           "  $LABIRINTO_CONTENT names another folder. The fonts are DejaVu's, from the system\n"
+           "  ($LABIRINTO_FONT names another).\n"
+           "\n"
+           "Exit status:\n"
+           "  0 when the game ends normally, 1 after a runtime failure (one line on stderr), 2 after\n"
+           "  a usage error.\n";
+}
+
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {

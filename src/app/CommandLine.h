@@ -36,5 +36,8 @@ struct Options {
 // error to one line naming the offending argument.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string usage();
+// --help: the usage, then where files live and what the exit codes mean. The manual
+// page is made from this text at build time, so the two cannot disagree.
+std::string helpText();
 
 } // namespace app

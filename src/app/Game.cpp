@@ -42,14 +42,18 @@ constexpr int kDefaultHeadlessFrames = 600;
 
 std::filesystem::path Game::findContent() {
     if (const char* env = std::getenv("LABIRINTO_CONTENT"); env && *env) return env;
+    // Never the working folder: the installed layout beside the program first, then a
+    // build folder's neighbours, then where the build was configured to install.
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         auto dir = exe.parent_path();
-        for (auto candidate : {dir / "content", dir.parent_path() / "content", dir.parent_path() / "share/labirinto/content"})
+        for (auto candidate : {(dir / LABIRINTO_CONTENT_FROM_BIN).lexically_normal(), dir / "content",
+                               dir.parent_path() / "content"})
             if (std::filesystem::is_directory(candidate, ec)) return candidate;
     }
-    return LABIRINTO_SOURCE_CONTENT;
+    if (std::filesystem::is_directory(LABIRINTO_SOURCE_CONTENT, ec)) return LABIRINTO_SOURCE_CONTENT;
+    return LABIRINTO_INSTALLED_CONTENT;
 }
 
 void Game::registerScenes() { registrarCenas(engine::Engine::current().scenes()); }

@@ -12,11 +12,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << app::usage();
+        std::cout << app::helpText();
         return 0;
     }
     if (options->version) {
-        std::cout << "labirinto " << app::versionString() << "\n";
+        std::cout << app::versionLine();
         return 0;
     }
     return app::Game(*options).run();
