@@ -127,6 +127,9 @@ def main():
     finally:
         stop.set()
         thread.join()
+    # Each round's game lives a while: a rival that never met it running means no lock held.
+    if killed and not rival["refused"]:
+        problems.append("the rival was never refused while a game ran: nothing holds the folder")
     # One last start and stop on the folder: it cleans what the last kill left.
     r = subprocess.run([a.game, "--headless", "--frames", "5", "--data-dir", folder], env=env, capture_output=True,
                        text=True, timeout=60)
