@@ -103,7 +103,8 @@ def main():
             game = subprocess.Popen([a.game, "--headless", "--bot", "--scene", "0", "--seed", str(a.seed + i),
                                      "--seconds", "900", "--data-dir", folder], env=env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-            time.sleep(rnd.uniform(0.0, 0.4))
+            delay = rnd.uniform(0.0, 0.4)
+            time.sleep(delay)
             if game.poll() is None:
                 game.send_signal(signal.SIGKILL)
                 killed += 1
@@ -115,9 +116,10 @@ def main():
                 problems.append(f"round {i}: the game exited {game.returncode}: {said.strip()!r}")
             left = set(temporaries(folder))
             leftovers_seen += len(left)
-            # What an earlier kill left must be gone by now: a game held the folder since.
+            # What an earlier kill left must be gone by now when this round's game held the
+            # folder: one that ran a tenth of a second is long past its start, where it cleans.
             stale = left & earlier
-            if stale and game.returncode != 1:
+            if stale and game.returncode != 1 and delay >= 0.1:
                 problems.append(f"round {i}: leftovers of an earlier kill still there: {sorted(stale)}")
             earlier = left
             for p in readable(a.game, folder, env):
