@@ -9,6 +9,25 @@ Module.preRun.push(function () {
   FS.mount(IDBFS, {}, '/data');
   // The tests' way in: files laid out before the game starts (a content overlay).
   if (typeof window !== 'undefined' && window.labirintoPrepare) window.labirintoPrepare(FS);
+  // Every tab of the page has the same storage: one plays with it, and another
+  // one says so instead of writing beside it. The browser's own lock goes with
+  // its tab; a reload waits a moment for the page it replaces to let go.
+  addRunDependency('labirinto-lock');
+  var decided = function (held) {
+    if (!held) ENV.LABIRINTO_DATA_TAKEN = '1';
+    removeRunDependency('labirinto-lock');
+  };
+  if (typeof navigator !== 'undefined' && navigator.locks && navigator.locks.request) {
+    var wait = typeof AbortSignal !== 'undefined' && AbortSignal.timeout ? { signal: AbortSignal.timeout(1500) }
+                                                                        : { ifAvailable: true };
+    navigator.locks.request('labirinto-data', wait, function (lock) {
+      decided(!!lock);
+      // Held for as long as the tab lives.
+      return lock ? new Promise(function () {}) : null;
+    }).catch(function () { decided(false); });
+  } else {
+    decided(true);
+  }
   // The game starts once the saved folder is back from IndexedDB.
   addRunDependency('labirinto-data');
   FS.syncfs(true, function (error) {

@@ -388,6 +388,51 @@ async function behaviour() {
     await m.ctx.close();
   });
 
+  await check('a second tab says the game is open in another tab, in the player\'s language, and writes nothing', async () => {
+    const texts = JSON.parse(fs.readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..',
+                                                       'content', 'textos', 'comum.json'), 'utf8'));
+    const a = await openPage(browser, address);
+    await toMenu(a.page);
+    // The player's language, Portuguese, stored as the game stores it.
+    await a.page.evaluate(() => {
+      const f = '/data/settings.json';
+      const s = FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
+      s.Idioma = 0;
+      FS.writeFile(f, JSON.stringify(s));
+      Module.labirintoPersist();
+    });
+    await a.page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
+    const files = (page) => page.evaluate(() => JSON.stringify(FS.readdir('/data').filter((n) => n[0] !== '.')
+      .map((n) => [n, FS.stat('/data/' + n).mtime.getTime(), Array.from(FS.readFile('/data/' + n)).join(',')])));
+    const stored = await files(a.page);
+    // The second tab: same profile, same storage.
+    const b = await a.ctx.newPage();
+    const problems = [];
+    b.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    b.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    await b.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile' });
+    await b.goto(address, { waitUntil: 'load' });
+    await b.waitForFunction(() => window.labirintoRefused !== undefined, { timeout: 30000 });
+    await sleep(500);
+    const seen = await b.evaluate(() => ({
+      line: window.labirintoRefused, text: document.getElementById('refused').textContent,
+      shown: getComputedStyle(document.getElementById('refused')).display, started: window.labirintoFirstFrameAt,
+      persisting: Module.labirintoPersisting() }));
+    await colours(b, shot('second-tab-portrait.png'));
+    expect(seen.line === texts.abertoEmOutraAba[0], `not the Portuguese line: ${JSON.stringify(seen)}`);
+    expect(seen.shown !== 'none' && seen.text === seen.line, `the line is not on the page: ${JSON.stringify(seen)}`);
+    expect(seen.started === undefined && !seen.persisting, `the second tab runs the game: ${JSON.stringify(seen)}`);
+    expect((await files(b)) === stored, 'the second tab changed the data folder');
+    expect((await state(a.page)).scene === scenes.menu, 'the first tab stopped');
+    // Once the first tab is closed, the second one plays after a reload.
+    await a.page.close();
+    await b.reload({ waitUntil: 'load' });
+    await b.waitForFunction(() => window.labirintoFirstFrameAt !== undefined, { timeout: 30000 });
+    expect(await b.evaluate(() => window.labirintoRefused === undefined), 'still refused with the first tab closed');
+    expect(problems.length + a.problems.length === 0, [...problems, ...a.problems].join('; '));
+    await a.ctx.close();
+  });
+
   await check('a recording made in the browser replays headless to the same end', async () => {
     const frames = 60 * 13;
     const r = await openPage(browser, address, {

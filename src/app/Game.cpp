@@ -25,6 +25,7 @@
 #include "engine/Browser.h"
 #include "engine/ContentError.h"
 #include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include <cmath>
@@ -38,6 +39,28 @@ namespace app {
 namespace {
 // Headless without a length would run forever; ten seconds of game is plenty to look.
 constexpr int kDefaultHeadlessFrames = 600;
+
+// A second start on a folder in use says so in the player's language, read from
+// the folder's settings without writing any of it, and touches nothing.
+int recusarPastaEmUso(engine::EngineConfig cfg) {
+    const std::filesystem::path pasta = cfg.dataDir;
+    const bool outraAba = engine::DataFolderLock::sharedByTabs();
+    std::string linha = outraAba ? "The game is open in another tab." : "The game is already running with the data folder ";
+    try {
+        cfg.dataDir.clear();
+        cfg.headless = true;
+        cfg.loadArt = false;
+        engine::Engine eng(cfg);
+        eng.settings() = engine::Settings::readOnly(pasta / "settings.json");
+        linha = telas::texto("comum", outraAba ? "abertoEmOutraAba" : "jaEmExecucao");
+    } catch (const std::exception&) {
+        // Content that cannot even give this line still gets it in English.
+    }
+    if (!outraAba) linha += pasta.string();
+    std::cerr << "labirinto: " << linha << "\n";
+    engine::Browser::refuse(linha);
+    return 1;
+}
 } // namespace
 
 std::filesystem::path Game::findContent() {
@@ -145,11 +168,28 @@ int Game::run() {
         std::cerr << "labirinto: content folder " << options_.content << " does not exist\n";
         return 1;
     }
+    // A game that may write holds its folder for as long as it runs (this lock
+    // outlives the engine below); a content check only reads, and takes none.
+    std::unique_ptr<engine::DataFolderLock> trava;
+    std::filesystem::path pastaSoLeitura;
+    if (options_.checkContent) {
+        pastaSoLeitura = cfg.dataDir;
+        cfg.dataDir.clear();
+    } else {
+        trava = std::make_unique<engine::DataFolderLock>(cfg.dataDir);
+        if (trava->state() == engine::DataFolderLock::State::Failed) {
+            std::cerr << "labirinto: " << trava->problem() << "\n";
+            return 1;
+        }
+        if (trava->state() == engine::DataFolderLock::State::Taken) return recusarPastaEmUso(cfg);
+        trava->removeLeftovers();
+    }
     try {
         // On the heap: in a web page the frame loop outlives this call's stack.
         auto engine = std::make_unique<engine::Engine>(cfg);
         engine::Engine& eng = *engine;
         if (options_.checkContent) {
+            eng.settings() = engine::Settings::readOnly(pastaSoLeitura / "settings.json");
             if (auto notice = eng.settings().takeNotice()) std::cerr << "labirinto: " << notice->text << "\n";
             registrarTipos(eng.templates());
             auto faltas = verificarConteudo();

@@ -1,4 +1,5 @@
 #include "engine/Browser.h"
+#include "engine/BrowserStorage.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Ui.h"
@@ -35,7 +36,6 @@ const char* reply(const std::function<std::string()>& make) {
     g_reply = make ? make() : std::string("{}");
     return g_reply.c_str();
 }
-long g_persistRequests = 0;
 
 #ifdef __EMSCRIPTEN__
 struct Loop {
@@ -74,12 +74,15 @@ int Browser::runLoop(std::function<bool()> frame, std::function<int()> finish) {
 #endif
 }
 
-long Browser::persistRequests() { return g_persistRequests; }
+long Browser::persistRequests() { return BrowserStorage::requests(); }
 
-void Browser::persist() {
-    ++g_persistRequests;
+void Browser::persist() { BrowserStorage::persist(); }
+
+void Browser::refuse(const std::string& line) {
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ if (Module.labirintoPersist) Module.labirintoPersist(); });
+    EM_ASM({ if (Module.labirintoRefused) Module.labirintoRefused(UTF8ToString($0)); }, line.c_str());
+#else
+    (void)line;
 #endif
 }
 

@@ -22,6 +22,8 @@ public:
     static long persistRequests();
     // What the page's state hook returns: the same JSON as --dump-state.
     static void setStateDump(std::function<std::string()> dump);
+    // Tells the page the game will not start, with the line to show in its place.
+    static void refuse(const std::string& line);
     // The page's own notes in the player's language, as a JSON object of texts.
     static void setPageTexts(std::function<std::string()> texts);
     // Time one frame spent in fixed steps and in drawing, for the page's frame hook.

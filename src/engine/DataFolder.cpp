@@ -2,6 +2,7 @@
 #include "engine/AtomicFile.h"
 #include <cstdlib>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -19,9 +20,11 @@ std::string DataFolder::prepare(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec))
         return "data folder " + folder.string() + " cannot be created";
-    auto probe = folder / ".write-test";
-    std::string error;
-    if (!writeFileAtomically(probe, "ok", &error)) return "data folder " + folder.string() + " is not writable";
+    // A name of this start's own: starts side by side must not take each other's probe.
+    std::filesystem::path probe;
+    const int fd = createTemporaryBeside(folder / ".write-test", probe, nullptr);
+    if (fd < 0) return "data folder " + folder.string() + " is not writable";
+    ::close(fd);
     std::filesystem::remove(probe, ec);
     return {};
 }

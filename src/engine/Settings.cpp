@@ -130,6 +130,26 @@ void Settings::recoverMissing() {
     notice_ = Notice{kNoticeReset, line + "; using defaults"};
 }
 
+Settings Settings::readOnly(const fs::path& file) {
+    Settings s;
+    std::string text;
+    std::string problem;
+    const Read r = readValues(file, s.values_, text, problem);
+    if (r == Read::Ok) return s;
+    std::string backupText;
+    std::string backupProblem;
+    const Read rb = readValues(backupFile(file), s.values_, backupText, backupProblem);
+    if (r == Read::Missing && rb != Read::Failed) return s;
+    std::string line = "settings file " + file.string() + (r == Read::Missing ? " is missing" : " " + problem);
+    if (rb == Read::Ok) {
+        s.notice_ = Notice{kNoticeRestored, line + "; read from the last good copy, nothing changed"};
+    } else {
+        if (rb == Read::Failed) line += "; its last good copy " + backupProblem;
+        s.notice_ = Notice{kNoticeReset, line + "; using defaults, nothing changed"};
+    }
+    return s;
+}
+
 int Settings::getInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;

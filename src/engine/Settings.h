@@ -32,6 +32,10 @@ public:
     // defaults) applies; so does a missing file beside a copy. notice() then says so once.
     explicit Settings(std::filesystem::path file);
     Settings() = default;  // in memory only (tests, tools)
+    // What a start would go on from, read without writing, moving or repairing
+    // anything (for commands that only read, and beside a running game). Kept in
+    // memory only; a damaged file gives a notice that says it was left as it is.
+    static Settings readOnly(const std::filesystem::path& file);
 
     int getInt(const std::string& key, int defaultValue) const;
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }

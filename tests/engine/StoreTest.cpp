@@ -47,7 +47,8 @@ TEST(Settings, DefaultsThenValuesSurviveARestart) {
     EXPECT_FALSE(again.takeNotice());
     again.deleteAll();
     EXPECT_EQ(Settings(d.path / "settings.json").getInt("Idioma", 7), 7);
-    EXPECT_FALSE(fs::exists(d.path / "settings.json.tmp"));
+    for (const auto& e : fs::directory_iterator(d.path))
+        EXPECT_FALSE(isTemporaryName(e.path().filename().string())) << e.path();
 }
 
 TEST(Settings, DamagedFileFallsBackToDefaultsAndIsKeptAside) {

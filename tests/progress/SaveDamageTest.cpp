@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <functional>
+#include "engine/AtomicFile.h"
 
 #include "progress/SaveTestFolder.h"
 
@@ -175,14 +176,14 @@ TEST_F(SaveDamageFolderTest, RepeatedDamageNeverOverwritesAnEarlierDamagedFile) 
 TEST_F(SaveDamageFolderTest, ARepairThatDoesNotLandLeavesTheDamagedFileInPlace) {
     ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
     writeBytes(savePath(), garbage(60, 4));
-    std::filesystem::create_directory(savePath() + ".tmp"); // every write now fails
-    EXPECT_EQ(SaveSystem::LoadSave(), kGood);
-    EXPECT_EQ(readBytes(savePath()), garbage(60, 4));
-    EXPECT_EQ(readBytes(savePath() + ".damaged-1"), garbage(60, 4));
-    EXPECT_EQ(readBytes(savePath() + ".bak"), kGood.toBytes());
-    SaveSystem::takeNotices();
-
-    std::filesystem::remove(savePath() + ".tmp");
+    {
+        const engine::SimulatedFullDisk full; // every write now fails
+        EXPECT_EQ(SaveSystem::LoadSave(), kGood);
+        EXPECT_EQ(readBytes(savePath()), garbage(60, 4));
+        EXPECT_EQ(readBytes(savePath() + ".damaged-1"), garbage(60, 4));
+        EXPECT_EQ(readBytes(savePath() + ".bak"), kGood.toBytes());
+        SaveSystem::takeNotices();
+    }
     EXPECT_EQ(SaveSystem::LoadSave(), kGood);
     EXPECT_EQ(readBytes(savePath()), kGood.toBytes());
 }

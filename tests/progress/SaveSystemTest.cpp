@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "engine/AtomicFile.h"
 #include "engine/Browser.h"
+#include <unistd.h>
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "progress/SaveTestFolder.h"
@@ -143,16 +145,21 @@ TEST_F(SaveSystemTest, ThreeDeathsMakeThreeStreamsNumberedFromZero) {
 
 TEST_F(SaveSystemTest, ALeftoverTemporaryFileChangesNothing) {
     ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
-    writeBytes(savePath() + ".tmp", Bytes(40, 0xEE)); // a write cut short earlier
+    // A write cut short earlier; the next start removes it, and until then nothing reads it.
+    std::filesystem::path leftover;
+    const int fd = engine::createTemporaryBeside(savePath(), leftover, nullptr);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, Bytes(40, 0xEE).data(), 40), 40);
+    ::close(fd);
     EXPECT_EQ(SaveSystem::LoadSave(), kRich);
     ASSERT_TRUE(SaveSystem::SalvarMoedas(5, kRich));
     EXPECT_EQ(SaveSystem::LoadSave().moedas, 5);
-    EXPECT_FALSE(fileExists(savePath() + ".tmp"));
+    EXPECT_EQ(readBytes(leftover.string()), Bytes(40, 0xEE));
 }
 
 TEST_F(SaveSystemTest, AWriteThatCannotCompleteLeavesTheOldSaveWhole) {
     ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
-    std::filesystem::create_directory(savePath() + ".tmp"); // the temporary cannot be created
+    const engine::SimulatedFullDisk full;
     EXPECT_FALSE(SaveSystem::SalvarMoedas(0, kRich));
     EXPECT_EQ(readBytes(savePath()), kRich.toBytes());
     const auto notices = SaveSystem::takeNotices();

@@ -2,6 +2,7 @@
 #include "support/MotorTeste.h"
 
 #include <algorithm>
+#include "engine/AtomicFile.h"
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -173,7 +174,7 @@ TEST_F(AvisoTest, AFailedWriteIsToldOnceAndTheOldSaveStays) {
     ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 1, 0, 4, 900, 2, true, true, false));
     mostrarAvisosPendentes();
     const auto antes = SaveSystem::LoadSave();
-    std::filesystem::create_directory(dados.path / "gamesave.vrk.tmp"); // every write now fails
+    const engine::SimulatedFullDisk cheio; // every write now fails
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveSystem::SalvarMoedas(1000, antes));
     EXPECT_TRUE(relatarAvisosNovos());
