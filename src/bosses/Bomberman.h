@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 class RecordReader;
 } // namespace engine
-class LabirintoBoss;
+class Arena;
 
 // The bomber boss and its clones. Bombers never strike: they wander, flee from a
 // hero in sight and drop bombs. The main one wears an aura that turns every blow
@@ -33,7 +33,7 @@ public:
     std::vector<engine::Ref<Bomberman>> clones;
     bool comecouPartida = false;
     // The arena it fights in (set when the boss stage registers it).
-    engine::Ref<LabirintoBoss> arena;
+    engine::Ref<Arena> arena;
 
     void awake() override;
     void update() override;

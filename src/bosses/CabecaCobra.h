@@ -11,7 +11,7 @@ class GameObject;
 class RecordReader;
 } // namespace engine
 class CobraCompleta;
-class LabirintoBoss;
+class Arena;
 
 // The snake boss's head. It sleeps until its opening, then wanders, hunts the
 // hero it sees, makes for eggs it sees and bites them to grow, and spits a line
@@ -30,7 +30,7 @@ public:
     float tempoCarregarAcido = 4.0f;
     engine::Ref<engine::GameObject> auraProtecao;
     // The arena it fights in (set when the boss stage places it).
-    engine::Ref<LabirintoBoss> arena;
+    engine::Ref<Arena> arena;
 
     void awake() override;
     void update() override;

@@ -7,7 +7,10 @@
 
 class CabecaCobra;
 class CorpoCobra;
-class LabirintoBoss;
+class Arena;
+namespace engine {
+struct Template;
+} // namespace engine
 
 // The whole snake: its head, the segments from the one behind the head to the
 // tail, the arena's respawn points and the cell the head is making for. Each
@@ -22,8 +25,9 @@ public:
     bool esperando = true;
     Celula proximoRespawn;
     int quantidadePartes = 0;
-    // The arena that creates the segments.
-    engine::Ref<LabirintoBoss> arena;
+    // The arena that creates the segments, and the segment it makes.
+    engine::Ref<Arena> arena;
+    const engine::Template* modeloCorpo = nullptr;
 
     explicit CobraCompleta(engine::Ref<CabecaCobra> cabecaCobra) : cabeca(std::move(cabecaCobra)) {}
 

@@ -1,5 +1,5 @@
 #include "bosses/Escudeiro.h"
-#include "bosses/LabirintoBoss.h"
+#include "core/Arena.h"
 #include "core/Tabuleiro.h"
 #include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
@@ -12,7 +12,6 @@
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
 #include "player/Player.h"
-#include "ui/Hud.h"
 #include <cmath>
 
 namespace {
@@ -75,7 +74,7 @@ void Escudeiro::liberarMovimento() {
     esperando = false;
     if (arena) {
         arena->iniciarMovimentoCamera();
-        if (arena->hud) arena->hud->criarCoracoesBoss(hpBase);
+        arena->criarCoracoesBoss(hpBase);
     }
 }
 
@@ -296,7 +295,7 @@ void Escudeiro::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
         invoke("liberarDash", tempoLiberarDash, [this] { liberarDash(); });
     } else {
         vidaAtual -= dano;
-        if (arena && arena->hud) arena->hud->modificarVidaBoss(vidaAtual);
+        if (arena) arena->modificarVidaBoss(vidaAtual);
         if (!atacando && ataquePorPlayer) invoke("atacar", 0.25f, [this] { atacar(); });
         if (ataquePorPlayer) atacando = true;
         reagirAoGolpe(dano, posicaoAtacante, ataquePorPlayer);
@@ -306,7 +305,7 @@ void Escudeiro::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
                 else if (direcaoAtual == DIREITA) r->flipX = false;
             }
         if (vidaAtual <= 0) {
-            if (arena) arena->pararPlayer();
+            if (arena) arena->pararHeroi();
             retirarDoTabuleiro();
             esperando = true;
             mudarGuarda(false);
@@ -323,7 +322,7 @@ void Escudeiro::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
         }
     }
     if (arena)
-        if (engine::GameObject* h = arena->player.get())
+        if (engine::GameObject* h = arena->heroiArena())
             if (auto* heroi = h->getComponent<Player>()) heroi->desativarAura();
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 class RecordReader;
 } // namespace engine
-class LabirintoBoss;
+class Arena;
 
 // The shield squire, the last boss. With its guard up every blow is a miss; it
 // hunts the hero and charges down a corridor at him once it sees him straight
@@ -33,7 +33,7 @@ public:
     float tempoParaVirar = 0.25f;
     std::string somDash;
     // The arena it fights in (set when the boss stage registers it).
-    engine::Ref<LabirintoBoss> arena;
+    engine::Ref<Arena> arena;
 
     void awake() override;
     void update() override;

@@ -165,6 +165,7 @@ void LabirintoBoss::adicionarBoss() {
         if (auto* cabeca = o.getComponent<CabecaCobra>(); cabeca && e.codigo == kCabecaCobra) {
             cobraAtual = std::make_shared<CobraCompleta>(engine::refOf(cabeca));
             cobraAtual->arena = engine::refOf(this);
+            cobraAtual->modeloCorpo = cobrinhaCorpo;
             cobraAtual->quantidadePartes = 4;
             cabeca->ultimaPosicao = c;
             cabeca->corpoCompleto = cobraAtual;
@@ -188,27 +189,12 @@ void LabirintoBoss::criarSpawn(Celula posicao) {
     }
 }
 
-GameObject* LabirintoBoss::spawnarMonstro(const Template& monstro, Celula posicaoNovoInimigo) {
-    GameObject& o = registrarPersonagem(monstro, posicaoNovoInimigo, posicaoNovoInimigo, false);
-    if (auto* b = o.getComponent<Bomberman>()) {
-        b->arena = engine::refOf(this);
-        if (GameObject* principal = personagem(kPrimeiroMonstro))
-            if (auto* p = principal->getComponent<Bomberman>()) {
-                b->bossPrincipal = engine::refOf(p);
-                p->clones.push_back(engine::refOf(b));
-            }
-    }
-    return &o;
+GameObject* LabirintoBoss::registrarNaArena(const Template& modelo, Celula posicao) {
+    return &registrarPersonagem(modelo, posicao, posicao, false);
 }
 
-GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao, CobraCompleta& cobraCompleta) {
-    if (!cobrinhaCorpo) return nullptr;
-    GameObject& o = instantiate(*cobrinhaCorpo, posicao, rotacao);
-    auto* corpo = o.getComponent<CorpoCobra>();
-    if (corpo) {
-        corpo->destino = posicao;
-        cobraCompleta.addCorpo(*corpo);
-    }
+GameObject* LabirintoBoss::registrarNoMundo(const Template& modelo, engine::Vec2 posicao) {
+    GameObject& o = instantiate(modelo, posicao, rotacao);
     personagensLabirinto.push_back(o.self());
     posicaoPersonagens.push_back(celulaDoMundo(posicao.x, posicao.y));
     if (auto* e = o.getComponent<Enemy>()) {
@@ -216,6 +202,16 @@ GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao, CobraCompleta& co
         e->destino = posicao;
     }
     return &o;
+}
+
+Celula LabirintoBoss::centroArena() const { return {float(tamanhoX / 2), float(tamanhoY / 2)}; }
+
+void LabirintoBoss::criarCoracoesBoss(int vidaMaxima) {
+    if (hud) hud->criarCoracoesBoss(vidaMaxima);
+}
+
+void LabirintoBoss::modificarVidaBoss(int vida) {
+    if (hud) hud->modificarVidaBoss(vida);
 }
 
 void LabirintoBoss::powerUpPlayer() {
