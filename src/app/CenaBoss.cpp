@@ -2,12 +2,14 @@
 #include "app/CenaEstagio.h"
 #include "bosses/Bomberman.h"
 #include "bosses/CabecaCobra.h"
+#include "bosses/CobraCompleta.h"
 #include "bosses/CorpoCobra.h"
 #include "bosses/Escudeiro.h"
 #include "bosses/LabirintoBoss.h"
 #include "bosses/PartesBoss.h"
 #include "engine/Engine.h"
 #include "engine/TemplateLibrary.h"
+#include "stage/TextoPosicionamento.h"
 #include "player/MovimentoCamera.h"
 #include "ui/Hud.h"
 
@@ -19,15 +21,24 @@ const engine::Template* modelo(const std::string& caminho) {
     return caminho.empty() ? nullptr : &engine::Engine::current().templates().get(caminho);
 }
 
+// The placement codes of boss arenas, one line each; code 4 places nothing.
+void registrarTiposBoss(TiposBoss& t, const PartesBoss& p) {
+    t.registrar(kBomberPrincipal, {modelo(p.bossBomberman), false, {kCabecaCobra}, Bomberman::colocarPrincipal});
+    t.registrar(kCloneBomber, {modelo(p.cloneBomberman), false, {}, Bomberman::colocarClone});
+    t.registrar(kCabecaCobra, {modelo(p.cobrinhaCabeca), false, {},
+                               [corpo = modelo(p.cobrinhaCorpo)](ColocacaoArena& c, engine::GameObject* o, Celula onde) {
+                                   CabecaCobra::colocar(c, o, onde, corpo);
+                               }});
+    t.registrar(kRespawnCobra, {nullptr, true, {}, CobraCompleta::colocarRespawn});
+    t.registrar(kEscudeiro, {modelo(p.escudeiro), false, {kCabecaCobra}, Escudeiro::colocar});
+    t.registrar(kPowerUpEscudeiro, {nullptr, true, {}, Escudeiro::colocarPowerUp});
+}
+
 Labirinto& criarLabirintoBoss(engine::GameObject& o) {
     const PartesBoss& p = *engine::Engine::current().assets().shared<PartesBoss>(kPartesBoss);
     auto& lab = o.addComponent<LabirintoBoss>();
-    lab.bossBomberman = modelo(p.bossBomberman);
-    lab.cloneBomberman = modelo(p.cloneBomberman);
-    lab.cobrinhaCabeca = modelo(p.cobrinhaCabeca);
-    lab.cobrinhaCorpo = modelo(p.cobrinhaCorpo);
-    lab.escudeiro = modelo(p.escudeiro);
     lab.spawn = modelo(p.spawn);
+    registrarTiposBoss(lab.tiposBoss, p);
     return lab;
 }
 

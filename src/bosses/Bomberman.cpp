@@ -10,7 +10,9 @@
 #include "engine/RecordReader.h"
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
+#include "bosses/TiposBoss.h"
 #include "monsters/Bomba.h"
+#include "stage/TextoPosicionamento.h"
 #include "stage/Vagas.h"
 #include <algorithm>
 #include <cmath>
@@ -199,6 +201,26 @@ void Bomberman::liberarClone() {
 void Bomberman::acordar() {
     if (arena) arena->iniciarMovimentoCamera();
     esperando = false;
+}
+
+// --- Placement ---
+
+void Bomberman::colocarPrincipal(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula) {
+    auto* b = colocado ? colocado->getComponent<Bomberman>() : nullptr;
+    if (!b) return;
+    b->arena = colocacao.arena;
+    colocacao.ultimo[kBomberPrincipal] = colocado->self();
+}
+
+void Bomberman::colocarClone(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula) {
+    auto* b = colocado ? colocado->getComponent<Bomberman>() : nullptr;
+    if (!b) return;
+    b->arena = colocacao.arena;
+    if (engine::GameObject* p = colocacao.ultimo[kBomberPrincipal].get())
+        if (auto* principal = p->getComponent<Bomberman>()) {
+            b->bossPrincipal = engine::refOf(principal);
+            principal->clones.push_back(engine::refOf(b));
+        }
 }
 
 // --- Teleport and summoning ---

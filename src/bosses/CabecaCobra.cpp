@@ -1,6 +1,7 @@
 #include "bosses/CabecaCobra.h"
 #include "bosses/CobraCompleta.h"
 #include "bosses/CorpoCobra.h"
+#include "bosses/TiposBoss.h"
 #include "core/Arena.h"
 #include "core/Tabuleiro.h"
 #include "engine/ChildPicture.h"
@@ -14,6 +15,7 @@
 #include "engine/SpriteRenderer.h"
 #include "monsters/Ovo.h"
 #include "monsters/RastroAcido.h"
+#include "stage/TextoPosicionamento.h"
 #include <cmath>
 
 namespace {
@@ -330,4 +332,20 @@ void CabecaCobra::finalizarBoss() {
     if (Arena* a = arena.get()) a->abrirCaixaDialogo();
     // Its part is over: the fallen head leaves nothing behind the card.
     gameObject().setActive(false);
+}
+
+// --- Placement ---
+
+void CabecaCobra::colocar(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao,
+                          const engine::Template* modeloCorpo) {
+    auto* cabeca = colocado ? colocado->getComponent<CabecaCobra>() : nullptr;
+    if (!cabeca) return;
+    auto cobra = std::make_shared<CobraCompleta>(engine::refOf(cabeca));
+    cobra->arena = colocacao.arena;
+    cobra->modeloCorpo = modeloCorpo;
+    cobra->quantidadePartes = 4;
+    cabeca->ultimaPosicao = posicao;
+    cabeca->corpoCompleto = cobra;
+    cabeca->arena = colocacao.arena;
+    colocacao.ultimo[kCabecaCobra] = colocado->self();
 }

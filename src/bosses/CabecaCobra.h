@@ -12,6 +12,7 @@ class RecordReader;
 } // namespace engine
 class CobraCompleta;
 class Arena;
+struct ColocacaoArena;
 
 // The snake boss's head. It sleeps until its opening, then wanders, hunts the
 // hero it sees, makes for eggs it sees and bites them to grow, and spits a line
@@ -53,6 +54,11 @@ public:
     void finalizarBoss();
 
     void mostrarAura(bool visivel);
+
+    // Its placement kind (bosses/TiposBoss.h): the head and the snake it leads,
+    // whose segments are made from `modeloCorpo`.
+    static void colocar(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao,
+                        const engine::Template* modeloCorpo);
 
     const char* tipo() const override { return "CabecaCobra"; }
     void lerValores(engine::RecordReader& valores) override;

@@ -8,7 +8,9 @@
 class CabecaCobra;
 class CorpoCobra;
 class Arena;
+struct ColocacaoArena;
 namespace engine {
+class GameObject;
 struct Template;
 } // namespace engine
 
@@ -41,6 +43,10 @@ public:
     void perderParte();
     void destruirCauda();
     void definirRespawnProximo(Celula posicaoCabeca);
+
+    // Its placement kind (bosses/TiposBoss.h): a respawn point of the snake placed
+    // before it, which is also a monster spawner.
+    static void colocarRespawn(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao);
 
     // The respawn point farthest from `origem`; the earlier one on a tie, `origem`
     // itself when there is none.

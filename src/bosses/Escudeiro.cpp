@@ -11,7 +11,9 @@
 #include "engine/RecordReader.h"
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
+#include "bosses/TiposBoss.h"
 #include "player/Player.h"
+#include "stage/TextoPosicionamento.h"
 #include <cmath>
 
 namespace {
@@ -328,4 +330,22 @@ void Escudeiro::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
 
 void Escudeiro::finalizarBoss() {
     if (arena) arena->abrirCaixaDialogo();
+}
+
+// --- Placement ---
+
+void Escudeiro::colocar(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula) {
+    auto* q = colocado ? colocado->getComponent<Escudeiro>() : nullptr;
+    if (!q) return;
+    q->arena = colocacao.arena;
+    colocacao.ultimo[kEscudeiro] = colocado->self();
+}
+
+void Escudeiro::colocarPowerUp(ColocacaoArena& colocacao, engine::GameObject*, Celula posicao) {
+    engine::GameObject* o = colocacao.ultimo[kEscudeiro].get();
+    auto* q = o ? o->getComponent<Escudeiro>() : nullptr;
+    if (!q) return;
+    q->posicoesPowerUp.push_back(posicao);
+    if (q->posicoesPowerUp.size() == 1)
+        if (Arena* a = colocacao.arena.get()) a->adicionarPowerUps(posicao);
 }

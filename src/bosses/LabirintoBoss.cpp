@@ -1,10 +1,6 @@
 #include "bosses/LabirintoBoss.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
-#include "bosses/Bomberman.h"
-#include "bosses/CabecaCobra.h"
-#include "bosses/CobraCompleta.h"
-#include "bosses/CorpoCobra.h"
 #include "bosses/Escudeiro.h"
 #include "core/Cenas.h"
 #include "core/Idioma.h"
@@ -119,58 +115,19 @@ void LabirintoBoss::adicionarPorta() {
 }
 
 void LabirintoBoss::adicionarBoss() {
-    const std::vector<EntradaPosicionamento> entradas =
-        lerTextoPosicionamento(labirintoAtual->inimigos, "LabirintoBoss");
-    engine::Ref<Bomberman> bomberAtual;
-    engine::Ref<Escudeiro> escudeiroAtual;
-    std::shared_ptr<CobraCompleta> cobraAtual;
-    for (const EntradaPosicionamento& e : entradas) {
+    ColocacaoArena colocacao{engine::Ref<Arena>(engine::refOf(this)), {}};
+    for (const EntradaPosicionamento& e : lerTextoPosicionamento(labirintoAtual->inimigos, "LabirintoBoss")) {
+        const TipoBoss* tipo = tiposBoss.tipo(e.codigo);
+        if (!tipo) continue;
+        for (int codigo : tipo->encerra) colocacao.ultimo.erase(codigo);
         const Celula c{float(e.x), float(e.y)};
-        const Template* t = nullptr;
-        switch (e.codigo) {
-        case kBomberPrincipal: t = bossBomberman; break;
-        case kCloneBomber: t = cloneBomberman; break;
-        case kCabecaCobra: t = cobrinhaCabeca; break;
-        case kEscudeiro: t = escudeiro; break;
-        case kRespawnCobra:
-            if (cobraAtual) cobraAtual->addRespawn(c);
-            criarSpawn(c);
-            continue;
-        case kPowerUpEscudeiro:
-            // Every code-7 cell is the squire's; only the first gets a power-up now.
-            if (escudeiroAtual) {
-                escudeiroAtual->posicoesPowerUp.push_back(c);
-                if (escudeiroAtual->posicoesPowerUp.size() == 1) adicionarPowerUps(c);
-            }
-            continue;
-        default: continue;  // 4 places nothing
+        GameObject* colocado = nullptr;
+        if (!tipo->semModelo) {
+            // A kind this build has no template for places nothing.
+            if (!tipo->modelo) continue;
+            colocado = &registrarPersonagem(*tipo->modelo, c, c, false);
         }
-        // A new main boss ends the snake whose respawn points were being listed.
-        if (e.codigo == kBomberPrincipal || e.codigo == kEscudeiro) cobraAtual.reset();
-        // A kind this build has no template for places nothing.
-        if (!t) continue;
-        GameObject& o = registrarPersonagem(*t, c, c, false);
-        auto* b = o.getComponent<Bomberman>();
-        if (b) b->arena = engine::refOf(this);
-        if (auto* q = o.getComponent<Escudeiro>()) {
-            q->arena = engine::refOf(this);
-            escudeiroAtual = engine::refOf(q);
-        }
-        if (e.codigo == kBomberPrincipal && b) {
-            bomberAtual = engine::refOf(b);
-        } else if (e.codigo == kCloneBomber && b && bomberAtual) {
-            b->bossPrincipal = bomberAtual;
-            bomberAtual->clones.push_back(engine::refOf(b));
-        }
-        if (auto* cabeca = o.getComponent<CabecaCobra>(); cabeca && e.codigo == kCabecaCobra) {
-            cobraAtual = std::make_shared<CobraCompleta>(engine::refOf(cabeca));
-            cobraAtual->arena = engine::refOf(this);
-            cobraAtual->modeloCorpo = cobrinhaCorpo;
-            cobraAtual->quantidadePartes = 4;
-            cabeca->ultimaPosicao = c;
-            cabeca->corpoCompleto = cobraAtual;
-            cabeca->arena = engine::refOf(this);
-        }
+        if (tipo->colocar) tipo->colocar(colocacao, colocado, c);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "board/Labirinto.h"
+#include "bosses/TiposBoss.h"
 #include "core/Arena.h"
 #include "engine/Math.h"
 #include "player/MovimentoCamera.h"
@@ -13,11 +14,8 @@
 class LabirintoBoss : public Labirinto, public Arena, public DonoVictoryCard, public DonoMovimentoCamera {
 public:
     const EstagioBoss* labirintoAtual = nullptr;
-    const engine::Template* bossBomberman = nullptr;
-    const engine::Template* cloneBomberman = nullptr;
-    const engine::Template* cobrinhaCabeca = nullptr;
-    const engine::Template* cobrinhaCorpo = nullptr;
-    const engine::Template* escudeiro = nullptr;
+    // What each code of the placement text lays.
+    TiposBoss tiposBoss;
     engine::Ref<engine::GameObject> cameraPrincipal;
     const engine::Template* spawn = nullptr;
 
