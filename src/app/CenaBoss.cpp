@@ -12,6 +12,7 @@
 #include "stage/TextoPosicionamento.h"
 #include "player/MovimentoCamera.h"
 #include "ui/Hud.h"
+#include "ui/Textos.h"
 
 namespace app {
 
@@ -23,15 +24,32 @@ const engine::Template* modelo(const std::string& caminho) {
 
 // The placement codes of boss arenas, one line each; code 4 places nothing.
 void registrarTiposBoss(TiposBoss& t, const PartesBoss& p) {
-    t.registrar(kBomberPrincipal, {modelo(p.bossBomberman), false, {kCabecaCobra}, Bomberman::colocarPrincipal});
-    t.registrar(kCloneBomber, {modelo(p.cloneBomberman), false, {}, Bomberman::colocarClone});
-    t.registrar(kCabecaCobra, {modelo(p.cobrinhaCabeca), false, {},
-                               [corpo = modelo(p.cobrinhaCorpo)](ColocacaoArena& c, engine::GameObject* o, Celula onde) {
+    t.registrar(kBomberPrincipal, {.modelo = modelo(p.bossBomberman),
+                                   .encerra = {kCabecaCobra},
+                                   .colocar = Bomberman::colocarPrincipal,
+                                   .textos = [] {
+                                       return TextosBoss{telas::texto("arenas", "dicaBomberman"),
+                                                         telas::texto("arenas", "nomeBomberman")};
+                                   }});
+    t.registrar(kCloneBomber, {.modelo = modelo(p.cloneBomberman), .colocar = Bomberman::colocarClone});
+    t.registrar(kCabecaCobra, {.modelo = modelo(p.cobrinhaCabeca),
+                               .colocar = [corpo = modelo(p.cobrinhaCorpo)](ColocacaoArena& c, engine::GameObject* o,
+                                                                            Celula onde) {
                                    CabecaCobra::colocar(c, o, onde, corpo);
+                               },
+                               .textos = [] {
+                                   return TextosBoss{telas::texto("arenas", "dicaCobra"),
+                                                     telas::texto("arenas", "nomeCobra")};
                                }});
-    t.registrar(kRespawnCobra, {nullptr, true, {}, CobraCompleta::colocarRespawn});
-    t.registrar(kEscudeiro, {modelo(p.escudeiro), false, {kCabecaCobra}, Escudeiro::colocar});
-    t.registrar(kPowerUpEscudeiro, {nullptr, true, {}, Escudeiro::colocarPowerUp});
+    t.registrar(kRespawnCobra, {.semModelo = true, .colocar = CobraCompleta::colocarRespawn});
+    t.registrar(kEscudeiro, {.modelo = modelo(p.escudeiro),
+                             .encerra = {kCabecaCobra},
+                             .colocar = Escudeiro::colocar,
+                             .textos = [] {
+                                 return TextosBoss{telas::texto("arenas", "dicaEscudeiro"),
+                                                   telas::texto("arenas", "nomeEscudeiro")};
+                             }});
+    t.registrar(kPowerUpEscudeiro, {.semModelo = true, .colocar = Escudeiro::colocarPowerUp});
 }
 
 Labirinto& criarLabirintoBoss(engine::GameObject& o) {

@@ -28,21 +28,11 @@ const Template* templateOuNada(const std::string& path) {
 }
 Player* heroiDe(const engine::Ref<GameObject>& o) { return o ? o->getComponent<Player>() : nullptr; }
 
-// The texts of an arena are named after its first boss: "Bomberman", "Cobra" or
-// "Escudeiro"; empty when the placement text places none.
-// The arena's hint and its boss's name, by the first boss its placement text places.
-struct TextosBoss {
-    std::string dica, nome;
-};
-TextosBoss textosDoBoss(const std::string& inimigos) {
+// The arena's hint and its boss's name, by the first main boss its placement text places.
+TextosBoss textosDoBoss(const TiposBoss& tipos, const std::string& inimigos) {
     try {
-        for (const EntradaPosicionamento& e : lerTextoPosicionamento(inimigos, "LabirintoBoss")) {
-            if (e.codigo == kBomberPrincipal)
-                return {telas::texto("arenas", "dicaBomberman"), telas::texto("arenas", "nomeBomberman")};
-            if (e.codigo == kCabecaCobra) return {telas::texto("arenas", "dicaCobra"), telas::texto("arenas", "nomeCobra")};
-            if (e.codigo == kEscudeiro)
-                return {telas::texto("arenas", "dicaEscudeiro"), telas::texto("arenas", "nomeEscudeiro")};
-        }
+        for (const EntradaPosicionamento& e : lerTextoPosicionamento(inimigos, "LabirintoBoss"))
+            if (const TipoBoss* t = tipos.tipo(e.codigo); t && t->textos) return t->textos();
     } catch (const std::exception&) {
         // The build reads the same text and reports it; the card just goes without a hint.
     }
@@ -66,7 +56,7 @@ void LabirintoBoss::start() {
     const std::string& nome = telas::nomePorIdioma(labirintoAtual->nomePt, labirintoAtual->nomeEn,
                                                    labirintoAtual->nomeEs, pref::idiomaNomeEstagio());
     if (hudFase) hudFase->atualizarTextos(labirintoAtual->nivel, nome);
-    const TextosBoss boss = textosDoBoss(labirintoAtual->inimigos);
+    const TextosBoss boss = textosDoBoss(tiposBoss, labirintoAtual->inimigos);
     if (hudFase) hudFase->mostrarDica(boss.dica);
     if (hud) hud->definirNomeBoss(boss.nome);
     invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });

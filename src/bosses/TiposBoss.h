@@ -3,6 +3,7 @@
 #include "stage/Celula.h"
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 class Arena;
@@ -19,6 +20,11 @@ struct ColocacaoArena {
     std::map<int, engine::Ref<engine::GameObject>> ultimo;
 };
 
+// The arena's hint and its boss's name, in the player's language.
+struct TextosBoss {
+    std::string dica, nome;
+};
+
 // One placement code of a boss arena.
 struct TipoBoss {
     // The character it lays on its cell; with none the entry lays nothing, unless
@@ -27,9 +33,11 @@ struct TipoBoss {
     bool semModelo = false;
     // Codes whose followers stop at this entry (a new main boss ends the snake whose
     // respawn points were being listed), template or not.
-    std::vector<int> encerra;
+    std::vector<int> encerra = {};
     // What the kind does with what it laid (nullptr for a `semModelo` kind).
-    std::function<void(ColocacaoArena&, engine::GameObject* colocado, Celula)> colocar;
+    std::function<void(ColocacaoArena&, engine::GameObject* colocado, Celula)> colocar = nullptr;
+    // A main boss's texts: the arena's hint and name come from its first main boss.
+    std::function<TextosBoss()> textos = nullptr;
 };
 
 // The placement codes of boss arenas and their kinds, registered as template kinds
