@@ -25,7 +25,6 @@ const engine::Template* modelo(const std::string& caminho) {
 // The placement codes of boss arenas, one line each; code 4 places nothing.
 void registrarTiposBoss(TiposBoss& t, const PartesBoss& p) {
     t.registrar(kBomberPrincipal, {.modelo = modelo(p.bossBomberman),
-                                   .encerra = {kCabecaCobra},
                                    .colocar = Bomberman::colocarPrincipal,
                                    .textos = [] {
                                        return TextosBoss{telas::texto("arenas", "dicaBomberman"),
@@ -43,7 +42,6 @@ void registrarTiposBoss(TiposBoss& t, const PartesBoss& p) {
                                }});
     t.registrar(kRespawnCobra, {.semModelo = true, .colocar = CobraCompleta::colocarRespawn});
     t.registrar(kEscudeiro, {.modelo = modelo(p.escudeiro),
-                             .encerra = {kCabecaCobra},
                              .colocar = Escudeiro::colocar,
                              .textos = [] {
                                  return TextosBoss{telas::texto("arenas", "dicaEscudeiro"),

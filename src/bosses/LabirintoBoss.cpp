@@ -109,7 +109,6 @@ void LabirintoBoss::adicionarBoss() {
     for (const EntradaPosicionamento& e : lerTextoPosicionamento(labirintoAtual->inimigos, "LabirintoBoss")) {
         const TipoBoss* tipo = tiposBoss.tipo(e.codigo);
         if (!tipo) continue;
-        for (int codigo : tipo->encerra) colocacao.ultimo.erase(codigo);
         const Celula c{float(e.x), float(e.y)};
         GameObject* colocado = nullptr;
         if (!tipo->semModelo) {

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 class Arena;
 namespace engine {
@@ -13,7 +12,8 @@ struct Template;
 } // namespace engine
 
 // What the entries of one placement text have laid so far, for the entries after
-// them: a clone joins the bomber before it, a respawn point the snake before it.
+// them: a clone joins the bomber before it, a respawn point the snake before it
+// (the placement text is refused unless each follows the right main boss).
 struct ColocacaoArena {
     engine::Ref<Arena> arena;
     // Per placement code, the last character of that code that took up its part.
@@ -31,9 +31,6 @@ struct TipoBoss {
     // the kind lays no character of its own (`semModelo`).
     const engine::Template* modelo = nullptr;
     bool semModelo = false;
-    // Codes whose followers stop at this entry (a new main boss ends the snake whose
-    // respawn points were being listed), template or not.
-    std::vector<int> encerra = {};
     // What the kind does with what it laid (nullptr for a `semModelo` kind).
     std::function<void(ColocacaoArena&, engine::GameObject* colocado, Celula)> colocar = nullptr;
     // A main boss's texts: the arena's hint and name come from its first main boss.
