@@ -12,6 +12,7 @@
 #include "online/GooglePlayServices.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include "stage/OrdemBosses.h"
 #include "stage/TextoLabirinto.h"
 #include "stage/TextoPosicionamento.h"
 #include "ui/Hud.h"
@@ -188,10 +189,13 @@ void LabirintoBoss::destruirParedesFalsas() {
 // --- Victory ---
 
 void LabirintoBoss::abrirCaixaDialogo() {
-    const int estagio = DadosPartida::Instance().estagioAtual;
-    if (estagio == 27) GooglePlayServices::matarBoss3();
-    else if (estagio == 18) GooglePlayServices::matarBoss2();
-    else if (estagio == 9) GooglePlayServices::matarBoss1();
+    // The games service counts the run's boss stages in their order.
+    switch (ordemBosses::ordemDoBoss(DadosPartida::Instance().estagioAtual)) {
+    case 1: GooglePlayServices::matarBoss1(); break;
+    case 2: GooglePlayServices::matarBoss2(); break;
+    case 3: GooglePlayServices::matarBoss3(); break;
+    default: break;
+    }
     if (hud) hud->desativarPausa = true;
     const Template* t = labirintoAtual ? templateOuNada(labirintoAtual->victoryCard) : nullptr;
     if (!t) {
