@@ -2,14 +2,17 @@
 #include "app/CenaEstagio.h"
 #include "bosses/Bomberman.h"
 #include "bosses/CabecaCobra.h"
+#include "bosses/CobraCompleta.h"
 #include "bosses/CorpoCobra.h"
 #include "bosses/Escudeiro.h"
 #include "bosses/LabirintoBoss.h"
 #include "bosses/PartesBoss.h"
 #include "engine/Engine.h"
 #include "engine/TemplateLibrary.h"
+#include "stage/TextoPosicionamento.h"
 #include "player/MovimentoCamera.h"
 #include "ui/Hud.h"
+#include "ui/Textos.h"
 
 namespace app {
 
@@ -19,15 +22,39 @@ const engine::Template* modelo(const std::string& caminho) {
     return caminho.empty() ? nullptr : &engine::Engine::current().templates().get(caminho);
 }
 
+// The placement codes of boss arenas, one line each; code 4 places nothing.
+void registrarTiposBoss(TiposBoss& t, const PartesBoss& p) {
+    t.registrar(kBomberPrincipal, {.modelo = modelo(p.bossBomberman),
+                                   .colocar = Bomberman::colocarPrincipal,
+                                   .textos = [] {
+                                       return TextosBoss{telas::texto("arenas", "dicaBomberman"),
+                                                         telas::texto("arenas", "nomeBomberman")};
+                                   }});
+    t.registrar(kCloneBomber, {.modelo = modelo(p.cloneBomberman), .colocar = Bomberman::colocarClone});
+    t.registrar(kCabecaCobra, {.modelo = modelo(p.cobrinhaCabeca),
+                               .colocar = [corpo = modelo(p.cobrinhaCorpo)](ColocacaoArena& c, engine::GameObject* o,
+                                                                            Celula onde) {
+                                   CabecaCobra::colocar(c, o, onde, corpo);
+                               },
+                               .textos = [] {
+                                   return TextosBoss{telas::texto("arenas", "dicaCobra"),
+                                                     telas::texto("arenas", "nomeCobra")};
+                               }});
+    t.registrar(kRespawnCobra, {.semModelo = true, .colocar = CobraCompleta::colocarRespawn});
+    t.registrar(kEscudeiro, {.modelo = modelo(p.escudeiro),
+                             .colocar = Escudeiro::colocar,
+                             .textos = [] {
+                                 return TextosBoss{telas::texto("arenas", "dicaEscudeiro"),
+                                                   telas::texto("arenas", "nomeEscudeiro")};
+                             }});
+    t.registrar(kPowerUpEscudeiro, {.semModelo = true, .colocar = Escudeiro::colocarPowerUp});
+}
+
 Labirinto& criarLabirintoBoss(engine::GameObject& o) {
     const PartesBoss& p = *engine::Engine::current().assets().shared<PartesBoss>(kPartesBoss);
     auto& lab = o.addComponent<LabirintoBoss>();
-    lab.bossBomberman = modelo(p.bossBomberman);
-    lab.cloneBomberman = modelo(p.cloneBomberman);
-    lab.cobrinhaCabeca = modelo(p.cobrinhaCabeca);
-    lab.cobrinhaCorpo = modelo(p.cobrinhaCorpo);
-    lab.escudeiro = modelo(p.escudeiro);
     lab.spawn = modelo(p.spawn);
+    registrarTiposBoss(lab.tiposBoss, p);
     return lab;
 }
 

@@ -1,5 +1,5 @@
 #include "bosses/Bomberman.h"
-#include "bosses/LabirintoBoss.h"
+#include "core/Arena.h"
 #include "core/Tabuleiro.h"
 #include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
@@ -10,8 +10,10 @@
 #include "engine/RecordReader.h"
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
+#include "bosses/TiposBoss.h"
 #include "monsters/Bomba.h"
-#include "ui/Hud.h"
+#include "stage/TextoPosicionamento.h"
+#include "stage/Vagas.h"
 #include <algorithm>
 #include <cmath>
 
@@ -144,9 +146,9 @@ void Bomberman::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
 
     esperando = true;
     if (isBoss) {
-        if (arena) arena->pararPlayer();
+        if (arena) arena->pararHeroi();
         while (!clones.empty()) retirarClone(clones.size() - 1, true);
-        if (arena && arena->hud) arena->hud->modificarVidaBoss(vidaAtual);
+        if (arena) arena->modificarVidaBoss(vidaAtual);
     } else if (auto* principal = bossPrincipal.get()) {
         principal->tirarDaLista(this);
     }
@@ -162,7 +164,7 @@ void Bomberman::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
 }
 
 void Bomberman::bossSofreDano() {
-    if (arena && arena->hud) arena->hud->modificarVidaBoss(vidaAtual);
+    if (arena) arena->modificarVidaBoss(vidaAtual);
     mudarVulnerabilidade(true);
     invocando = true;
     if (auto* a = animacao.get()) a->setTrigger("PowerUp");
@@ -178,9 +180,9 @@ void Bomberman::mudarVulnerabilidade(bool invulneravelAgora) {
 
 void Bomberman::liberarClones() {
     if (!comecouPartida) {
-        if (arena && arena->hud) {
-            arena->hud->criarCoracoesBoss(hpBase);
-            arena->hud->modificarVidaBoss(vidaAtual);
+        if (arena) {
+            arena->criarCoracoesBoss(hpBase);
+            arena->modificarVidaBoss(vidaAtual);
         }
         comecouPartida = true;
     }
@@ -201,11 +203,31 @@ void Bomberman::acordar() {
     esperando = false;
 }
 
+// --- Placement ---
+
+void Bomberman::colocarPrincipal(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula) {
+    auto* b = colocado ? colocado->getComponent<Bomberman>() : nullptr;
+    if (!b) return;
+    b->arena = colocacao.arena;
+    colocacao.ultimo[kBomberPrincipal] = colocado->self();
+}
+
+void Bomberman::colocarClone(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula) {
+    auto* b = colocado ? colocado->getComponent<Bomberman>() : nullptr;
+    if (!b) return;
+    b->arena = colocacao.arena;
+    if (engine::GameObject* p = colocacao.ultimo[kBomberPrincipal].get())
+        if (auto* principal = p->getComponent<Bomberman>()) {
+            b->bossPrincipal = engine::refOf(principal);
+            principal->clones.push_back(engine::refOf(b));
+        }
+}
+
 // --- Teleport and summoning ---
 
 Celula Bomberman::centroArena() const {
     if (!arena) return posicaoAtual;
-    return {float(arena->tamanhoX / 2), float(arena->tamanhoY / 2)};
+    return arena->centroArena();
 }
 
 void Bomberman::teleportar() {
@@ -237,7 +259,18 @@ void Bomberman::invocarClones() {
 void Bomberman::criarClones() {
     if (vidaAtual == hpBase || !clone || !arena || retirado()) return;
     const int novos = 4 - int(clones.size());
-    for (int i = 0; i < novos; ++i) arena->spawnarMonstro(*clone, centroArena());
+    for (int i = 0; i < novos; ++i) {
+        engine::GameObject* o = arena->registrarNaArena(*clone, centroArena());
+        auto* b = o ? o->getComponent<Bomberman>() : nullptr;
+        if (!b) continue;
+        b->arena = arena;
+        // A summoned clone follows the arena's first boss, as the placed ones do.
+        if (engine::GameObject* principal = model ? model->personagem(kPrimeiroMonstro) : nullptr)
+            if (auto* p = principal->getComponent<Bomberman>()) {
+                b->bossPrincipal = engine::refOf(p);
+                p->clones.push_back(engine::refOf(b));
+            }
+    }
 }
 
 void Bomberman::finalizarBoss() {

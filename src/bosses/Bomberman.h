@@ -8,7 +8,8 @@ namespace engine {
 class GameObject;
 class RecordReader;
 } // namespace engine
-class LabirintoBoss;
+class Arena;
+struct ColocacaoArena;
 
 // The bomber boss and its clones. Bombers never strike: they wander, flee from a
 // hero in sight and drop bombs. The main one wears an aura that turns every blow
@@ -33,7 +34,7 @@ public:
     std::vector<engine::Ref<Bomberman>> clones;
     bool comecouPartida = false;
     // The arena it fights in (set when the boss stage registers it).
-    engine::Ref<LabirintoBoss> arena;
+    engine::Ref<Arena> arena;
 
     void awake() override;
     void update() override;
@@ -55,6 +56,11 @@ public:
     void invocarClones();
     void criarClones();
     void finalizarBoss();
+
+    // Its placement kinds (bosses/TiposBoss.h): the main bomber, and a clone that
+    // follows the main bomber placed before it.
+    static void colocarPrincipal(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao);
+    static void colocarClone(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao);
 
     const char* tipo() const override { return "Bomberman"; }
     void lerValores(engine::RecordReader& valores) override;

@@ -1,7 +1,8 @@
 #include "bosses/CabecaCobra.h"
 #include "bosses/CobraCompleta.h"
 #include "bosses/CorpoCobra.h"
-#include "bosses/LabirintoBoss.h"
+#include "bosses/TiposBoss.h"
+#include "core/Arena.h"
 #include "core/Tabuleiro.h"
 #include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
@@ -14,7 +15,7 @@
 #include "engine/SpriteRenderer.h"
 #include "monsters/Ovo.h"
 #include "monsters/RastroAcido.h"
-#include "ui/Hud.h"
+#include "stage/TextoPosicionamento.h"
 #include <cmath>
 
 namespace {
@@ -76,9 +77,9 @@ void CabecaCobra::liberarMovimento() {
         c->adicionarDestino(centro(ultimaPosicao));
         c->quantidadePartes = 3;
     }
-    if (LabirintoBoss* a = arena.get()) {
+    if (Arena* a = arena.get()) {
         a->iniciarMovimentoCamera();
-        if (a->hud) a->hud->criarCoracoesBoss(hpBase);
+        a->criarCoracoesBoss(hpBase);
     }
 }
 
@@ -305,8 +306,8 @@ void CabecaCobra::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPla
     if (corpoCompleto && corpoCompleto->segmentos() >= 2) return;
     const bool estavaAtacando = atacando;
     vidaAtual -= dano;
-    LabirintoBoss* a = arena.get();
-    if (a && a->hud) a->hud->modificarVidaBoss(vidaAtual);
+    Arena* a = arena.get();
+    if (a) a->modificarVidaBoss(vidaAtual);
     if (ataquePorPlayer && !estavaAtacando) invoke("atacar", 0.25f, [this] { atacar(); });
     if (ataquePorPlayer) atacando = true;
     reagirAoGolpe(dano, posicaoAtacante, ataquePorPlayer);
@@ -316,7 +317,7 @@ void CabecaCobra::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPla
         startRoutine(mudarCor());
         return;
     }
-    if (a) a->pararPlayer();
+    if (a) a->pararHeroi();
     retirarDoTabuleiro();
     if (corpoCompleto) corpoCompleto->destruirCauda();
     if (auto* an = animacao.get()) {
@@ -328,7 +329,23 @@ void CabecaCobra::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPla
 }
 
 void CabecaCobra::finalizarBoss() {
-    if (LabirintoBoss* a = arena.get()) a->abrirCaixaDialogo();
+    if (Arena* a = arena.get()) a->abrirCaixaDialogo();
     // Its part is over: the fallen head leaves nothing behind the card.
     gameObject().setActive(false);
+}
+
+// --- Placement ---
+
+void CabecaCobra::colocar(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao,
+                          const engine::Template* modeloCorpo) {
+    auto* cabeca = colocado ? colocado->getComponent<CabecaCobra>() : nullptr;
+    if (!cabeca) return;
+    auto cobra = std::make_shared<CobraCompleta>(engine::refOf(cabeca));
+    cobra->arena = colocacao.arena;
+    cobra->modeloCorpo = modeloCorpo;
+    cobra->quantidadePartes = 4;
+    cabeca->ultimaPosicao = posicao;
+    cabeca->corpoCompleto = cobra;
+    cabeca->arena = colocacao.arena;
+    colocacao.ultimo[kCabecaCobra] = colocado->self();
 }

@@ -11,7 +11,8 @@ class GameObject;
 class RecordReader;
 } // namespace engine
 class CobraCompleta;
-class LabirintoBoss;
+class Arena;
+struct ColocacaoArena;
 
 // The snake boss's head. It sleeps until its opening, then wanders, hunts the
 // hero it sees, makes for eggs it sees and bites them to grow, and spits a line
@@ -30,7 +31,7 @@ public:
     float tempoCarregarAcido = 4.0f;
     engine::Ref<engine::GameObject> auraProtecao;
     // The arena it fights in (set when the boss stage places it).
-    engine::Ref<LabirintoBoss> arena;
+    engine::Ref<Arena> arena;
 
     void awake() override;
     void update() override;
@@ -53,6 +54,11 @@ public:
     void finalizarBoss();
 
     void mostrarAura(bool visivel);
+
+    // Its placement kind (bosses/TiposBoss.h): the head and the snake it leads,
+    // whose segments are made from `modeloCorpo`.
+    static void colocar(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao,
+                        const engine::Template* modeloCorpo);
 
     const char* tipo() const override { return "CabecaCobra"; }
     void lerValores(engine::RecordReader& valores) override;

@@ -1,8 +1,10 @@
 #include "bosses/CobraCompleta.h"
 #include "bosses/CabecaCobra.h"
 #include "bosses/CorpoCobra.h"
-#include "bosses/LabirintoBoss.h"
+#include "bosses/TiposBoss.h"
+#include "core/Arena.h"
 #include "engine/GameObject.h"
+#include "stage/TextoPosicionamento.h"
 #include <cmath>
 
 void CobraCompleta::addCorpo(CorpoCobra& corpo) {
@@ -19,11 +21,23 @@ void CobraCompleta::adicionarDestino(engine::Vec2 novoDestino) {
         CorpoCobra* ultimo = partesCorpo.empty() ? nullptr : partesCorpo.back().get();
         CabecaCobra* c = cabeca.get();
         const engine::Vec2 onde = ultimo ? ultimo->destino : c ? c->destino : novoDestino;
-        if (LabirintoBoss* a = arena.get()) a->addParteCobra(onde, *this);
+        if (Arena* a = arena.get(); a && modeloCorpo)
+            if (engine::GameObject* o = a->registrarNoMundo(*modeloCorpo, onde))
+                if (auto* corpo = o->getComponent<CorpoCobra>()) {
+                    corpo->destino = onde;
+                    addCorpo(*corpo);
+                }
     }
     for (size_t i = partesCorpo.size(); i-- > 1;)
         if (partesCorpo[i] && partesCorpo[i - 1]) partesCorpo[i]->destino = partesCorpo[i - 1]->destino;
     if (!partesCorpo.empty() && partesCorpo.front()) partesCorpo.front()->destino = novoDestino;
+}
+
+void CobraCompleta::colocarRespawn(ColocacaoArena& colocacao, engine::GameObject*, Celula posicao) {
+    if (engine::GameObject* o = colocacao.ultimo[kCabecaCobra].get())
+        if (auto* cabeca = o->getComponent<CabecaCobra>(); cabeca && cabeca->corpoCompleto)
+            cabeca->corpoCompleto->addRespawn(posicao);
+    if (Arena* a = colocacao.arena.get()) a->criarSpawn(posicao);
 }
 
 void CobraCompleta::ajustarPosicaoTodos() {

@@ -7,7 +7,12 @@
 
 class CabecaCobra;
 class CorpoCobra;
-class LabirintoBoss;
+class Arena;
+struct ColocacaoArena;
+namespace engine {
+class GameObject;
+struct Template;
+} // namespace engine
 
 // The whole snake: its head, the segments from the one behind the head to the
 // tail, the arena's respawn points and the cell the head is making for. Each
@@ -22,8 +27,9 @@ public:
     bool esperando = true;
     Celula proximoRespawn;
     int quantidadePartes = 0;
-    // The arena that creates the segments.
-    engine::Ref<LabirintoBoss> arena;
+    // The arena that creates the segments, and the segment it makes.
+    engine::Ref<Arena> arena;
+    const engine::Template* modeloCorpo = nullptr;
 
     explicit CobraCompleta(engine::Ref<CabecaCobra> cabecaCobra) : cabeca(std::move(cabecaCobra)) {}
 
@@ -37,6 +43,10 @@ public:
     void perderParte();
     void destruirCauda();
     void definirRespawnProximo(Celula posicaoCabeca);
+
+    // Its placement kind (bosses/TiposBoss.h): a respawn point of the snake placed
+    // before it, which is also a monster spawner.
+    static void colocarRespawn(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao);
 
     // The respawn point farthest from `origem`; the earlier one on a tie, `origem`
     // itself when there is none.

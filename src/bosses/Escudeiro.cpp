@@ -1,5 +1,5 @@
 #include "bosses/Escudeiro.h"
-#include "bosses/LabirintoBoss.h"
+#include "core/Arena.h"
 #include "core/Tabuleiro.h"
 #include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
@@ -11,8 +11,9 @@
 #include "engine/RecordReader.h"
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
+#include "bosses/TiposBoss.h"
 #include "player/Player.h"
-#include "ui/Hud.h"
+#include "stage/TextoPosicionamento.h"
 #include <cmath>
 
 namespace {
@@ -75,7 +76,7 @@ void Escudeiro::liberarMovimento() {
     esperando = false;
     if (arena) {
         arena->iniciarMovimentoCamera();
-        if (arena->hud) arena->hud->criarCoracoesBoss(hpBase);
+        arena->criarCoracoesBoss(hpBase);
     }
 }
 
@@ -296,7 +297,7 @@ void Escudeiro::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
         invoke("liberarDash", tempoLiberarDash, [this] { liberarDash(); });
     } else {
         vidaAtual -= dano;
-        if (arena && arena->hud) arena->hud->modificarVidaBoss(vidaAtual);
+        if (arena) arena->modificarVidaBoss(vidaAtual);
         if (!atacando && ataquePorPlayer) invoke("atacar", 0.25f, [this] { atacar(); });
         if (ataquePorPlayer) atacando = true;
         reagirAoGolpe(dano, posicaoAtacante, ataquePorPlayer);
@@ -306,7 +307,7 @@ void Escudeiro::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
                 else if (direcaoAtual == DIREITA) r->flipX = false;
             }
         if (vidaAtual <= 0) {
-            if (arena) arena->pararPlayer();
+            if (arena) arena->pararHeroi();
             retirarDoTabuleiro();
             esperando = true;
             mudarGuarda(false);
@@ -323,10 +324,28 @@ void Escudeiro::perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlaye
         }
     }
     if (arena)
-        if (engine::GameObject* h = arena->player.get())
+        if (engine::GameObject* h = arena->heroiArena())
             if (auto* heroi = h->getComponent<Player>()) heroi->desativarAura();
 }
 
 void Escudeiro::finalizarBoss() {
     if (arena) arena->abrirCaixaDialogo();
+}
+
+// --- Placement ---
+
+void Escudeiro::colocar(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula) {
+    auto* q = colocado ? colocado->getComponent<Escudeiro>() : nullptr;
+    if (!q) return;
+    q->arena = colocacao.arena;
+    colocacao.ultimo[kEscudeiro] = colocado->self();
+}
+
+void Escudeiro::colocarPowerUp(ColocacaoArena& colocacao, engine::GameObject*, Celula posicao) {
+    engine::GameObject* o = colocacao.ultimo[kEscudeiro].get();
+    auto* q = o ? o->getComponent<Escudeiro>() : nullptr;
+    if (!q) return;
+    q->posicoesPowerUp.push_back(posicao);
+    if (q->posicoesPowerUp.size() == 1)
+        if (Arena* a = colocacao.arena.get()) a->adicionarPowerUps(posicao);
 }

@@ -10,7 +10,8 @@ namespace engine {
 class GameObject;
 class RecordReader;
 } // namespace engine
-class LabirintoBoss;
+class Arena;
+struct ColocacaoArena;
 
 // The shield squire, the last boss. With its guard up every blow is a miss; it
 // hunts the hero and charges down a corridor at him once it sees him straight
@@ -33,7 +34,7 @@ public:
     float tempoParaVirar = 0.25f;
     std::string somDash;
     // The arena it fights in (set when the boss stage registers it).
-    engine::Ref<LabirintoBoss> arena;
+    engine::Ref<Arena> arena;
 
     void awake() override;
     void update() override;
@@ -55,6 +56,11 @@ public:
     void tocarSomDash();
 
     bool virando() const { return ativouMudancaDirecao; }
+
+    // Its placement kinds (bosses/TiposBoss.h): the squire, and a power-up cell of
+    // the squire placed before it (only the first gets its power-up at once).
+    static void colocar(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao);
+    static void colocarPowerUp(ColocacaoArena& colocacao, engine::GameObject* colocado, Celula posicao);
 
     const char* tipo() const override { return "Escudeiro"; }
     void lerValores(engine::RecordReader& valores) override;

@@ -1,10 +1,6 @@
 #include "bosses/LabirintoBoss.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
-#include "bosses/Bomberman.h"
-#include "bosses/CabecaCobra.h"
-#include "bosses/CobraCompleta.h"
-#include "bosses/CorpoCobra.h"
 #include "bosses/Escudeiro.h"
 #include "core/Cenas.h"
 #include "core/Idioma.h"
@@ -16,6 +12,7 @@
 #include "online/GooglePlayServices.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include "stage/OrdemBosses.h"
 #include "stage/TextoLabirinto.h"
 #include "stage/TextoPosicionamento.h"
 #include "ui/Hud.h"
@@ -32,21 +29,11 @@ const Template* templateOuNada(const std::string& path) {
 }
 Player* heroiDe(const engine::Ref<GameObject>& o) { return o ? o->getComponent<Player>() : nullptr; }
 
-// The texts of an arena are named after its first boss: "Bomberman", "Cobra" or
-// "Escudeiro"; empty when the placement text places none.
-// The arena's hint and its boss's name, by the first boss its placement text places.
-struct TextosBoss {
-    std::string dica, nome;
-};
-TextosBoss textosDoBoss(const std::string& inimigos) {
+// The arena's hint and its boss's name, by the first main boss its placement text places.
+TextosBoss textosDoBoss(const TiposBoss& tipos, const std::string& inimigos) {
     try {
-        for (const EntradaPosicionamento& e : lerTextoPosicionamento(inimigos, "LabirintoBoss")) {
-            if (e.codigo == kBomberPrincipal)
-                return {telas::texto("arenas", "dicaBomberman"), telas::texto("arenas", "nomeBomberman")};
-            if (e.codigo == kCabecaCobra) return {telas::texto("arenas", "dicaCobra"), telas::texto("arenas", "nomeCobra")};
-            if (e.codigo == kEscudeiro)
-                return {telas::texto("arenas", "dicaEscudeiro"), telas::texto("arenas", "nomeEscudeiro")};
-        }
+        for (const EntradaPosicionamento& e : lerTextoPosicionamento(inimigos, "LabirintoBoss"))
+            if (const TipoBoss* t = tipos.tipo(e.codigo); t && t->textos) return t->textos();
     } catch (const std::exception&) {
         // The build reads the same text and reports it; the card just goes without a hint.
     }
@@ -70,7 +57,7 @@ void LabirintoBoss::start() {
     const std::string& nome = telas::nomePorIdioma(labirintoAtual->nomePt, labirintoAtual->nomeEn,
                                                    labirintoAtual->nomeEs, pref::idiomaNomeEstagio());
     if (hudFase) hudFase->atualizarTextos(labirintoAtual->nivel, nome);
-    const TextosBoss boss = textosDoBoss(labirintoAtual->inimigos);
+    const TextosBoss boss = textosDoBoss(tiposBoss, labirintoAtual->inimigos);
     if (hudFase) hudFase->mostrarDica(boss.dica);
     if (hud) hud->definirNomeBoss(boss.nome);
     invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });
@@ -119,57 +106,18 @@ void LabirintoBoss::adicionarPorta() {
 }
 
 void LabirintoBoss::adicionarBoss() {
-    const std::vector<EntradaPosicionamento> entradas =
-        lerTextoPosicionamento(labirintoAtual->inimigos, "LabirintoBoss");
-    engine::Ref<Bomberman> bomberAtual;
-    engine::Ref<Escudeiro> escudeiroAtual;
-    std::shared_ptr<CobraCompleta> cobraAtual;
-    for (const EntradaPosicionamento& e : entradas) {
+    ColocacaoArena colocacao{engine::Ref<Arena>(engine::refOf(this)), {}};
+    for (const EntradaPosicionamento& e : lerTextoPosicionamento(labirintoAtual->inimigos, "LabirintoBoss")) {
+        const TipoBoss* tipo = tiposBoss.tipo(e.codigo);
+        if (!tipo) continue;
         const Celula c{float(e.x), float(e.y)};
-        const Template* t = nullptr;
-        switch (e.codigo) {
-        case kBomberPrincipal: t = bossBomberman; break;
-        case kCloneBomber: t = cloneBomberman; break;
-        case kCabecaCobra: t = cobrinhaCabeca; break;
-        case kEscudeiro: t = escudeiro; break;
-        case kRespawnCobra:
-            if (cobraAtual) cobraAtual->addRespawn(c);
-            criarSpawn(c);
-            continue;
-        case kPowerUpEscudeiro:
-            // Every code-7 cell is the squire's; only the first gets a power-up now.
-            if (escudeiroAtual) {
-                escudeiroAtual->posicoesPowerUp.push_back(c);
-                if (escudeiroAtual->posicoesPowerUp.size() == 1) adicionarPowerUps(c);
-            }
-            continue;
-        default: continue;  // 4 places nothing
+        GameObject* colocado = nullptr;
+        if (!tipo->semModelo) {
+            // A kind this build has no template for places nothing.
+            if (!tipo->modelo) continue;
+            colocado = &registrarPersonagem(*tipo->modelo, c, c, false);
         }
-        // A new main boss ends the snake whose respawn points were being listed.
-        if (e.codigo == kBomberPrincipal || e.codigo == kEscudeiro) cobraAtual.reset();
-        // A kind this build has no template for places nothing.
-        if (!t) continue;
-        GameObject& o = registrarPersonagem(*t, c, c, false);
-        auto* b = o.getComponent<Bomberman>();
-        if (b) b->arena = engine::refOf(this);
-        if (auto* q = o.getComponent<Escudeiro>()) {
-            q->arena = engine::refOf(this);
-            escudeiroAtual = engine::refOf(q);
-        }
-        if (e.codigo == kBomberPrincipal && b) {
-            bomberAtual = engine::refOf(b);
-        } else if (e.codigo == kCloneBomber && b && bomberAtual) {
-            b->bossPrincipal = bomberAtual;
-            bomberAtual->clones.push_back(engine::refOf(b));
-        }
-        if (auto* cabeca = o.getComponent<CabecaCobra>(); cabeca && e.codigo == kCabecaCobra) {
-            cobraAtual = std::make_shared<CobraCompleta>(engine::refOf(cabeca));
-            cobraAtual->arena = engine::refOf(this);
-            cobraAtual->quantidadePartes = 4;
-            cabeca->ultimaPosicao = c;
-            cabeca->corpoCompleto = cobraAtual;
-            cabeca->arena = engine::refOf(this);
-        }
+        if (tipo->colocar) tipo->colocar(colocacao, colocado, c);
     }
 }
 
@@ -188,27 +136,12 @@ void LabirintoBoss::criarSpawn(Celula posicao) {
     }
 }
 
-GameObject* LabirintoBoss::spawnarMonstro(const Template& monstro, Celula posicaoNovoInimigo) {
-    GameObject& o = registrarPersonagem(monstro, posicaoNovoInimigo, posicaoNovoInimigo, false);
-    if (auto* b = o.getComponent<Bomberman>()) {
-        b->arena = engine::refOf(this);
-        if (GameObject* principal = personagem(kPrimeiroMonstro))
-            if (auto* p = principal->getComponent<Bomberman>()) {
-                b->bossPrincipal = engine::refOf(p);
-                p->clones.push_back(engine::refOf(b));
-            }
-    }
-    return &o;
+GameObject* LabirintoBoss::registrarNaArena(const Template& modelo, Celula posicao) {
+    return &registrarPersonagem(modelo, posicao, posicao, false);
 }
 
-GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao, CobraCompleta& cobraCompleta) {
-    if (!cobrinhaCorpo) return nullptr;
-    GameObject& o = instantiate(*cobrinhaCorpo, posicao, rotacao);
-    auto* corpo = o.getComponent<CorpoCobra>();
-    if (corpo) {
-        corpo->destino = posicao;
-        cobraCompleta.addCorpo(*corpo);
-    }
+GameObject* LabirintoBoss::registrarNoMundo(const Template& modelo, engine::Vec2 posicao) {
+    GameObject& o = instantiate(modelo, posicao, rotacao);
     personagensLabirinto.push_back(o.self());
     posicaoPersonagens.push_back(celulaDoMundo(posicao.x, posicao.y));
     if (auto* e = o.getComponent<Enemy>()) {
@@ -216,6 +149,16 @@ GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao, CobraCompleta& co
         e->destino = posicao;
     }
     return &o;
+}
+
+Celula LabirintoBoss::centroArena() const { return {float(tamanhoX / 2), float(tamanhoY / 2)}; }
+
+void LabirintoBoss::criarCoracoesBoss(int vidaMaxima) {
+    if (hud) hud->criarCoracoesBoss(vidaMaxima);
+}
+
+void LabirintoBoss::modificarVidaBoss(int vida) {
+    if (hud) hud->modificarVidaBoss(vida);
 }
 
 void LabirintoBoss::powerUpPlayer() {
@@ -246,10 +189,13 @@ void LabirintoBoss::destruirParedesFalsas() {
 // --- Victory ---
 
 void LabirintoBoss::abrirCaixaDialogo() {
-    const int estagio = DadosPartida::Instance().estagioAtual;
-    if (estagio == 27) GooglePlayServices::matarBoss3();
-    else if (estagio == 18) GooglePlayServices::matarBoss2();
-    else if (estagio == 9) GooglePlayServices::matarBoss1();
+    // The games service counts the run's boss stages in their order.
+    switch (ordemBosses::ordemDoBoss(DadosPartida::Instance().estagioAtual)) {
+    case 1: GooglePlayServices::matarBoss1(); break;
+    case 2: GooglePlayServices::matarBoss2(); break;
+    case 3: GooglePlayServices::matarBoss3(); break;
+    default: break;
+    }
     if (hud) hud->desativarPausa = true;
     const Template* t = labirintoAtual ? templateOuNada(labirintoAtual->victoryCard) : nullptr;
     if (!t) {

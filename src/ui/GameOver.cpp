@@ -5,12 +5,12 @@
 #include "engine/Scene.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
+#include "stage/OrdemBosses.h"
 #include <string>
 
 std::string GameOver::nomeDoEstagioFinal() {
     const auto& dados = DadosPartida::Instance();
-    const int e = dados.estagioAtual;
-    if (e == 9 || e == 18 || e == 27) return dados.bossAtual ? dados.bossAtual->nivel : "";
+    if (ordemBosses::estagioDeBoss(dados.estagioAtual)) return dados.bossAtual ? dados.bossAtual->nivel : "";
     return dados.estagioNormalAtual ? dados.estagioNormalAtual->nivel : "";
 }
 

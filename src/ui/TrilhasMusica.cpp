@@ -1,18 +1,24 @@
 #include "ui/TrilhasMusica.h"
 #include "engine/Scene.h"
 #include "progress/DadosPartida.h"
+#include "stage/OrdemBosses.h"
 #include "ui/FonteMusica.h"
 #include "ui/ListaMusicPlayer.h"
 
 namespace trilhas {
 
 std::string doEstagio(int estagio) {
-    if (estagio == 27) return kArenaEscudeiro;
-    if (estagio == 18) return kArenaCobra;
-    if (estagio > 0 && estagio % 9 == 0) return kArena;
-    if (estagio <= 8) return "stage_dungeon";
-    if (estagio <= 17) return "stage_ruins";
-    return "stage_cavern";
+    switch (ordemBosses::ordemDoBoss(estagio)) {
+    case 0: break;
+    case 2: return kArenaCobra;
+    case 3: return kArenaEscudeiro;
+    default: return kArena;
+    }
+    switch (ordemBosses::bossesAntes(estagio)) {
+    case 0: return "stage_dungeon";
+    case 1: return "stage_ruins";
+    default: return "stage_cavern";
+    }
 }
 
 namespace {

@@ -16,8 +16,10 @@ inline constexpr const char* kArena = "arena";
 inline constexpr const char* kArenaEscudeiro = "arena_squire";  // the last arena's own march
 inline constexpr const char* kArenaCobra = "arena_cobra";      // the snake's nest
 
-// By stage group: 1-8 the dungeon, 10-17 the ruins, 19 onwards the cavern; the boss
-// stages 9 and 18 the arena, 27 the squire's march.
+// By the boss stages the records place (stage/OrdemBosses.h): before the first boss
+// the dungeon, before the second the ruins, then the cavern; the first boss stage
+// and any after the third the arena, the second the snake's nest, the third the
+// squire's march.
 std::string doEstagio(int estagio);
 
 // A keeper object (tagged "Music") with one looping track.

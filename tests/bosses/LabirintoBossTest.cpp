@@ -10,6 +10,9 @@
 #include "board/Porta.h"
 #include "ui/Hud.h"
 #include "ui/VictoryCard.h"
+#include "online/ClienteGravador.h"
+#include "online/GPGSIds.h"
+#include "online/GooglePlayServices.h"
 #include "support/ArenaTeste.h"
 #include <gtest/gtest.h>
 
@@ -207,6 +210,34 @@ TEST(ArenaBoss, ClosingTheCardPlacesTheDoorInItsSlotAndTheBossChest) {
     EXPECT_EQ(l.posicaoDe(int(antes)), (Celula{1, 2}));
     EXPECT_EQ(l.personagem(int(antes))->tag, "Chest");
     EXPECT_FALSE(a.heroi->esperandoAndar);
+}
+
+// The boss-kill event names the boss stage's place in the run, found from the
+// stage records: the arenas after stages 8, 17 and 26, and none elsewhere.
+TEST(ArenaBoss, TheVictoryReportsTheKillOfTheBossStagesPlaceInTheRun) {
+    const std::pair<int, int> casos[] = {{9, 1}, {18, 2}, {27, 3}, {5, 0}, {10, 0}};
+    for (auto [estagio, ordem] : casos) {
+        ArenaTeste a(arenaBomber(), estagio);
+        a.segundos(0.1f);
+        auto cliente = std::make_unique<ClienteGravador>();
+        auto chamadas = cliente->chamadas;
+        auto pendentes = cliente->pendentes;
+        GooglePlayServices::definirCliente(std::move(cliente));
+        GooglePlayServices::logar();
+        ASSERT_EQ(pendentes->size(), 1u);
+        (*pendentes)[0](true, "");
+        chamadas->clear();
+        const GPGSIds ids = a.eng->assets().load<GPGSIds>(GPGSIds::kCaminho);
+        a.lab->abrirCaixaDialogo();
+        std::vector<std::string> mortes;
+        for (const std::string& c : *chamadas)
+            for (const std::string& id : {ids.event_kill_boss_1, ids.event_kill_boss_2, ids.event_kill_boss_3})
+                if (c == "evento " + id + " 1") mortes.push_back(id);
+        const std::string esperado[] = {"", ids.event_kill_boss_1, ids.event_kill_boss_2, ids.event_kill_boss_3};
+        if (ordem == 0) EXPECT_TRUE(mortes.empty()) << estagio;
+        else EXPECT_EQ(mortes, std::vector<std::string>{esperado[ordem]}) << estagio;
+        GooglePlayServices::definirCliente(nullptr);
+    }
 }
 
 TEST(ArenaBoss, LeavingGoesToTheNextStageOrToGameOverAfterTheLastArena) {

@@ -5,6 +5,7 @@
 #include "ui/MusicPlayer.h"
 #include "ui/TrilhasMusica.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -80,11 +81,26 @@ TEST(MusicPlayer, OpeningTrackOnceThenTheLoopAcrossScenes) {
     EXPECT_EQ(t.eng->audio().music(), "menu");
 }
 
-TEST(MusicPlayer, TracksByStageGroup) {
+// The groups and arenas follow the boss stages the records place: as shipped, and
+// with stage 4 leading to a boss so every boss stage after it moves along.
+TEST(MusicPlayer, TracksByStageGroupFollowTheRecords) {
     const std::pair<int, const char*> casos[] = {{1, "stage_dungeon"}, {8, "stage_dungeon"}, {9, "arena"},
                                                  {10, "stage_ruins"},  {17, "stage_ruins"},  {18, "arena_cobra"},
                                                  {19, "stage_cavern"}, {26, "stage_cavern"}, {27, "arena_squire"}};
-    for (auto [estagio, trilha] : casos) EXPECT_EQ(trilhas::doEstagio(estagio), trilha) << estagio;
+    {
+        Musica t;
+        for (auto [estagio, trilha] : casos) EXPECT_EQ(trilhas::doEstagio(estagio), trilha) << estagio;
+    }
+    const std::pair<int, const char*> movidos[] = {{4, "stage_dungeon"}, {5, "arena"},       {6, "stage_ruins"},
+                                                   {9, "arena_cobra"},   {10, "stage_cavern"}, {18, "arena_squire"},
+                                                   {27, "arena"}};
+    Musica t;
+    nlohmann::json quatro = t.eng->assets().json("Estagios/Estagio 4");
+    quatro["antesDoBoss"] = true;
+    quatro["bossSeguinte"] = "LabirintoBoss/Bomberman";
+    t.overlay.write("Estagios/Estagio 4.json", quatro.dump());
+    t.eng->assets().clearCache();
+    for (auto [estagio, trilha] : movidos) EXPECT_EQ(trilhas::doEstagio(estagio), trilha) << estagio;
 }
 
 } // namespace
