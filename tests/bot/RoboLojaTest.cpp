@@ -1,11 +1,11 @@
 #include "../ui/TelasFixture.h"
-#include "app/Robo.h"
-#include "app/RoboLoja.h"
+#include "bot/Robo.h"
+#include "bot/RoboLoja.h"
 #include "core/Cenas.h"
 #include "progress/SaveSystem.h"
 #include <gtest/gtest.h>
 
-using app::RoboLoja;
+using bot::RoboLoja;
 
 namespace {
 // Fortitude, Potência, Celeridade, Fortuna, anima: {level, ceiling, price of the next}.
@@ -50,18 +50,18 @@ TEST(RoboLoja, SpendsBankedCoinsThroughTheShopThenStartsTheNextRun) {
                          s.quantidadeRevive, s.moedas, s.nivelCofre, s.fragmentoBoss1, s.fragmentoBoss2,
                          s.fragmentoBoss3);
     DadosPartida::Instance().abrirSaveFile();
-    const std::optional<int> antes = app::Robo::estagioEscolhido;
-    app::Robo::estagioEscolhido = 3;
+    const std::optional<int> antes = bot::Robo::estagioEscolhido;
+    bot::Robo::estagioEscolhido = 3;
     t.carregar(cenas::kGameOver);
     engine::GameObject& robo = t.cena().createObject("Robo");
     robo.persistent = true;
-    robo.addComponent<app::Robo>();
+    robo.addComponent<bot::Robo>();
     bool viuLoja = false;
     for (int i = 0; i < 60 * 60 && t.atual() != cenas::kEstagio; ++i) {
         t.passos(1);
         viuLoja = viuLoja || t.atual() == cenas::kLoja;
     }
-    app::Robo::estagioEscolhido = antes;
+    bot::Robo::estagioEscolhido = antes;
     EXPECT_TRUE(viuLoja);
     ASSERT_EQ(t.atual(), cenas::kEstagio);
     EXPECT_EQ(t.settings().getInt("Tutorial2", 0), 1) << "the introduction was gone through";

@@ -4,7 +4,7 @@
 class Labirinto;
 class Player;
 
-namespace app {
+namespace bot {
 
 // The autoplayer's fight with the snake: cut its body from the side away from the
 // head until one segment is left, then strike the head; never strike the tail,
@@ -24,4 +24,4 @@ private:
     int quadrosDesvio_ = 0;
 };
 
-} // namespace app
+} // namespace bot

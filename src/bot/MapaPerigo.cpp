@@ -1,10 +1,10 @@
-#include "app/MapaPerigo.h"
+#include "bot/MapaPerigo.h"
 #include <algorithm>
 #include <functional>
 #include <queue>
 #include <tuple>
 
-namespace app {
+namespace bot {
 
 namespace {
 Direcoes oposta(Direcoes d) {
@@ -121,4 +121,4 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
     return std::nullopt;
 }
 
-} // namespace app
+} // namespace bot

@@ -1,4 +1,4 @@
-#include "app/VigiaProgresso.h"
+#include "bot/VigiaProgresso.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
 #include "engine/GameObject.h"
@@ -7,7 +7,7 @@
 #include "stage/Grade.h"
 #include <cstring>
 
-namespace app {
+namespace bot {
 
 namespace {
 // Whose health a blow on moves the stage on: anything of the boss's, what carries a
@@ -93,4 +93,4 @@ void VigiaProgresso::quadro(int cena, const Labirinto* lab, int estagio, double 
     if (atual_.segundos > maior_.segundos) maior_ = atual_;
 }
 
-} // namespace app
+} // namespace bot

@@ -3,7 +3,7 @@
 #include "stage/Grade.h"
 #include <vector>
 
-namespace app {
+namespace bot {
 
 // Where the bot has walked this stage. A key can lie where nothing shows it (a
 // dormant golem carries it under the floor): once every key in sight is taken,
@@ -21,4 +21,4 @@ private:
     std::vector<char> pisada_;
 };
 
-} // namespace app
+} // namespace bot

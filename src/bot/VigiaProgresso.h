@@ -5,7 +5,7 @@
 
 class Labirinto;
 
-namespace app {
+namespace bot {
 
 // The autoplayer's watch on whether the game moves on. Looked at every step, it
 // measures the stretches of game time in which nothing that leads to an end happens,
@@ -51,4 +51,4 @@ private:
     std::vector<char> pisadas_;
 };
 
-} // namespace app
+} // namespace bot

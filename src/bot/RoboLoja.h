@@ -5,7 +5,7 @@
 
 class Loja;
 
-namespace app {
+namespace bot {
 
 // The bot between runs: spends banked coins in the shop as a thrifty player, one
 // tap at a time through the shop's own buttons (the introduction's boxes, an
@@ -41,4 +41,4 @@ private:
     int toques_ = 0;  // this visit's; a refusal the rules did not foresee cannot keep it there
 };
 
-} // namespace app
+} // namespace bot

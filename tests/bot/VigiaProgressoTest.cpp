@@ -1,7 +1,7 @@
 // The bot's watch on a stand-still, on real boards: a hero left alone makes one
 // stretch that only grows; what moves a normal stage on ends it, and in a boss arena
 // only a blow that costs the boss side health does.
-#include "app/VigiaProgresso.h"
+#include "bot/VigiaProgresso.h"
 #include "bosses/Bomberman.h"
 #include "core/Cenas.h"
 #include "support/ArenaTeste.h"
@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-using app::VigiaProgresso;
+using bot::VigiaProgresso;
 
 namespace {
 

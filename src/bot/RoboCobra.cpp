@@ -1,5 +1,5 @@
-#include "app/RoboCobra.h"
-#include "app/MapaPerigo.h"
+#include "bot/RoboCobra.h"
+#include "bot/MapaPerigo.h"
 #include "board/Labirinto.h"
 #include "bosses/CabecaCobra.h"
 #include "bosses/CobraCompleta.h"
@@ -12,7 +12,7 @@
 #include "progress/DadosPartida.h"
 #include <cmath>
 
-namespace app {
+namespace bot {
 
 namespace {
 // Acid is walked through only when nothing else is left; the head's jaws and the
@@ -136,4 +136,4 @@ bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
     return true;
 }
 
-} // namespace app
+} // namespace bot

@@ -1,6 +1,6 @@
-#include "app/RoboExploracao.h"
+#include "bot/RoboExploracao.h"
 
-namespace app {
+namespace bot {
 
 void RoboExploracao::comecar(const Grade& grade) {
     w_ = grade.tamanhoX();
@@ -23,4 +23,4 @@ std::vector<Celula> RoboExploracao::porVisitar(const Grade& grade) const {
     return v;
 }
 
-} // namespace app
+} // namespace bot

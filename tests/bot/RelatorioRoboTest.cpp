@@ -1,8 +1,8 @@
-#include "app/RelatorioRobo.h"
+#include "bot/RelatorioRobo.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-using app::RelatorioRobo;
+using bot::RelatorioRobo;
 
 TEST(RelatorioRobo, MedianOfOddEvenAndUnsortedCounts) {
     struct Case {

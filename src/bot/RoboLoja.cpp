@@ -1,4 +1,4 @@
-#include "app/RoboLoja.h"
+#include "bot/RoboLoja.h"
 #include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -10,7 +10,7 @@
 #include "ui/TutorialLoja.h"
 #include <algorithm>
 
-namespace app {
+namespace bot {
 
 namespace {
 // What a level is worth to this bot: a heart most, then a higher adrenaline
@@ -125,4 +125,4 @@ bool RoboLoja::passoNaLoja(engine::Scene& cena, Loja& loja) {
     return true;
 }
 
-} // namespace app
+} // namespace bot

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace app {
+namespace bot {
 
 // The autoplayer's view of where it hurts to walk: a price per cell on top of the
 // step itself (a monster's line of sight, the cells beside it, traps) and cells it
@@ -47,4 +47,4 @@ private:
     std::vector<int> custo_;
 };
 
-} // namespace app
+} // namespace bot

@@ -1,10 +1,10 @@
-#include "app/RelatorioRobo.h"
+#include "bot/RelatorioRobo.h"
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace app {
+namespace bot {
 
 void RelatorioRobo::comecarEstagio(int estagio) {
     ++estagios_[estagio].tentativas;
@@ -57,4 +57,4 @@ nlohmann::json RelatorioRobo::json() const {
             {"longestStandstill", parada}};
 }
 
-} // namespace app
+} // namespace bot

@@ -7,7 +7,7 @@
 class Labirinto;
 class LabirintoBoss;
 
-namespace app {
+namespace bot {
 
 // The bot's way out of a boss arena once the victory card has closed: break the
 // boss chest, keep away from the door while the chest's coins are still being paid
@@ -28,4 +28,4 @@ private:
     float desdeOBau_ = 0;  // seconds since the chest left the board
 };
 
-} // namespace app
+} // namespace bot

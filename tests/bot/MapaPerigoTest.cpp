@@ -1,8 +1,8 @@
-#include "app/MapaPerigo.h"
+#include "bot/MapaPerigo.h"
 #include <gtest/gtest.h>
 #include <string>
 
-using app::MapaPerigo;
+using bot::MapaPerigo;
 
 namespace {
 // Rows from the top (highest y) down: '#' wall, '.' floor, 'D' door.

@@ -3,7 +3,7 @@
 class Labirinto;
 class Player;
 
-namespace app {
+namespace bot {
 
 // The autoplayer's plan against the shield squire: a guarded squire is never
 // struck (every blow is a miss) and its charge lane and reach are shunned while
@@ -15,4 +15,4 @@ public:
     static bool decidir(Labirinto& lab, Player& heroi);
 };
 
-} // namespace app
+} // namespace bot

@@ -1,11 +1,11 @@
 #pragma once
-#include "app/VigiaProgresso.h"
+#include "bot/VigiaProgresso.h"
 #include <map>
 #include <set>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-namespace app {
+namespace bot {
 
 // What the autoplayer went through, stage by stage, for --bot-report: every start
 // of a stage, every pass of its door (with the game seconds it took), every death,
@@ -51,4 +51,4 @@ private:
     VigiaProgresso::Parada maiorParada_;
 };
 
-} // namespace app
+} // namespace bot

@@ -1,10 +1,10 @@
 #pragma once
-#include "app/RelatorioRobo.h"
-#include "app/RoboExploracao.h"
-#include "app/RoboCobra.h"
-#include "app/RoboLoja.h"
-#include "app/SaidaArenaRobo.h"
-#include "app/VigiaProgresso.h"
+#include "bot/RelatorioRobo.h"
+#include "bot/RoboExploracao.h"
+#include "bot/RoboCobra.h"
+#include "bot/RoboLoja.h"
+#include "bot/SaidaArenaRobo.h"
+#include "bot/VigiaProgresso.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "stage/Celula.h"
@@ -17,7 +17,7 @@
 class Labirinto;
 class Player;
 
-namespace app {
+namespace bot {
 
 // --bot: an autoplayer that steers the hero the way a player does, only by
 // queueing directions. It lives across scenes; off a stage it goes through the
@@ -83,4 +83,4 @@ private:
     bool jogoVencido_ = false;  // the last boss's credits were reached
 };
 
-} // namespace app
+} // namespace bot

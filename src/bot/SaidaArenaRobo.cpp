@@ -1,4 +1,4 @@
-#include "app/SaidaArenaRobo.h"
+#include "bot/SaidaArenaRobo.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
 #include "engine/GameObject.h"
@@ -6,7 +6,7 @@
 #include "stage/Vagas.h"
 #include <cstring>
 
-namespace app {
+namespace bot {
 
 namespace {
 // The boss chest's cell, when one still stands on the board.
@@ -48,4 +48,4 @@ std::optional<std::vector<std::vector<Celula>>> SaidaArenaRobo::planejar(const L
     return std::vector<std::vector<Celula>>{itens, {porta}};
 }
 
-} // namespace app
+} // namespace bot

@@ -1,8 +1,8 @@
-#include "app/RoboExploracao.h"
+#include "bot/RoboExploracao.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using app::RoboExploracao;
+using bot::RoboExploracao;
 
 namespace {
 Celula cel(int x, int y) { return Celula{float(x), float(y)}; }

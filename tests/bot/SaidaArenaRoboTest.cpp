@@ -1,7 +1,7 @@
 // The bot in the real bomber arena after the victory: it breaks the boss chest,
 // lets its coins be paid in full, then leaves through the door for stage 10.
 #include "app/Game.h"
-#include "app/Robo.h"
+#include "bot/Robo.h"
 #include "monsters/Enemy.h"
 #include "support/ArenaTeste.h"
 #include <cstring>
@@ -23,7 +23,7 @@ bool bauDoChefeDePe(const LabirintoBoss& l) {
 TEST(SaidaArenaRobo, AfterTheCardItOpensTheBossChestWaitsForItsCoinsAndTakesTheDoor) {
     ArenaTeste a;
     app::Game::registerScenes();
-    a.eng->scene().createObject("Robo").addComponent<app::Robo>();
+    a.eng->scene().createObject("Robo").addComponent<bot::Robo>();
     a.segundos(20);
     ASSERT_FALSE(a.heroi->esperandoAndar);
     // The fight itself is not what is tried here: the main bomber falls at once.

@@ -1,5 +1,5 @@
-#include "app/RoboEscudeiro.h"
-#include "app/MapaPerigo.h"
+#include "bot/RoboEscudeiro.h"
+#include "bot/MapaPerigo.h"
 #include "board/Labirinto.h"
 #include "bosses/Escudeiro.h"
 #include "engine/GameObject.h"
@@ -7,7 +7,7 @@
 #include "stage/Grade.h"
 #include <cmath>
 
-namespace app {
+namespace bot {
 
 namespace {
 // A charge at three times the squire's speed leaves no time to step aside.
@@ -98,4 +98,4 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
     return true;
 }
 
-} // namespace app
+} // namespace bot

@@ -1,6 +1,6 @@
-#include "app/Robo.h"
-#include "app/MapaPerigo.h"
-#include "app/RoboEscudeiro.h"
+#include "bot/Robo.h"
+#include "bot/MapaPerigo.h"
+#include "bot/RoboEscudeiro.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
 #include "core/Cenas.h"
@@ -29,7 +29,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace app {
+namespace bot {
 
 int Robo::mortes = 0;
 int Robo::estagioMaximo = 0;
@@ -499,4 +499,4 @@ std::string Robo::resumo() {
     return o.str();
 }
 
-} // namespace app
+} // namespace bot

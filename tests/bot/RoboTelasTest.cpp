@@ -1,7 +1,7 @@
 // The bot off a stage goes through the real screens as a player does, and the
 // report counts the last boss's victory card as that stage's clear.
 #include "app/Game.h"
-#include "app/Robo.h"
+#include "bot/Robo.h"
 #include "app/Tipos.h"
 #include "app/CenaBoss.h"
 #include "bosses/Escudeiro.h"
@@ -30,14 +30,14 @@ struct Jogo {
         app::registrarTipos(eng->templates());
         app::Game::registerScenes();
         DadosPartida::zerarDados();
-        app::Robo::relatorio = app::RelatorioRobo{};
-        app::Robo::estagioEscolhido.reset();
-        app::Robo::cenaEscolhida = cenas::kEstagio;
+        bot::Robo::relatorio = bot::RelatorioRobo{};
+        bot::Robo::estagioEscolhido.reset();
+        bot::Robo::cenaEscolhida = cenas::kEstagio;
     }
     void comRobo() {
         engine::GameObject& o = eng->scene().createObject("Robo");
         o.persistent = true;
-        o.addComponent<app::Robo>();
+        o.addComponent<bot::Robo>();
     }
     int cena() const { return eng->scenes().current(); }
 };
@@ -75,8 +75,8 @@ TEST(RoboTelas, FromTheSplashItSkipsTheStoryPressesPlayAndPlaysTheTutorialIntoSt
     EXPECT_EQ(pref::passouTutorial(), 1);
     EXPECT_EQ(DadosPartida::Instance().estagioAtual, 1);
     // One run, started by the menu's play; the tutorial is no numbered stage.
-    EXPECT_EQ(app::Robo::relatorio.partidas(), 1);
-    EXPECT_EQ(app::Robo::relatorio.estagio(0), nullptr);
+    EXPECT_EQ(bot::Robo::relatorio.partidas(), 1);
+    EXPECT_EQ(bot::Robo::relatorio.estagio(0), nullptr);
 }
 
 TEST(RoboTelas, AfterAGameOverItPlaysAgainFromTheFurthestStartTheStageSelectOffers) {
@@ -104,7 +104,7 @@ TEST(RoboTelas, AfterAGameOverItPlaysAgainFromTheFurthestStartTheStageSelectOffe
         EXPECT_EQ(std::vector<int>(p.cenas.begin(), p.cenas.begin() + 2), esperado) << c.estagio;
         ASSERT_EQ(j.cena(), cenas::kEstagio) << c.estagio;
         EXPECT_EQ(DadosPartida::Instance().estagioAtual, c.estagio);
-        EXPECT_EQ(app::Robo::relatorio.partidas(), 1) << c.estagio;
+        EXPECT_EQ(bot::Robo::relatorio.partidas(), 1) << c.estagio;
     }
 }
 
@@ -121,7 +121,7 @@ TEST(RoboTelas, TheSquiresVictoryCardIsStage27sClear) {
     engine::GameObject* o = lab->personagem(kPrimeiroMonstro);
     auto* q = o ? o->getComponent<Escudeiro>() : nullptr;
     ASSERT_NE(q, nullptr);
-    const auto* antes = app::Robo::relatorio.estagio(27);
+    const auto* antes = bot::Robo::relatorio.estagio(27);
     ASSERT_NE(antes, nullptr);
     EXPECT_EQ(antes->tentativas, 1);
     EXPECT_EQ(antes->vitorias, 0);
@@ -135,13 +135,13 @@ TEST(RoboTelas, TheSquiresVictoryCardIsStage27sClear) {
     }
     ASSERT_TRUE(card);
     j.eng->step();
-    const auto* depois = app::Robo::relatorio.estagio(27);
+    const auto* depois = bot::Robo::relatorio.estagio(27);
     EXPECT_EQ(depois->vitorias, 1);
     EXPECT_EQ(depois->segundosAteVencer.size(), 1u);
-    EXPECT_EQ(app::Robo::relatorio.chefes(), 1);
+    EXPECT_EQ(bot::Robo::relatorio.chefes(), 1);
     // Shown for several seconds, the card is still one clear.
     for (int i = 0; i < 60 * 3; ++i) j.eng->step();
-    EXPECT_EQ(app::Robo::relatorio.estagio(27)->vitorias, 1);
+    EXPECT_EQ(bot::Robo::relatorio.estagio(27)->vitorias, 1);
 }
 
 } // namespace
