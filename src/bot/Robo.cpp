@@ -1,18 +1,13 @@
 #include "bot/Robo.h"
 #include "bot/MapaPerigo.h"
 #include "bot/RoboEscudeiro.h"
-#include "board/Labirinto.h"
-#include "bosses/LabirintoBoss.h"
+#include "bot/VistaTabuleiro.h"
 #include "core/Cenas.h"
 #include "core/Preferencias.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Ui.h"
-#include "monsters/Bomba.h"
-#include "monsters/Enemy.h"
-#include "monsters/Explosao.h"
-#include "monsters/RastroAcido.h"
 #include "online/GooglePlayServices.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
@@ -74,82 +69,71 @@ constexpr float kSegundosPresoForaDeEstagio = 12.0f;
 constexpr double kSegundosDesvio = 6;
 constexpr int kQuadrosDesvio = 60 * 3;
 
-struct Monstro {
-    Celula pos;
-    Enemy* e;
-    bool luta;  // fights back (not a chest, the vault or an egg)
-};
+using Personagem = VistaTabuleiro::Personagem;
 
-std::vector<Monstro> monstrosDe(Labirinto& lab) {
-    std::vector<Monstro> v;
-    const Grade& g = *lab.labirinto;
-    for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size(); ++i) {
-        const Celula c = lab.posicaoPersonagens[i];
-        const auto& ref = lab.personagensLabirinto[i];
-        // A dormant golem waits on a wall cell.
-        if (!ref || c == kCelulaRetirada || g.ehParede(int(c.x), int(c.y))) continue;
-        auto* e = ref->getComponent<Enemy>();
-        if (!e) continue;
-        const std::string tipo = e->tipo();
-        v.push_back({c, e, tipo != "Bau" && tipo != "BauBoss" && tipo != "Cofre" && tipo != "Ovo"});
-    }
+// Fights back: not a chest, the vault or an egg.
+bool luta(const Personagem& m) { return m.tipo != "Bau" && m.tipo != "BauBoss" && m.tipo != "Cofre" && m.tipo != "Ovo"; }
+
+// The monsters standing on the board: a dormant golem waits on a wall cell.
+std::vector<Personagem> monstrosDe(const VistaTabuleiro& vista) {
+    std::vector<Personagem> v;
+    for (auto& p : vista.personagens())
+        if (!p.naParede) v.push_back(std::move(p));
     return v;
 }
 } // namespace
 
-void Robo::decidir(Labirinto& lab, Player& heroi) {
-    if (RoboEscudeiro::decidir(lab, heroi)) return;
+void Robo::decidir(const VistaTabuleiro& vista, Player& heroi) {
+    if (RoboEscudeiro::decidir(vista, heroi)) return;
     // The snake's arena has a fight of its own.
-    if (cobra_.decidir(lab, heroi)) {
+    if (cobra_.decidir(vista, heroi)) {
         segurando_ = false;
         return;
     }
-    const Grade& g = *lab.labirinto;
-    const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
+    const Grade& g = vista.grade();
+    const Celula aqui = vista.celulaHeroi();
+    const VistaTabuleiro::Heroi h = vista.heroi();
     auto& dados = DadosPartida::Instance();
     // The bar when the blow lands: the stance drains it during the swing.
-    const int dano = dados.ataquePlayer + Player::barraDoNivel(heroi.nivelAdrenalina - kQuedaNoGolpe);
+    const int dano = dados.ataquePlayer + Player::barraDoNivel(h.adrenalina - kQuedaNoGolpe);
     const int hpMax = std::max(1, dados.hpPlayer);
-    const bool fraco = heroi.hpAtual <= 1 || heroi.hpAtual * 2 <= hpMax;
-    const bool ferido = heroi.hpAtual < hpMax;
+    const bool fraco = h.hp <= 1 || h.hp * 2 <= hpMax;
+    const bool ferido = h.hp < hpMax;
     // A charged blow is worth trading even when it does not fell: it is followed by
     // a retreat to charge again.
     const bool carregado = dano > dados.ataquePlayer;
-    const auto monstros = monstrosDe(lab);
+    const auto monstros = monstrosDe(vista);
+    const auto itens = vista.itens();
     // How long this stage has gone without anything moving it on.
     const double parado = vigia_.atual().segundos;
     bool haErva = false;
-    for (size_t i = 0; i < lab.itensLabirinto.size(); ++i)
-        if (lab.itensLabirinto[i] && lab.itensLabirinto[i]->tag == "Herb") haErva = true;
+    for (const auto& item : itens)
+        if (item.existe && item.tag == "Herb") haErva = true;
     // Weak with no herb to be had, the laps that charge the blow end once the bar is
     // as full as it gets (or after a long wait): the key carrier is fought, or the
     // hero would run laps till the end of time.
     const bool noTeto = Player::barraDoNivel(dados.adrenalinaMaxima - kQuedaNoGolpe) <=
-                        Player::barraDoNivel(heroi.nivelAdrenalina - kQuedaNoGolpe);
+                        Player::barraDoNivel(h.adrenalina - kQuedaNoGolpe);
     const bool ousar = fraco && !haErva && ((carregado && noTeto) || parado > kSegundosAteOusar);
     const bool podeAbrirLuta = carregado ? (!fraco || ousar) : ousar;
     bool cacadorPerto = false;
     for (const auto& m : monstros)
-        if (m.luta && m.e->cacando && distancia(m.pos, aqui) <= kPertoDemais) cacadorPerto = true;
+        if (luta(m) && m.cacando && distancia(m.celula, aqui) <= kPertoDemais) cacadorPerto = true;
     segurando_ = false;
 
     // Something beside the hero: strike it when the blow is worth taking.
     for (Direcoes d : kTodasDirecoes) {
-        const Celula n = aqui + passoDirecao(d);
-        const int i = lab.checarQualPersonagem(n);
-        if (i < kPrimeiroMonstro) continue;
-        const auto& ref = lab.personagensLabirinto[size_t(i)];
-        auto* e = ref ? ref->getComponent<Enemy>() : nullptr;
+        const auto e = vista.personagemEm(aqui + passoDirecao(d));
         if (!e) continue;
-        const std::string tipo = e->tipo();
+        const std::string& tipo = e->tipo;
         bool golpe;
         if (tipo == "Ovo") golpe = semCaminho_;
         else if (tipo == "DummyTutorial") golpe = true;  // there to be fought
         else if (tipo == "Bau" || tipo == "BauBoss") golpe = e->temChave || !cacadorPerto || semCaminho_;
-        else if (tipo == "Cofre") golpe = lab.moedas > 0 || semCaminho_;
+        else if (tipo == "Cofre") golpe = vista.moedas() > 0 || semCaminho_;
         // A blow that does not fell it only draws the answer: walk away instead and
         // come back charged. A charged blow may open a fight, not answer a swing.
-        else golpe = (podeAbrirLuta && !e->atacando && (!fraco || e->temChave)) || e->vida() <= dano || semCaminho_;
+        else golpe = (podeAbrirLuta && !e->atacando && (!fraco || e->temChave)) || e->vida <= dano || semCaminho_;
         if (golpe) {
             heroi.mudarDirecao(d);
             return;
@@ -164,62 +148,58 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
                 mapa.somar(Celula{float(x), float(y)}, fraco ? kPrecoArmadilhaFraco : preco);
             }
     for (const auto& m : monstros) {
-        if (!m.luta) continue;
-        const bool vence = m.e->vida() <= dano;
-        mapa.marcarVisao(m.pos, m.e->direcaoAtual, m.e->campoVisao, fraco ? kPrecoVisaoFraco : (vence ? 0 : kPrecoVisao));
+        if (!luta(m)) continue;
+        const bool vence = m.vida <= dano;
+        mapa.marcarVisao(m.celula, m.direcao, m.campoVisao, fraco ? kPrecoVisaoFraco : (vence ? 0 : kPrecoVisao));
         for (Direcoes d : kTodasDirecoes)
-            mapa.somar(m.pos + passoDirecao(d), fraco ? kPrecoAlcanceFraco : (vence ? 0 : kPrecoAlcance));
+            mapa.somar(m.celula + passoDirecao(d), fraco ? kPrecoAlcanceFraco : (vence ? 0 : kPrecoAlcance));
     }
-    auto& scene = this->scene();
-    for (auto* b : scene.findObjectsOfType<Bomba>()) mapa.marcarCruz(b->posicaoBomba, b->forca, kPrecoFogo);
-    for (auto* x : scene.findObjectsOfType<Explosao>()) mapa.somar(x->posicao, kPrecoFogo);
-    for (auto* a : scene.findObjectsOfType<RastroAcido>())
-        if (a->posicao != kCelulaRetirada) mapa.somar(a->posicao, kPrecoFogo);
+    for (const auto& b : vista.bombas()) mapa.marcarCruz(b.celula, b.forca, kPrecoFogo);
+    for (const Celula& x : vista.explosoes()) mapa.somar(x, kPrecoFogo);
+    for (const Celula& a : vista.acidos()) mapa.somar(a, kPrecoFogo);
 
     // A hunter it can fell in one blow: wait where it stands still for it to arrive.
-    const Celula adiante = aqui + passoDirecao(heroi.direcaoAtual);
-    if (heroi.velocidadeAtual == 0 && !heroi.esperandoAtacar && g.ehParede(int(adiante.x), int(adiante.y)) &&
+    const Celula adiante = aqui + passoDirecao(h.direcao);
+    if (h.velocidade == 0 && !h.esperandoAtacar && g.ehParede(int(adiante.x), int(adiante.y)) &&
         mapa.custo(aqui) < kPrecoFogo) {
         for (const auto& m : monstros) {
-            if (m.luta && m.e->cacando && m.e->vida() <= dano && distancia(m.pos, aqui) <= 3) {
-                heroi.mudarDirecao(heroi.direcaoAtual);
+            if (luta(m) && m.cacando && m.vida <= dano && distancia(m.celula, aqui) <= 3) {
+                heroi.mudarDirecao(h.direcao);
                 segurando_ = true;
                 return;
             }
         }
     }
 
-    std::vector<Celula> bloqueadas;
-    for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
+    const std::vector<Celula> bloqueadas = vista.ocupadas();
 
     std::vector<Celula> ervas, chaves, moedas, chavesEmMonstros, vencendo, baus, cofre, todos;
-    for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i) {
-        const auto& item = lab.itensLabirinto[i];
-        if (item && item->tag == "Herb") {
-            if (ferido) ervas.push_back(lab.posicaoItens[i]);
-        } else if (item && item->tag == "Key") {
-            chaves.push_back(lab.posicaoItens[i]);
+    for (const auto& item : itens) {
+        if (item.existe && item.tag == "Herb") {
+            if (ferido) ervas.push_back(item.celula);
+        } else if (item.existe && item.tag == "Key") {
+            chaves.push_back(item.celula);
         } else {
-            moedas.push_back(lab.posicaoItens[i]);
+            moedas.push_back(item.celula);
         }
     }
     for (const auto& m : monstros) {
-        const std::string tipo = m.e->tipo();
-        todos.push_back(m.pos);
+        const std::string& tipo = m.tipo;
+        todos.push_back(m.celula);
         if (tipo == "Cofre") {
-            if (lab.moedas > 0) cofre.push_back(m.pos);
-        } else if (!m.luta) {
+            if (vista.moedas() > 0) cofre.push_back(m.celula);
+        } else if (!luta(m)) {
             // A chest holding a key is wanted like a key; otherwise only while nothing hunts near.
-            if (tipo != "Ovo" && m.e->temChave) chaves.push_back(m.pos);
-            else if (tipo != "Ovo" && !cacadorPerto) baus.push_back(m.pos);
+            if (tipo != "Ovo" && m.temChave) chaves.push_back(m.celula);
+            else if (tipo != "Ovo" && !cacadorPerto) baus.push_back(m.celula);
         } else if (tipo == "DummyTutorial") {
-            vencendo.push_back(m.pos);
-        } else if (m.e->temChave) {
-            chavesEmMonstros.push_back(m.pos);
-            if (podeAbrirLuta || m.e->vida() <= dano) vencendo.push_back(m.pos);
+            vencendo.push_back(m.celula);
+        } else if (m.temChave) {
+            chavesEmMonstros.push_back(m.celula);
+            if (podeAbrirLuta || m.vida <= dano) vencendo.push_back(m.celula);
         }
     }
-    const bool todasChaves = lab.quantidadeChave > 0 && lab.chavesColetadas >= lab.quantidadeChave;
+    const bool todasChaves = vista.quantidadeChave() > 0 && vista.chavesColetadas() >= vista.quantidadeChave();
     auto juntar = [](std::initializer_list<const std::vector<Celula>*> partes) {
         std::vector<Celula> v;
         for (auto* p : partes) v.insert(v.end(), p->begin(), p->end());
@@ -237,10 +217,10 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     if (fraco && !ervas.empty()) camadas.push_back({ervas, livre});
     if (todasChaves) {
         // The door is the goal; coins on the way to the vault are banked first.
-        if (lab.moedas >= kMoedasParaGuardar) camadas.push_back({cofre, kPrecoVisao});
-        camadas.push_back({{lab.posicaoPorta}, livre});
+        if (vista.moedas() >= kMoedasParaGuardar) camadas.push_back({cofre, kPrecoVisao});
+        camadas.push_back({{vista.porta()}, livre});
     } else {
-        if (lab.moedas >= kMoedasParaGuardar || (fraco && lab.moedas > 0)) camadas.push_back({cofre, kPrecoVisao});
+        if (vista.moedas() >= kMoedasParaGuardar || (fraco && vista.moedas() > 0)) camadas.push_back({cofre, kPrecoVisao});
         // What lies close by is taken on the way; far coins are not worth the time.
         camadas.push_back({juntar({&chaves, &vencendo, &moedas, &ervas, &baus}), kPrecoVisao, kPerto});
         camadas.push_back({juntar({&chaves, &vencendo}), kPrecoVisao});
@@ -258,7 +238,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
             camadas.push_back({porVisitar, kPrecoVisao});
             camadas.push_back({porVisitar, livre});
         }
-        if (lab.quantidadeChave == 0) camadas.push_back({{lab.posicaoPorta}, livre});
+        if (vista.quantidadeChave() == 0) camadas.push_back({{vista.porta()}, livre});
     }
     camadas.push_back({juntar({&moedas, &baus, &cofre}), livre});
     camadas.push_back({todos, livre});
@@ -267,7 +247,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     // it too): break off to places drawn at random for a while, so that the chase
     // takes another shape. Not in a boss arena: there a wait for the boss to open up
     // is the fight itself.
-    if (parado > kSegundosAteDesviar && !dynamic_cast<LabirintoBoss*>(&lab)) {
+    if (parado > kSegundosAteDesviar && !vista.ehArena()) {
         if ((desvioQuadros_ -= 1) <= 0 || aqui == desvio_ || g(int(desvio_.x), int(desvio_.y)) != CHAO) {
             auto& sorte = engine::Random::shared();
             desvio_ = Celula{float(sorte.range(1, g.tamanhoX() - 1)), float(sorte.range(1, g.tamanhoY() - 1))};
@@ -279,7 +259,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     }
 
     // A boss arena after its victory has a plan of its own.
-    if (auto saida = saidaArena_.planejar(lab, time().deltaTime())) {
+    if (auto saida = saidaArena_.planejar(vista, time().deltaTime())) {
         camadas.clear();
         for (auto& alvos : *saida) camadas.push_back({std::move(alvos), livre});
     }
@@ -351,24 +331,24 @@ void Robo::novaPartida() {
     telas::irDireto(estagioEscolhido ? cenaEscolhida : cenas::kEstagio);
 }
 
-void Robo::acompanhar(Labirinto* lab, Player* heroi) {
+void Robo::acompanhar(const VistaTabuleiro& vista, Player* heroi) {
     auto& dados = DadosPartida::Instance();
     // The stage number goes up only through the door.
     if (!tentativaEncerrada_ && dados.estagioAtual > estagioEmJogo_) {
         relatorio.vencerEstagio(estagioEmJogo_, segundosEstagio_);
         tentativaEncerrada_ = true;
     }
-    if (!lab || !heroi) return;
+    if (!vista.temTabuleiro() || !heroi) return;
     // The tutorial is not one of the numbered stages.
     const bool tutorial = engine::Engine::current().scenes().current() == cenas::kTutorial;
-    if (lab_.get() != lab) {
-        lab_ = engine::refOf(lab);
+    if (!vista.mesmo(lab_)) {
+        lab_ = vista.marca();
         estagioEmJogo_ = dados.estagioAtual;
         tentativaEncerrada_ = tutorial;
         segundosEstagio_ = 0;
         patrulha_ = Celula{-9, -9};
         bancoAntes_ = dados.arquivoSave.moedas;
-        if (lab->labirinto) exploracao_.comecar(*lab->labirinto);
+        if (vista.temGrade()) exploracao_.comecar(vista.grade());
         if (!tutorial) relatorio.comecarEstagio(estagioEmJogo_);
     }
     segundosEstagio_ += time().deltaTime();
@@ -381,7 +361,7 @@ void Robo::acompanhar(Labirinto* lab, Player* heroi) {
     if (vivoAntes_ && !heroi->vivo) {
         ++mortes;
         // A revive keeps what the run data held at the stage's start; game over keeps nothing.
-        const int perdidas = dados.quantidadeAnima > 0 ? lab->moedas - dados.moedas : lab->moedas;
+        const int perdidas = dados.quantidadeAnima > 0 ? vista.moedas() - dados.moedas : vista.moedas();
         if (!tentativaEncerrada_) relatorio.morrer(estagioEmJogo_, perdidas);
         tentativaEncerrada_ = true;
     }
@@ -390,10 +370,10 @@ void Robo::acompanhar(Labirinto* lab, Player* heroi) {
 
 void Robo::update() {
     auto& scene = this->scene();
-    auto* lab = scene.findObjectOfType<Labirinto>();
     auto* heroi = scene.findObjectOfType<Player>();
-    acompanhar(lab, heroi);
-    vigia_.quadro(engine::Engine::current().scenes().current(), lab, DadosPartida::Instance().estagioAtual,
+    const VistaTabuleiro vista(scene, heroi);
+    acompanhar(vista, heroi);
+    vigia_.quadro(engine::Engine::current().scenes().current(), vista, DadosPartida::Instance().estagioAtual,
                   time().unscaledDeltaTime());
     relatorio.parar(vigia_.maior());
     // The revive panel: a player would take the revive.
@@ -403,7 +383,7 @@ void Robo::update() {
             return;
         }
     }
-    if (!lab || !heroi) {
+    if (!vista.temTabuleiro() || !heroi) {
         // Off a stage: read the screen a moment, then do what a player does there.
         const float dt = time().unscaledDeltaTime();
         // Each screen is read afresh.
@@ -445,10 +425,9 @@ void Robo::update() {
     cenaFora_ = -1;
     estagioMaximo = std::max(estagioMaximo, DadosPartida::Instance().estagioAtual);
     relatorio.alcancar(estagioMaximo);
-    if (auto* boss = dynamic_cast<LabirintoBoss*>(lab);
-        boss && boss->construido && bossContado_.get() != lab &&
-        (boss->posicaoPorta != kCelulaRetirada || scene.findObjectOfType<VictoryCard>())) {
-        bossContado_ = engine::refOf(lab);
+    if (vista.ehArena() && vista.construido() && !vista.mesmo(bossContado_) &&
+        (vista.porta() != kCelulaRetirada || scene.findObjectOfType<VictoryCard>())) {
+        bossContado_ = vista.marca();
         relatorio.vencerChefe(DadosPartida::Instance().estagioAtual);
     }
     // The last boss's card closes into the credits, not onto a door: the card is
@@ -468,22 +447,23 @@ void Robo::update() {
         return;
     }
     paginando_ = 0;
-    if (!lab->construido || !heroi->vivo || heroi->esperandoAndar || lab->posicaoPersonagens.empty()) return;
+    const VistaTabuleiro::Heroi h = vista.heroi();
+    if (!vista.construido() || !h.vivo || h.esperandoAndar || vista.registroVazio()) return;
 
-    const Celula aqui = lab->posicaoPersonagens[kSlotHeroi];
-    exploracao_.pisar(*lab->labirinto, aqui);
+    const Celula aqui = vista.celulaHeroi();
+    exploracao_.pisar(vista.grade(), aqui);
     if (aqui == ultimaCelula_) parado_ += time().deltaTime();
     else parado_ = 0;
     ultimaCelula_ = aqui;
     // Trading blows or waiting on purpose is not being stuck.
-    if (heroi->esperandoAtacar || segurando_) parado_ = 0;
+    if (h.esperandoAtacar || segurando_) parado_ = 0;
     if (parado_ > 2.0f) {
         // Stuck behind something it cannot plan round: shake loose.
         heroi->mudarDirecao(static_cast<Direcoes>(engine::Random::shared().range(0, 4)));
         parado_ = 1.0f;
         return;
     }
-    decidir(*lab, *heroi);
+    decidir(vista, *heroi);
 }
 
 std::string Robo::resumo() {
@@ -491,8 +471,9 @@ std::string Robo::resumo() {
     int moedas = dados.moedas, coracoes = dados.hpAtual;
     if (engine::Engine::exists()) {
         auto& scene = engine::Engine::current().scene();
-        if (auto* lab = scene.findObjectOfType<Labirinto>()) moedas = lab->moedas;
-        if (auto* heroi = scene.findObjectOfType<Player>()) coracoes = heroi->hpAtual;
+        const VistaTabuleiro vista(scene, scene.findObjectOfType<Player>());
+        if (vista.temTabuleiro()) moedas = vista.moedas();
+        if (vista.temHeroi()) coracoes = vista.heroi().hp;
     }
     std::ostringstream o;
     o << "bot: stage=" << std::max(estagioMaximo, dados.estagioAtual) << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes << " bosses=" << relatorio.chefes();

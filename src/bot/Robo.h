@@ -5,6 +5,7 @@
 #include "bot/RoboLoja.h"
 #include "bot/SaidaArenaRobo.h"
 #include "bot/VigiaProgresso.h"
+#include "bot/VistaTabuleiro.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "stage/Celula.h"
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-class Labirinto;
 class Player;
 
 namespace bot {
@@ -49,14 +49,14 @@ private:
     // One frame's choice: strike what stands beside the hero if the blow is worth
     // it, hold still for a hunter it can fell as it arrives, or take the first step
     // of the cheapest way to the most pressing goal.
-    void decidir(Labirinto& lab, Player& heroi);
+    void decidir(const VistaTabuleiro& vista, Player& heroi);
     void novaPartida();
     // Off a stage, as a player: skips the story, presses play on the menu, the
     // furthest start on the stage select, play again on the game over, back to the
     // menu from the shop once it is done there. True when it pressed something.
     bool tocarTela(engine::Scene& cena);
     // Notes a stage start, a door passed, a death, coins banked.
-    void acompanhar(Labirinto* lab, Player* heroi);
+    void acompanhar(const VistaTabuleiro& vista, Player* heroi);
     RoboLoja loja_;            // between runs: the shop
     RoboExploracao exploracao_;  // the floor walked this stage
     Celula patrulha_{-9, -9};  // where it runs laps to build adrenaline
@@ -69,8 +69,8 @@ private:
     float paginando_ = 0;
     Celula ultimaCelula_{-9, -9};
     float parado_ = 0;
-    engine::Ref<Labirinto> bossContado_;
-    engine::Ref<Labirinto> lab_;
+    VistaTabuleiro::Marca bossContado_;
+    VistaTabuleiro::Marca lab_;
     int estagioEmJogo_ = 0;     // the stage of the attempt under way, 0 before the first
     bool tentativaEncerrada_ = true;
     double segundosEstagio_ = 0;

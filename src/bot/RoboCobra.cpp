@@ -1,15 +1,9 @@
 #include "bot/RoboCobra.h"
 #include "bot/MapaPerigo.h"
-#include "board/Labirinto.h"
-#include "bosses/CabecaCobra.h"
-#include "bosses/CobraCompleta.h"
-#include "bosses/CorpoCobra.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "bot/VistaTabuleiro.h"
 #include "engine/Random.h"
-#include "monsters/RastroAcido.h"
 #include "player/Player.h"
-#include "progress/DadosPartida.h"
+#include "stage/Grade.h"
 #include <cmath>
 
 namespace bot {
@@ -30,45 +24,39 @@ constexpr int kQuadrosDesvio = 60 * 3;
 int distancia(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.y - b.y)); }
 } // namespace
 
-bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
-    engine::GameObject* o = lab.personagem(kPrimeiroMonstro);
-    CabecaCobra* cabeca = o ? o->getComponent<CabecaCobra>() : nullptr;
-    if (!cabeca || cabeca->retirado() || !cabeca->corpoCompleto || !lab.labirinto) return false;
-    const CobraCompleta& cobra = *cabeca->corpoCompleto;
-    const Grade& g = *lab.labirinto;
-    const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
-    const Celula cab = cabeca->posicaoAtual;
-    const int segmentos = cobra.segmentos();
+bool RoboCobra::decidir(const VistaTabuleiro& vista, Player& heroi) {
+    const auto cobra = vista.cobra();
+    if (!cobra) return false;
+    const Grade& g = vista.grade();
+    const Celula aqui = vista.celulaHeroi();
+    const Celula cab = cobra->cabeca;
+    const int segmentos = int(cobra->corpo.size());
     const bool vulneravel = segmentos <= 1;
 
     // What may be struck: the body but its tail, the head once it stands alone, eggs.
     std::vector<Celula> corte, ovos, cauda;
     for (int i = 0; i < segmentos; ++i) {
-        const CorpoCobra* s = cobra.partesCorpo[size_t(i)].get();
-        if (!s || s->retirado()) continue;
-        if (s->cauda) cauda.push_back(s->posicaoAtual);
+        const VistaTabuleiro::Segmento& s = cobra->corpo[size_t(i)];
+        if (!s.presente) continue;
+        if (s.cauda) cauda.push_back(s.celula);
         // The segment before the tail first: farthest from the jaws.
-        else if (i == segmentos - 2) corte.insert(corte.begin(), s->posicaoAtual);
-        else corte.push_back(s->posicaoAtual);
+        else if (i == segmentos - 2) corte.insert(corte.begin(), s.celula);
+        else corte.push_back(s.celula);
     }
-    for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size(); ++i) {
-        const auto& ref = lab.personagensLabirinto[i];
-        if (!ref || lab.posicaoPersonagens[i] == kCelulaRetirada) continue;
-        if (auto* e = ref->getComponent<Enemy>(); e && std::string(e->tipo()) == "Ovo") ovos.push_back(lab.posicaoPersonagens[i]);
-    }
+    for (const auto& p : vista.personagens())
+        if (p.tipo == "Ovo") ovos.push_back(p.celula);
 
     // A blow beside the hero, when it is one to take. The registry's first character
     // on a cell is the one a blow lands on.
+    using Parte = VistaTabuleiro::Personagem::Parte;
     for (Direcoes d : kTodasDirecoes) {
-        const Celula n = aqui + passoDirecao(d);
-        const int i = lab.checarQualPersonagem(n);
-        if (i < kPrimeiroMonstro) continue;
-        engine::GameObject* alvo = lab.personagem(i);
+        const auto alvo = vista.personagemEm(aqui + passoDirecao(d));
         if (!alvo) continue;
         bool golpe = false;
-        if (auto* s = alvo->getComponent<CorpoCobra>()) golpe = !s->cauda;
-        else if (alvo->getComponent<CabecaCobra>()) golpe = vulneravel;
-        else if (auto* e = alvo->getComponent<Enemy>()) golpe = std::string(e->tipo()) == "Ovo";
+        if (alvo->parte == Parte::kCorpo) golpe = true;
+        else if (alvo->parte == Parte::kCauda) golpe = false;
+        else if (alvo->parte == Parte::kCabeca) golpe = vulneravel;
+        else golpe = alvo->tipo == "Ovo";
         if (golpe) {
             heroi.mudarDirecao(d);
             return true;
@@ -77,30 +65,28 @@ bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
 
     // A chase round a pillar goes on for ever: after a while without a cut, the
     // jaws' sides are risked too.
-    const int marca = segmentos * 100 + cabeca->vida();
+    const int marca = segmentos * 100 + cobra->vida;
     semProgresso_ = marca == marcaAntes_ ? semProgresso_ + 1 : 0;
     marcaAntes_ = marca;
     const bool ousado = semProgresso_ % kQuadrosTeimosia > kQuadrosTeimosia * 3 / 4;
 
     MapaPerigo mapa(g);
-    for (auto* a : lab.scene().findObjectsOfType<RastroAcido>())
-        if (a->posicao != kCelulaRetirada) mapa.somar(a->posicao, kPrecoAcido);
+    for (const Celula& a : vista.acidos()) mapa.somar(a, kPrecoAcido);
     for (Direcoes d : kTodasDirecoes)
-        if (d == cabeca->direcaoAtual || !ousado) mapa.somar(cab + passoDirecao(d), d == cabeca->direcaoAtual ? kPrecoMordida : kPrecoPertoCabeca);
+        if (d == cobra->direcao || !ousado) mapa.somar(cab + passoDirecao(d), d == cobra->direcao ? kPrecoMordida : kPrecoPertoCabeca);
     for (const Celula& c : cauda)
         for (Direcoes d : kTodasDirecoes) mapa.somar(c + passoDirecao(d), 0);
     // The spit's line: straight ahead of the head, up to its sight.
-    if (cabeca->acidoPronto) {
+    if (cobra->acidoPronto) {
         Celula c = cab;
-        for (int b = 1; b <= cabeca->campoVisao; ++b) {
-            c = c + passoDirecao(cabeca->direcaoAtual);
+        for (int b = 1; b <= cobra->campoVisao; ++b) {
+            c = c + passoDirecao(cobra->direcao);
             if (g.ehParede(int(c.x), int(c.y))) break;
-            mapa.somar(c, b == cabeca->distanciaCuspaAcido ? kPrecoCuspe * 2 : kPrecoCuspe);
+            mapa.somar(c, b == cobra->distanciaCuspe ? kPrecoCuspe * 2 : kPrecoCuspe);
         }
     }
 
-    std::vector<Celula> bloqueadas;
-    for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
+    const std::vector<Celula> bloqueadas = vista.ocupadas();
 
     std::vector<Celula> alvos = vulneravel ? std::vector<Celula>{cab} : corte;
     std::optional<Direcoes> passo;
@@ -118,7 +104,7 @@ bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
     }
     // Hunted at close range with nothing to cut beside it: away to the corner
     // farthest from the head, until the hunt is given up.
-    if (!passo && cabeca->cacando && !ousado && distancia(aqui, cab) <= 2) {
+    if (!passo && cobra->cacando && !ousado && distancia(aqui, cab) <= 2) {
         Celula longe = aqui;
         int maior = -1;
         for (Celula c : {Celula{1, 1}, Celula{float(g.tamanhoX() - 2), 1}, Celula{1, float(g.tamanhoY() - 2)},

@@ -1,10 +1,11 @@
 #pragma once
 #include "stage/Celula.h"
 
-class Labirinto;
 class Player;
 
 namespace bot {
+
+class VistaTabuleiro;
 
 // The autoplayer's fight with the snake: cut its body from the side away from the
 // head until one segment is left, then strike the head; never strike the tail,
@@ -13,7 +14,7 @@ class RoboCobra {
 public:
     // One frame's choice in the snake's arena; false anywhere else (or once the
     // snake is dead), leaving the frame to the ordinary bot.
-    bool decidir(Labirinto& lab, Player& heroi);
+    bool decidir(const VistaTabuleiro& vista, Player& heroi);
 
 private:
     // How long the fight has gone without a cut (frames), and the mark it is read by.

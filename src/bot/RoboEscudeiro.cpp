@@ -1,8 +1,6 @@
 #include "bot/RoboEscudeiro.h"
 #include "bot/MapaPerigo.h"
-#include "board/Labirinto.h"
-#include "bosses/Escudeiro.h"
-#include "engine/GameObject.h"
+#include "bot/VistaTabuleiro.h"
 #include "player/Player.h"
 #include "stage/Grade.h"
 #include <cmath>
@@ -17,20 +15,14 @@ constexpr int kPrecoPerto = 20;
 
 Celula vizinho(Celula c, Direcoes d) { return c + passoDirecao(d); }
 int passos(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.y - b.y)); }
-
-Escudeiro* escudeiroDe(Labirinto& lab) {
-    engine::GameObject* o = lab.personagem(kPrimeiroMonstro);
-    auto* e = o ? o->getComponent<Escudeiro>() : nullptr;
-    return e && !e->retirado() ? e : nullptr;
-}
 } // namespace
 
-bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
-    Escudeiro* q = escudeiroDe(lab);
+bool RoboEscudeiro::decidir(const VistaTabuleiro& vista, Player& heroi) {
+    const auto q = vista.escudeiro();
     if (!q) return false;
-    const Grade& g = *lab.labirinto;
-    const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
-    const Celula s = lab.posicaoDe(q->id);
+    const Grade& g = vista.grade();
+    const Celula aqui = vista.celulaHeroi();
+    const Celula s = q->celula;
     const bool aberto = q->fugindo && !q->invulneravel;
 
     // Its answer to a wound is under way while it is attacking. A blow then cuts the
@@ -40,7 +32,7 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
     const bool respondendo = q->atacando;
 
     // Beside a fleeing squire and off its shield: strike.
-    if (aberto && !respondendo && passos(aqui, s) == 1 && !q->checarPlayerAtacouFrente(aqui)) {
+    if (aberto && !respondendo && passos(aqui, s) == 1 && !vista.escudoCobre(aqui)) {
         for (Direcoes d : kTodasDirecoes)
             if (vizinho(aqui, d) == s) {
                 heroi.mudarDirecao(d);
@@ -56,7 +48,7 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
         // The lane it would charge down, and the cells it strikes from.
         Celula c = s;
         for (int i = 1; i <= q->campoVisao + 1; ++i) {
-            c = vizinho(c, q->direcaoAtual);
+            c = vizinho(c, q->direcao);
             if (g.ehParede(int(c.x), int(c.y))) break;
             mapa.somar(c, kPrecoFaixa);
         }
@@ -66,13 +58,12 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
         }
     }
 
-    std::vector<Celula> bloqueadas;
-    for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
+    const std::vector<Celula> bloqueadas = vista.ocupadas();
 
     std::vector<Celula> alvos;
     if (aberto) {
         // Its back and sides; the cell on its shield side is no use.
-        const Celula frente = vizinho(s, direcaoOposta(q->direcaoAtual));
+        const Celula frente = vizinho(s, direcaoOposta(q->direcao));
         for (Direcoes d : kTodasDirecoes) {
             const Celula c = vizinho(s, d);
             if (c != frente && !g.ehParede(int(c.x), int(c.y))) alvos.push_back(c);
@@ -80,11 +71,9 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
         // Standing on the shield side: step round it rather than into it.
         mapa.somar(frente, kPrecoPerto);
     } else {
-        for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i) {
-            const auto& item = lab.itensLabirinto[i];
+        for (const auto& item : vista.itens())
             // One under the squire is no use till it moves off: walking at it only strikes the guard.
-            if (item && item->tag == "PowerUp" && lab.posicaoItens[i] != s) alvos.push_back(lab.posicaoItens[i]);
-        }
+            if (item.existe && item.tag == "PowerUp" && item.celula != s) alvos.push_back(item.celula);
     }
 
     std::optional<Direcoes> passo;

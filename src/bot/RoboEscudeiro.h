@@ -1,9 +1,10 @@
 #pragma once
 
-class Labirinto;
 class Player;
 
 namespace bot {
+
+class VistaTabuleiro;
 
 // The autoplayer's plan against the shield squire: a guarded squire is never
 // struck (every blow is a miss) and its charge lane and reach are shunned while
@@ -12,7 +13,7 @@ namespace bot {
 // the ordinary plan decides.
 class RoboEscudeiro {
 public:
-    static bool decidir(Labirinto& lab, Player& heroi);
+    static bool decidir(const VistaTabuleiro& vista, Player& heroi);
 };
 
 } // namespace bot

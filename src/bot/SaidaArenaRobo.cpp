@@ -1,48 +1,38 @@
 #include "bot/SaidaArenaRobo.h"
-#include "board/Labirinto.h"
-#include "bosses/LabirintoBoss.h"
-#include "engine/GameObject.h"
-#include "monsters/Enemy.h"
-#include "stage/Vagas.h"
-#include <cstring>
+#include "bot/VistaTabuleiro.h"
 
 namespace bot {
 
 namespace {
 // The boss chest's cell, when one still stands on the board.
-std::optional<Celula> bauDoChefe(const Labirinto& lab) {
-    for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size() && i < lab.personagensLabirinto.size(); ++i) {
-        const Celula c = lab.posicaoPersonagens[i];
-        const auto& ref = lab.personagensLabirinto[i];
-        if (!ref || c == kCelulaRetirada) continue;
-        if (auto* e = ref->getComponent<Enemy>(); e && std::strcmp(e->tipo(), "BauBoss") == 0) return c;
-    }
+std::optional<Celula> bauDoChefe(const VistaTabuleiro& vista) {
+    for (const auto& p : vista.personagens())
+        if (p.tipo == "BauBoss") return p.celula;
     return std::nullopt;
 }
 } // namespace
 
-std::optional<std::vector<std::vector<Celula>>> SaidaArenaRobo::planejar(const Labirinto& lab, float segundos) {
-    const auto* arena = dynamic_cast<const LabirintoBoss*>(&lab);
-    if (!arena || !arena->construido || arena->posicaoPorta == kCelulaRetirada) return std::nullopt;
-    if (arena_.get() != arena) {
-        arena_ = engine::refOf(arena);
+std::optional<std::vector<std::vector<Celula>>> SaidaArenaRobo::planejar(const VistaTabuleiro& vista, float segundos) {
+    if (!vista.ehArena() || !vista.construido() || vista.porta() == kCelulaRetirada) return std::nullopt;
+    if (!vista.mesmo(arena_)) {
+        arena_ = vista.marca();
         viuBau_ = false;
         desdeOBau_ = 0;
     }
-    const Celula porta = arena->posicaoPorta;
-    if (const auto bau = bauDoChefe(lab)) {
+    const Celula porta = vista.porta();
+    if (const auto bau = bauDoChefe(vista)) {
         viuBau_ = true;
         return std::vector<std::vector<Celula>>{{*bau}, {porta}};
     }
     std::vector<Celula> itens;
-    for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i)
-        if (lab.itensLabirinto[i] && lab.posicaoItens[i] != kCelulaRetirada) itens.push_back(lab.posicaoItens[i]);
+    for (const auto& item : vista.itens())
+        if (item.existe && item.celula != kCelulaRetirada) itens.push_back(item.celula);
     if (viuBau_ && desdeOBau_ < kPagamentoBau) {
         desdeOBau_ += segundos;
         // Walk off towards the far corner from the door: standing still is not an
         // option, the hero walks on by himself, into the door beyond the chest.
-        const int x = porta.x <= float(arena->tamanhoX / 2) ? arena->tamanhoX - 2 : 1;
-        const int y = porta.y <= float(arena->tamanhoY / 2) ? arena->tamanhoY - 2 : 1;
+        const int x = porta.x <= float(vista.largura() / 2) ? vista.largura() - 2 : 1;
+        const int y = porta.y <= float(vista.altura() / 2) ? vista.altura() - 2 : 1;
         return std::vector<std::vector<Celula>>{itens, {Celula{float(x), float(y)}}};
     }
     return std::vector<std::vector<Celula>>{itens, {porta}};

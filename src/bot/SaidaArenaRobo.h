@@ -1,11 +1,8 @@
 #pragma once
-#include "engine/Ref.h"
+#include "bot/VistaTabuleiro.h"
 #include "stage/Celula.h"
 #include <optional>
 #include <vector>
-
-class Labirinto;
-class LabirintoBoss;
 
 namespace bot {
 
@@ -19,11 +16,11 @@ public:
 
     // The goals for this frame, most wanted first; none while the stage is no boss
     // arena or its door has not appeared yet.
-    std::optional<std::vector<std::vector<Celula>>> planejar(const Labirinto& lab, float segundos);
+    std::optional<std::vector<std::vector<Celula>>> planejar(const VistaTabuleiro& vista, float segundos);
 
 private:
     // Held by its life, not its address: a new arena may be built where the old one was.
-    engine::Ref<const LabirintoBoss> arena_;
+    VistaTabuleiro::Marca arena_;
     bool viuBau_ = false;
     float desdeOBau_ = 0;  // seconds since the chest left the board
 };

@@ -1,9 +1,7 @@
 #pragma once
-#include "engine/Ref.h"
+#include "bot/VistaTabuleiro.h"
 #include <map>
 #include <vector>
-
-class Labirinto;
 
 namespace bot {
 
@@ -26,9 +24,9 @@ public:
         double desde = 0;     // game seconds since the watch began, at its start
     };
 
-    // One step of `segundos` in scene `cena`, on `lab` (none off a stage) at stage
-    // `estagio`.
-    void quadro(int cena, const Labirinto* lab, int estagio, double segundos);
+    // One step of `segundos` in scene `cena`, on the board `vista` shows (none off a
+    // stage) at stage `estagio`.
+    void quadro(int cena, const VistaTabuleiro& vista, int estagio, double segundos);
 
     const Parada& atual() const { return atual_; }
     // The longest stretch so far, the one still open included.
@@ -36,13 +34,13 @@ public:
 
 private:
     // Compares the board with the last look and keeps this one.
-    bool tabuleiroAndou(const Labirinto& lab);
+    bool tabuleiroAndou(const VistaTabuleiro& lab);
     void esquecer();
 
     double agora_ = 0;
     Parada atual_, maior_;
     int cena_ = -1;
-    engine::Ref<const Labirinto> lab_;
+    VistaTabuleiro::Marca lab_;
     // The last look at the board.
     int chaves_ = 0, moedas_ = 0, banco_ = 0;
     bool vencido_ = false;

@@ -21,7 +21,7 @@ template <class T>
 void jogar(T& t, VigiaProgresso& v, int cena, double s) {
     for (int i = 0; i < int(s * 60); ++i) {
         t.eng->step();
-        v.quadro(cena, t.lab, DadosPartida::Instance().estagioAtual, kPasso);
+        v.quadro(cena, bot::VistaTabuleiro(t.eng->scene(), t.lab, t.heroi), DadosPartida::Instance().estagioAtual, kPasso);
     }
 }
 
@@ -86,7 +86,7 @@ TEST(VigiaProgresso, ANormalStageStandsStillUntilAKeyCoinsOrANewCellMoveItOn) {
     EXPECT_NEAR(v.maior().segundos, parado + 50 + 10, 0.05) << "the first stretch ran on till the key";
 
     // Another scene (the board gone) moves the game on.
-    v.quadro(cenas::kGameOver, nullptr, 1, kPasso);
+    v.quadro(cenas::kGameOver, bot::VistaTabuleiro(t.eng->scene(), nullptr, nullptr), 1, kPasso);
     EXPECT_LT(v.atual().segundos, 0.1);
     EXPECT_EQ(v.atual().estagio, 0);
 }
