@@ -1,9 +1,11 @@
 #pragma once
+#include "bot/DecisaoBusca.h"
+#include "bot/DecisaoFuga.h"
+#include "bot/DecisaoLuta.h"
+#include "bot/DecisaoSaida.h"
 #include "bot/RelatorioRobo.h"
-#include "bot/RoboExploracao.h"
 #include "bot/RoboCobra.h"
 #include "bot/RoboLoja.h"
-#include "bot/SaidaArenaRobo.h"
 #include "bot/VigiaProgresso.h"
 #include "bot/VistaTabuleiro.h"
 #include "engine/Behaviour.h"
@@ -18,6 +20,10 @@
 class Player;
 
 namespace bot {
+
+class MapaPerigo;
+class Plano;
+struct Leitura;
 
 // --bot: an autoplayer that steers the hero the way a player does, only by
 // queueing directions. It lives across scenes; off a stage it goes through the
@@ -46,10 +52,14 @@ public:
     static int inicioMaisLonge();
 
 private:
-    // One frame's choice: strike what stands beside the hero if the blow is worth
-    // it, hold still for a hunter it can fell as it arrives, or take the first step
-    // of the cheapest way to the most pressing goal.
-    void decidir(const VistaTabuleiro& vista, Player& heroi);
+    // One frame's choice on a stage, the direction to give the hero (none: he goes
+    // on as he goes): the squire's and the snake's fights where they stand; else
+    // strike what stands beside him if the blow is worth it, hold still for a hunter
+    // it can fell as it arrives, or take the first step of the cheapest way to the
+    // most pressing goal that fetching, banking, the door and breaking off lay out.
+    std::optional<Direcoes> decidir(const VistaTabuleiro& vista);
+    // The stage's goals in the order they are wanted.
+    Plano planejar(const Leitura& l, const MapaPerigo& mapa);
     void novaPartida();
     // Off a stage, as a player: skips the story, presses play on the menu, the
     // furthest start on the stage select, play again on the game over, back to the
@@ -58,8 +68,10 @@ private:
     // Notes a stage start, a door passed, a death, coins banked.
     void acompanhar(const VistaTabuleiro& vista, Player* heroi);
     RoboLoja loja_;            // between runs: the shop
-    RoboExploracao exploracao_;  // the floor walked this stage
-    Celula patrulha_{-9, -9};  // where it runs laps to build adrenaline
+    DecisaoLuta luta_;
+    DecisaoBusca busca_;
+    DecisaoFuga fuga_;
+    DecisaoSaida saida_;
     bool segurando_ = false;   // holding still on purpose: not stuck
     bool semCaminho_ = false;  // no goal could be planned last frame: clear eggs too
     engine::Ref<Player> heroi_;
@@ -75,11 +87,8 @@ private:
     bool tentativaEncerrada_ = true;
     double segundosEstagio_ = 0;
     int bancoAntes_ = 0;
-    SaidaArenaRobo saidaArena_;
     RoboCobra cobra_;
     VigiaProgresso vigia_;  // how long the game has stood still (for the report, and to break off)
-    Celula desvio_{0, 0};   // breaking off: the place it heads for
-    int desvioQuadros_ = 0;
     bool jogoVencido_ = false;  // the last boss's credits were reached
 };
 

@@ -2,7 +2,6 @@
 #include "bot/MapaPerigo.h"
 #include "bot/VistaTabuleiro.h"
 #include "engine/Random.h"
-#include "player/Player.h"
 #include "stage/Grade.h"
 #include <cmath>
 
@@ -24,7 +23,7 @@ constexpr int kQuadrosDesvio = 60 * 3;
 int distancia(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.y - b.y)); }
 } // namespace
 
-bool RoboCobra::decidir(const VistaTabuleiro& vista, Player& heroi) {
+bool RoboCobra::decidir(const VistaTabuleiro& vista, std::optional<Direcoes>& escolha) {
     const auto cobra = vista.cobra();
     if (!cobra) return false;
     const Grade& g = vista.grade();
@@ -58,7 +57,7 @@ bool RoboCobra::decidir(const VistaTabuleiro& vista, Player& heroi) {
         else if (alvo->parte == Parte::kCabeca) golpe = vulneravel;
         else golpe = alvo->tipo == "Ovo";
         if (golpe) {
-            heroi.mudarDirecao(d);
+            escolha = d;
             return true;
         }
     }
@@ -118,7 +117,7 @@ bool RoboCobra::decidir(const VistaTabuleiro& vista, Player& heroi) {
     if (!passo) passo = mapa.primeiroPasso(aqui, alvos, bloqueadas, kPrecoAcido - 1);
     if (!passo) passo = mapa.primeiroPasso(aqui, ovos, bloqueadas, kPrecoAcido - 1);
     if (!passo) passo = mapa.primeiroPasso(aqui, {mapa.maisLonge(aqui, bloqueadas)}, bloqueadas);
-    if (passo) heroi.mudarDirecao(*passo);
+    escolha = passo;
     return true;
 }
 

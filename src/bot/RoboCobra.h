@@ -1,7 +1,7 @@
 #pragma once
 #include "stage/Celula.h"
-
-class Player;
+#include "stage/Direcoes.h"
+#include <optional>
 
 namespace bot {
 
@@ -12,9 +12,10 @@ class VistaTabuleiro;
 // keep out of the bite and the spit's line, and walk round acid.
 class RoboCobra {
 public:
-    // One frame's choice in the snake's arena; false anywhere else (or once the
-    // snake is dead), leaving the frame to the ordinary bot.
-    bool decidir(const VistaTabuleiro& vista, Player& heroi);
+    // One frame's choice in the snake's arena, the direction to give the hero in
+    // `escolha` (none: he goes on); false anywhere else (or once the snake is dead),
+    // leaving the frame to the ordinary bot.
+    bool decidir(const VistaTabuleiro& vista, std::optional<Direcoes>& escolha);
 
 private:
     // How long the fight has gone without a cut (frames), and the mark it is read by.

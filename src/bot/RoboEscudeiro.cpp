@@ -1,7 +1,6 @@
 #include "bot/RoboEscudeiro.h"
 #include "bot/MapaPerigo.h"
 #include "bot/VistaTabuleiro.h"
-#include "player/Player.h"
 #include "stage/Grade.h"
 #include <cmath>
 
@@ -17,7 +16,7 @@ Celula vizinho(Celula c, Direcoes d) { return c + passoDirecao(d); }
 int passos(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.y - b.y)); }
 } // namespace
 
-bool RoboEscudeiro::decidir(const VistaTabuleiro& vista, Player& heroi) {
+bool RoboEscudeiro::decidir(const VistaTabuleiro& vista, std::optional<Direcoes>& escolha) {
     const auto q = vista.escudeiro();
     if (!q) return false;
     const Grade& g = vista.grade();
@@ -35,7 +34,7 @@ bool RoboEscudeiro::decidir(const VistaTabuleiro& vista, Player& heroi) {
     if (aberto && !respondendo && passos(aqui, s) == 1 && !vista.escudoCobre(aqui)) {
         for (Direcoes d : kTodasDirecoes)
             if (vizinho(aqui, d) == s) {
-                heroi.mudarDirecao(d);
+                escolha = d;
                 return true;
             }
     }
@@ -83,7 +82,7 @@ bool RoboEscudeiro::decidir(const VistaTabuleiro& vista, Player& heroi) {
         const Celula longe = mapa.maisLonge(aqui, bloqueadas);
         passo = mapa.primeiroPasso(aqui, {longe}, bloqueadas);
     }
-    if (passo) heroi.mudarDirecao(*passo);
+    escolha = passo;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-
-class Player;
+#include "stage/Direcoes.h"
+#include <optional>
 
 namespace bot {
 
@@ -13,7 +13,8 @@ class VistaTabuleiro;
 // the ordinary plan decides.
 class RoboEscudeiro {
 public:
-    static bool decidir(const VistaTabuleiro& vista, Player& heroi);
+    // The direction to give the hero goes in `escolha` (none: he goes on).
+    static bool decidir(const VistaTabuleiro& vista, std::optional<Direcoes>& escolha);
 };
 
 } // namespace bot
