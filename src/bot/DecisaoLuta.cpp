@@ -17,7 +17,7 @@ std::optional<Direcoes> DecisaoLuta::golpe(const Leitura& l, const VistaTabuleir
     for (Direcoes d : kTodasDirecoes) {
         const auto e = vista.personagemEm(l.aqui + passoDirecao(d));
         if (!e) continue;
-        const std::string& tipo = e->tipo;
+        const std::string_view tipo = e->tipo;
         bool golpe;
         if (tipo == "Ovo") golpe = semCaminho;
         else if (tipo == "DummyTutorial") golpe = true;  // there to be fought

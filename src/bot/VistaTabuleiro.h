@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Grade;
@@ -33,7 +34,7 @@ public:
     struct Personagem {
         size_t indice = 0;  // its registry entry
         Celula celula;
-        std::string tipo;  // its kind: "Scaly", "Bau", "BauBoss", "Cofre", "Ovo", ...
+        std::string_view tipo;  // its kind's own name: "Scaly", "Bau", "BauBoss", "Cofre", "Ovo", ...
         bool naParede = false;  // a dormant golem waits in a wall
         bool retirado = false;
         bool cacando = false, atacando = false, temChave = false, eBoss = false;
