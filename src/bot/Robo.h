@@ -12,10 +12,8 @@
 #include "engine/Ref.h"
 #include "stage/Celula.h"
 #include "stage/Direcoes.h"
-#include "stage/Grade.h"
 #include <optional>
 #include <string>
-#include <vector>
 
 class Player;
 
@@ -26,15 +24,15 @@ class Plano;
 struct Leitura;
 
 // --bot: an autoplayer that steers the hero the way a player does, only by
-// queueing directions. It lives across scenes; off a stage it goes through the
-// screens as a player does (skips the opening story, presses play, picks a start,
-// plays again after a game over), or, with a stage asked for, starts it again. It plans over a price map
-// of the board (monsters' sight lines and reach, traps, blasts, acid) to keys,
-// coins, herbs when hurt, the vault before its coins are at risk, and chests when
-// nothing hunts nearby; it strikes only blows worth taking, and walks into the door
-// once it is open. After a game over the next run
-// starts where the command line asked, or at the furthest start the stage select
-// offers.
+// queueing directions, and reads the game only through VistaTabuleiro. It lives
+// across scenes; off a stage it goes through the screens as a player does (skips the
+// opening story, presses play, picks a start, plays again after a game over), or,
+// with a stage asked for, starts it again. On a stage it plans over a price map of
+// the board (monsters' sight lines and reach, traps, blasts, acid) to keys, coins,
+// herbs when hurt, the vault before its coins are at risk, and chests when nothing
+// hunts nearby; it strikes only blows worth taking, and walks into the door once it
+// is open. After a game over the next run starts where the command line asked, or
+// at the furthest start the stage select offers.
 class Robo : public engine::Behaviour {
 public:
     void update() override;
