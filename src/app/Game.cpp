@@ -4,7 +4,7 @@
 #include "app/Gravacao.h"
 #include "app/PrintSave.h"
 #include "app/RegistroCenas.h"
-#include "app/Robo.h"
+#include "bot/Robo.h"
 #include "app/StateDump.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
@@ -218,9 +218,9 @@ int Game::loop(Reprodutor* reprodutor) {
     if (options_.bot) {
         engine::GameObject& robo = eng.scene().createObject("Robo");
         robo.persistent = true;
-        robo.addComponent<Robo>();
-        Robo::estagioEscolhido = options_.stage;
-        if (options_.scene == cenas::kBoss) Robo::cenaEscolhida = cenas::kBoss;
+        robo.addComponent<bot::Robo>();
+        bot::Robo::estagioEscolhido = options_.stage;
+        if (options_.scene == cenas::kBoss) bot::Robo::cenaEscolhida = cenas::kBoss;
     }
     // A repaired save or log is told on the first screen that can show it.
     eng.scenes().onLoaded = &Game::onSceneLoaded;
@@ -236,7 +236,7 @@ int Game::loop(Reprodutor* reprodutor) {
     const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);
     // A bot started on a stage is in a run already; elsewhere it starts one through the screens.
     if (options_.bot && (cenaInicial == cenas::kEstagio || cenaInicial == cenas::kBoss || cenaInicial == cenas::kTutorial))
-        Robo::relatorio.comecarPartida();
+        bot::Robo::relatorio.comecarPartida();
     if (options_.stage) {
         const std::string registro = "Estagios/Estagio " + std::to_string(*options_.stage);
         // A boss stage has no normal record of its own number: its arena is the boss record's.
@@ -285,10 +285,10 @@ int Game::loop(Reprodutor* reprodutor) {
         relatarAvisosNovos(); // what the last frame had to say still reaches the log
         int code = 0;
         eng.beforeStep = nullptr;
-        if (opcoes.bot) std::cout << Robo::resumo() << "\n";
+        if (opcoes.bot) std::cout << bot::Robo::resumo() << "\n";
         if (!opcoes.botReport.empty()) {
             std::string error;
-            if (!engine::writeFileAtomically(opcoes.botReport, Robo::relatorio.json().dump(2) + "\n", &error)) {
+            if (!engine::writeFileAtomically(opcoes.botReport, bot::Robo::relatorio.json().dump(2) + "\n", &error)) {
                 std::cerr << "labirinto: cannot write bot report " << opcoes.botReport << ": " << error << "\n";
                 code = 1;
             }

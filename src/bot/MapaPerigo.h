@@ -1,0 +1,50 @@
+#pragma once
+#include "stage/Celula.h"
+#include "stage/Direcoes.h"
+#include "stage/Grade.h"
+#include <optional>
+#include <vector>
+
+namespace bot {
+
+// The autoplayer's view of where it hurts to walk: a price per cell on top of the
+// step itself (a monster's line of sight, the cells beside it, traps) and cells it
+// must not enter at all (a burning or primed blast, acid). Plans are cheapest-first
+// over that price, so the bot takes a longer way round rather than a dangerous one.
+class MapaPerigo {
+public:
+    static constexpr int kProibida = -1;
+
+    explicit MapaPerigo(const Grade& grade);
+
+    int custo(Celula c) const;  // kProibida, or the extra price of entering c
+    void somar(Celula c, int preco);
+    void proibir(Celula c);
+
+    // The cells a monster on `de` facing `olhar` sees: straight rays up to `alcance`
+    // cells that stop at walls, leaving out the ray behind it.
+    void marcarVisao(Celula de, Direcoes olhar, int alcance, int preco);
+    // Prices a blast of `braco` cells per arm from `centro`, each arm ended by a wall.
+    void marcarCruz(Celula centro, int braco, int preco);
+
+    // The first step of the cheapest way from `de` to any cell of `alvos`; cells
+    // in `bloqueadas` (characters) are entered only as a target, cells priced above
+    // `limite` not at all, and ways dearer than `teto` are not taken.
+    std::optional<Direcoes> primeiroPasso(Celula de, const std::vector<Celula>& alvos,
+                                          const std::vector<Celula>& bloqueadas, int limite = kSemLimite,
+                                          int teto = kSemLimite) const;
+    static constexpr int kSemLimite = 1 << 28;
+
+    // The cell farthest from `de` in steps over unpriced open cells, `de` itself
+    // when none is.
+    Celula maisLonge(Celula de, const std::vector<Celula>& bloqueadas) const;
+
+private:
+    bool dentro(Celula c) const;
+    size_t indice(Celula c) const { return size_t(int(c.x) * h_ + int(c.y)); }
+    const Grade& grade_;
+    int w_, h_;
+    std::vector<int> custo_;
+};
+
+} // namespace bot

@@ -1,0 +1,118 @@
+#include "bot/MapaPerigo.h"
+#include <gtest/gtest.h>
+#include <string>
+
+using bot::MapaPerigo;
+
+namespace {
+// Rows from the top (highest y) down: '#' wall, '.' floor, 'D' door.
+Grade gradeDe(const std::vector<std::string>& linhas) {
+    const int h = int(linhas.size()), w = int(linhas[0].size());
+    Grade g(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const char c = linhas[size_t(h - 1 - y)][size_t(x)];
+            g(x, y) = c == '#' ? PAREDE : c == 'D' ? PORTA : CHAO;
+        }
+    return g;
+}
+Celula cel(int x, int y) { return Celula{float(x), float(y)}; }
+} // namespace
+
+TEST(MapaPerigo, SightRaysStopAtWallsAndLeaveOutTheBack) {
+    const Grade g = gradeDe({
+        "#######",
+        "#.....#",
+        "#.....#",
+        "#.....#",
+        "###.###",
+        "#######",
+    });
+    MapaPerigo m(g);
+    // Facing right from (3, 2): up, down and right are seen, left (behind) is not.
+    m.marcarVisao(cel(3, 2), DIREITA, 2, 5);
+    EXPECT_EQ(m.custo(cel(3, 3)), 5);
+    EXPECT_EQ(m.custo(cel(3, 4)), 5);
+    EXPECT_EQ(m.custo(cel(3, 1)), 5);
+    EXPECT_EQ(m.custo(cel(3, 0)), 0) << "a wall ends the ray";
+    EXPECT_EQ(m.custo(cel(4, 2)), 5);
+    EXPECT_EQ(m.custo(cel(5, 2)), 5);
+    EXPECT_EQ(m.custo(cel(2, 2)), 0) << "behind it";
+    EXPECT_EQ(m.custo(cel(3, 2)), 0) << "its own cell";
+    EXPECT_EQ(m.custo(cel(4, 3)), 0) << "off the straight lines";
+}
+
+TEST(MapaPerigo, CheapestWayGoesRoundPricedCellsWithinLimitAndCeiling) {
+    // Two ways from (1, 1) to (5, 1): straight along the bottom (4 steps) or over
+    // the top (8 steps).
+    const Grade g = gradeDe({
+        "#######",
+        "#.....#",
+        "#.###.#",
+        "#.....#",
+        "#######",
+    });
+    const Celula de = cel(1, 1), alvo = cel(5, 1);
+    struct Case {
+        const char* nome;
+        int preco;  // on (3, 1), the middle of the short way
+        int limite;
+        int teto;
+        std::optional<Direcoes> passo;
+    } cases[] = {
+        {"nothing priced: the short way", 0, MapaPerigo::kSemLimite, MapaPerigo::kSemLimite, DIREITA},
+        {"a small price is worth the short way", 2, MapaPerigo::kSemLimite, MapaPerigo::kSemLimite, DIREITA},
+        {"a big price sends it round", 10, MapaPerigo::kSemLimite, MapaPerigo::kSemLimite, CIMA},
+        {"over the limit the cell is shut", 2, 1, MapaPerigo::kSemLimite, CIMA},
+        {"shut, and the way round over the ceiling", 2, 1, 6, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        MapaPerigo m(g);
+        m.somar(cel(3, 1), c.preco);
+        EXPECT_EQ(m.primeiroPasso(de, {alvo}, {}, c.limite, c.teto), c.passo) << c.nome;
+    }
+}
+
+TEST(MapaPerigo, CharactersAndTheDoorAreTargetsNeverWaysThrough) {
+    const Grade g = gradeDe({
+        "#####",
+        "#...#",
+        "#.#.#",
+        "#..D#",
+        "#####",
+    });
+    MapaPerigo m(g);
+    // A monster on (2, 1) blocks the bottom: to reach (3, 2) it goes over the top.
+    EXPECT_EQ(m.primeiroPasso(cel(1, 1), {cel(3, 2)}, {cel(2, 1)}), CIMA);
+    // The monster itself is reached as a target, by the step that strikes it.
+    EXPECT_EQ(m.primeiroPasso(cel(1, 1), {cel(2, 1)}, {cel(2, 1)}), DIREITA);
+    // The door closes the way unless it is the goal.
+    EXPECT_EQ(m.primeiroPasso(cel(3, 2), {cel(3, 1)}, {}), BAIXO);
+    EXPECT_EQ(m.primeiroPasso(cel(1, 2), {cel(3, 2)}, {cel(2, 1)}), CIMA);
+}
+
+TEST(MapaPerigo, BlastCrossIsPricedUpToWallsAndFarthestCellAvoidsIt) {
+    const Grade g = gradeDe({
+        "#######",
+        "#.....#",
+        "#.#.#.#",
+        "#.....#",
+        "#######",
+    });
+    MapaPerigo longo(g);
+    // Arms of 5 run to the walls: the whole bottom row and the middle column.
+    longo.marcarCruz(cel(3, 1), 5, 100);
+    for (Celula c : {cel(3, 1), cel(1, 1), cel(5, 1), cel(3, 2), cel(3, 3)}) EXPECT_EQ(longo.custo(c), 100);
+    EXPECT_EQ(longo.custo(cel(2, 3)), 0);
+    EXPECT_EQ(longo.custo(cel(1, 2)), 0);
+
+    MapaPerigo curto(g);
+    curto.marcarCruz(cel(3, 1), 1, 100);
+    EXPECT_EQ(curto.custo(cel(2, 1)), 100);
+    EXPECT_EQ(curto.custo(cel(1, 1)), 0) << "beyond the arm";
+    // The farthest unpriced cell from (1, 1) is (5, 1), seven steps round the top,
+    // not the four along the burning bottom row.
+    EXPECT_EQ(curto.maisLonge(cel(1, 1), {}), cel(5, 1));
+    // With (5, 2) taken by a character, (5, 3) is as far as it gets.
+    EXPECT_EQ(curto.maisLonge(cel(1, 1), {cel(5, 2)}), cel(5, 3));
+}
