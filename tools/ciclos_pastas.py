@@ -50,37 +50,6 @@ def includes(src: Path, pastas):
                     yield pasta, arquivo, numero, achado.group(1), linha.strip()
 
 
-def ciclos(grafo):
-    """Strongly connected groups of more than one folder (Tarjan)."""
-    indice, baixo, pilha, na_pilha, grupos = {}, {}, [], set(), []
-
-    def visitar(v):
-        indice[v] = baixo[v] = len(indice)
-        pilha.append(v)
-        na_pilha.add(v)
-        for w in sorted(grafo[v]):
-            if w not in indice:
-                visitar(w)
-                baixo[v] = min(baixo[v], baixo[w])
-            elif w in na_pilha:
-                baixo[v] = min(baixo[v], indice[w])
-        if baixo[v] == indice[v]:
-            grupo = []
-            while True:
-                w = pilha.pop()
-                na_pilha.discard(w)
-                grupo.append(w)
-                if w == v:
-                    break
-            if len(grupo) > 1:
-                grupos.append(sorted(grupo))
-
-    for v in sorted(grafo):
-        if v not in indice:
-            visitar(v)
-    return grupos
-
-
 def main():
     raiz = Path(__file__).resolve().parent.parent
     src = Path(sys.argv[1]) if len(sys.argv) > 1 else raiz / "src"
@@ -94,20 +63,13 @@ def main():
         print(f"src/{pasta}/ is not in the layer table of {readme.name}: give it its place in the order")
         faltas += 1
 
-    grafo = {p: set() for p in pastas}
     for pasta, arquivo, numero, alvo, linha in includes(src, pastas):
-        grafo[pasta].add(alvo)
         if pasta in posicao and alvo in posicao and posicao[alvo] > posicao[pasta]:
             nome = arquivo.relative_to(src.parent) if arquivo.is_relative_to(src.parent) else arquivo
             print(f"{nome}:{numero}: {linha}: {pasta}/ may not include {alvo}/, "
                   f"which comes after it in the layer order ({' < '.join(ordem)})")
             faltas += 1
 
-    for grupo in ciclos(grafo):
-        membros = set(grupo)
-        ligacoes = sorted(f"{a} -> {b}" for a in grupo for b in grafo[a] if b in membros)
-        print("include cycle between folders " + ", ".join(grupo) + ": " + "; ".join(ligacoes))
-        faltas += 1
     return 1 if faltas else 0
 
 
