@@ -1,11 +1,11 @@
 #include "app/Game.h"
-#include "app/DumpEstagio.h"
-#include "app/DumpLoja.h"
+#include "app/DespejoEstado.h"
+#include "app/DespejoEstagio.h"
+#include "app/DespejoLoja.h"
 #include "app/Gravacao.h"
 #include "app/PrintSave.h"
 #include "app/RegistroCenas.h"
 #include "app/Robo.h"
-#include "app/StateDump.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
 #include "app/CenaTutorial.h"
@@ -186,8 +186,8 @@ int Game::loop(Reprodutor* reprodutor) {
         for (const auto& f : faltas) std::cerr << "labirinto: " << f << "\n";
         Aviso::mostrar(telas::texto("comum", "conteudoRecusado") + faltas.front());
     }
-    StateDump::addContributor(despejarEstagio);
-    StateDump::addContributor(despejarLoja);
+    DespejoEstado::adicionarParte(despejarEstagio);
+    DespejoEstado::adicionarParte(despejarLoja);
     // A stage number, and the bot, mean the stage scene unless a scene is named.
     const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);
     // A bot started on a stage is in a run already; elsewhere it starts one through the screens.
@@ -259,7 +259,7 @@ int Game::loop(Reprodutor* reprodutor) {
         }
         if (!opcoes.dumpState.empty()) {
             std::string error;
-            if (!engine::writeFileAtomically(opcoes.dumpState, StateDump::collect().dump(2) + "\n", &error)) {
+            if (!engine::writeFileAtomically(opcoes.dumpState, DespejoEstado::coletar().dump(2) + "\n", &error)) {
                 std::cerr << "labirinto: cannot write state " << opcoes.dumpState << ": " << error << "\n";
                 code = 1;
             }
@@ -275,7 +275,7 @@ int Game::loop(Reprodutor* reprodutor) {
         }
         return terminar();
     }
-    engine::Browser::setStateDump([] { return StateDump::collect().dump(2); });
+    engine::Browser::setStateDump([] { return DespejoEstado::coletar().dump(2); });
     return engine::Browser::runLoop(
         [e = &eng, limit] {
             if (!e->runFrame()) return false;

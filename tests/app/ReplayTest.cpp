@@ -1,4 +1,4 @@
-#include "app/DumpEstagio.h"
+#include "app/DespejoEstagio.h"
 #include "support/MotorTeste.h"
 #include "app/Game.h"
 #include "app/Gravacao.h"

@@ -1,4 +1,4 @@
-#include "app/DumpEstagio.h"
+#include "app/DespejoEstagio.h"
 #include "board/Labirinto.h"
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
