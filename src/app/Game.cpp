@@ -237,10 +237,10 @@ int Game::loop(Reprodutor* reprodutor) {
     // What is written at exit. It holds copies, not references: in a web page it
     // runs from the frame loop, long after this call's stack is gone.
     auto terminar = [opcoes = options_, gravador]() -> int {
-        auto& eng = engine::Engine::current();
+        auto& motor = engine::Engine::current();
         relatarAvisosNovos(); // what the last frame had to say still reaches the log
         int code = 0;
-        eng.beforeStep = nullptr;
+        motor.beforeStep = nullptr;
         if (opcoes.bot) std::cout << Robo::resumo() << "\n";
         if (!opcoes.botReport.empty()) {
             std::string error;
@@ -252,7 +252,7 @@ int Game::loop(Reprodutor* reprodutor) {
         if (gravador) gravador->fechar();
         if (!opcoes.screenshot.empty()) {
             std::string error;
-            if (!eng.screenshot(opcoes.screenshot, &error)) {
+            if (!motor.screenshot(opcoes.screenshot, &error)) {
                 std::cerr << "labirinto: cannot write screenshot " << opcoes.screenshot << ": " << error << "\n";
                 code = 1;
             }
