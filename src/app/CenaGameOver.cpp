@@ -3,6 +3,7 @@
 #include "core/Transicao.h"
 #include "app/CaixasLoja.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
 #include "ui/GameOver.h"

@@ -1,6 +1,7 @@
 #include "app/DespejoEstado.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include <nlohmann/json.hpp>
 
 namespace app {

@@ -5,6 +5,7 @@
 #include "bosses/Bomberman.h"
 #include "bosses/Escudeiro.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "monsters/Enemy.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"

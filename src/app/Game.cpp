@@ -21,12 +21,16 @@
 #include "ui/Aviso.h"
 #include "ui/AvisosSave.h"
 #include "ui/Textos.h"
+#include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
 #include "engine/ContentError.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/TemplateLibrary.h"
 #include <cmath>
 #include <cstdlib>
 #include <iostream>

@@ -8,6 +8,7 @@
 #include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "monsters/Bomba.h"
 #include "monsters/Enemy.h"

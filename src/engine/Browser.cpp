@@ -1,6 +1,7 @@
 #include "engine/Browser.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include <nlohmann/json.hpp>
 #include <string>

@@ -5,6 +5,8 @@
 #include "app/Tipos.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "progress/DadosPartida.h"
 #include "support/TempDir.h"
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/AssetStore.h"
 #include "engine/Browser.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
