@@ -3,7 +3,10 @@
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include <benchmark/benchmark.h>

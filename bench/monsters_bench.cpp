@@ -5,6 +5,8 @@
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "monsters/Enemy.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"

@@ -14,6 +14,8 @@
 #include "board/Labirinto.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "progress/DadosPartida.h"
 #include "stage/GeradorLabirinto.h"
 

@@ -1,5 +1,6 @@
 #include "app/CaixasLoja.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Template.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"

@@ -3,6 +3,7 @@
 #include "core/Transicao.h"
 #include "app/CaixasLoja.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
 #include "ui/GameOver.h"
@@ -58,12 +59,12 @@ void construirCenaGameOver(Scene& cena) {
     const engine::Vec2 tam{560, estilo::kAlturaBotao};
     telas::botaoTraduzido(cena, "btnVoltarMenu", {-610, -350}, tam, "gameover", "menu",
                                        telas::chamar(go, &GameOver::voltarMenu));
-    auto& denovo = telas::botaoTraduzido(cena, "btnJogarNovamente", {0, -350}, tam, "gameover", "jogarNovamente",
-                                         telas::chamar(go, &GameOver::jogarNovamente), nullptr, TipoBotao::Primario);
+    auto& novamente = telas::botaoTraduzido(cena, "btnJogarNovamente", {0, -350}, tam, "gameover", "jogarNovamente",
+                                            telas::chamar(go, &GameOver::jogarNovamente), nullptr, TipoBotao::Primario);
     telas::botaoTraduzido(cena, "btnAbrirLoja", {610, -350}, tam, "gameover", "loja",
                           telas::chamar(go, &GameOver::abrirLoja));
     go.msgTutorial = &caixaGameOverLoja();
-    engine::Engine::current().ui().focus(&denovo);
+    engine::Engine::current().ui().focus(&novamente);
 }
 
 } // namespace app

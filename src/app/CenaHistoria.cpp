@@ -1,5 +1,7 @@
 #include "app/CenaTelas.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "ui/CartaoHistoria.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"

@@ -1,5 +1,6 @@
 #include "app/CenaTelas.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Configuracoes.h"
 #include "ui/Estilo.h"

@@ -1,6 +1,8 @@
 #include "app/CenaTutorial.h"
 #include "app/CenaEstagio.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
 #include "tutorial/CanvasTutorial.h"
 #include "tutorial/DummyTutorial.h"

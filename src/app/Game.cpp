@@ -1,11 +1,11 @@
 #include "app/Game.h"
-#include "app/DumpEstagio.h"
-#include "app/DumpLoja.h"
+#include "app/DespejoEstado.h"
+#include "app/DespejoEstagio.h"
+#include "app/DespejoLoja.h"
 #include "app/Gravacao.h"
 #include "app/PrintSave.h"
 #include "app/RegistroCenas.h"
 #include "bot/Robo.h"
-#include "app/StateDump.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
 #include "app/CenaTutorial.h"
@@ -21,6 +21,7 @@
 #include "ui/Aviso.h"
 #include "ui/AvisosSave.h"
 #include "ui/Textos.h"
+#include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
 #include "engine/ContentError.h"
@@ -28,6 +29,9 @@
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/TemplateLibrary.h"
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -230,8 +234,8 @@ int Game::loop(Reprodutor* reprodutor) {
         for (const auto& f : faltas) std::cerr << "labirinto: " << f << "\n";
         Aviso::mostrar(telas::texto("comum", "conteudoRecusado") + faltas.front());
     }
-    StateDump::addContributor(despejarEstagio);
-    StateDump::addContributor(despejarLoja);
+    DespejoEstado::adicionarParte(despejarEstagio);
+    DespejoEstado::adicionarParte(despejarLoja);
     // A stage number, and the bot, mean the stage scene unless a scene is named.
     const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);
     // A bot started on a stage is in a run already; elsewhere it starts one through the screens.
@@ -281,10 +285,10 @@ int Game::loop(Reprodutor* reprodutor) {
     // What is written at exit. It holds copies, not references: in a web page it
     // runs from the frame loop, long after this call's stack is gone.
     auto terminar = [opcoes = options_, gravador]() -> int {
-        auto& eng = engine::Engine::current();
+        auto& motor = engine::Engine::current();
         relatarAvisosNovos(); // what the last frame had to say still reaches the log
         int code = 0;
-        eng.beforeStep = nullptr;
+        motor.beforeStep = nullptr;
         if (opcoes.bot) std::cout << bot::Robo::resumo() << "\n";
         if (!opcoes.botReport.empty()) {
             std::string error;
@@ -296,14 +300,14 @@ int Game::loop(Reprodutor* reprodutor) {
         if (gravador) gravador->fechar();
         if (!opcoes.screenshot.empty()) {
             std::string error;
-            if (!eng.screenshot(opcoes.screenshot, &error)) {
+            if (!motor.screenshot(opcoes.screenshot, &error)) {
                 std::cerr << "labirinto: cannot write screenshot " << opcoes.screenshot << ": " << error << "\n";
                 code = 1;
             }
         }
         if (!opcoes.dumpState.empty()) {
             std::string error;
-            if (!engine::writeFileAtomically(opcoes.dumpState, StateDump::collect().dump(2) + "\n", &error)) {
+            if (!engine::writeFileAtomically(opcoes.dumpState, DespejoEstado::coletar().dump(2) + "\n", &error)) {
                 std::cerr << "labirinto: cannot write state " << opcoes.dumpState << ": " << error << "\n";
                 code = 1;
             }
@@ -319,7 +323,7 @@ int Game::loop(Reprodutor* reprodutor) {
         }
         return terminar();
     }
-    engine::Browser::setStateDump([] { return StateDump::collect().dump(2); });
+    engine::Browser::setStateDump([] { return DespejoEstado::coletar().dump(2); });
     return engine::Browser::runLoop(
         [e = &eng, limit] {
             if (!e->runFrame()) return false;

@@ -1,6 +1,6 @@
 #include "app/HudPreviewScene.h"
 #include "engine/Behaviour.h"
-#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "progress/DadosPartida.h"
 #include "ui/HudLayout.h"

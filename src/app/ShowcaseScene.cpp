@@ -1,8 +1,10 @@
 #include "app/ShowcaseScene.h"
 #include "engine/Animator.h"
+#include "engine/AssetStore.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
 

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RecordReader.h"
+#include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
 #include "monsters/Balzur.h"
 #include "monsters/Bau.h"

@@ -82,12 +82,13 @@ void Labirinto::powerUpPlayer() {
 
 // --- Loot ---
 
-void Labirinto::receberLoot(int quantidadeMoedas, bool cura, bool chave) {
+// comChave, not chave: that name is the key's template slot.
+void Labirinto::receberLoot(int quantidadeMoedas, bool cura, bool comChave) {
     moedasPendentes += std::max(quantidadeMoedas, 0);
-    startRoutine(pagarLoot(quantidadeMoedas, cura, chave));
+    startRoutine(pagarLoot(quantidadeMoedas, cura, comChave));
 }
 
-engine::Routine Labirinto::pagarLoot(int quantidadeMoedas, bool cura, bool chave) {
+engine::Routine Labirinto::pagarLoot(int quantidadeMoedas, bool cura, bool comChave) {
     co_await engine::wait(0.1f);
     if (quantidadeMoedas >= 1) {
         pagarPendentes(quantidadeMoedas);
@@ -97,7 +98,7 @@ engine::Routine Labirinto::pagarLoot(int quantidadeMoedas, bool cura, bool chave
         curarPlayer();
         co_await engine::wait(0.25f);
     }
-    if (chave) receberChave();
+    if (comChave) receberChave();
 }
 
 void Labirinto::receberLootBoss(int quantidadeMoedas, bool cura) {

@@ -7,7 +7,9 @@
 #include "ui/Textos.h"
 #include <iostream>
 #include "core/Transicao.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include "ui/Hud.h"

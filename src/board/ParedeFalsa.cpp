@@ -1,7 +1,9 @@
 #include "board/ParedeFalsa.h"
 #include "board/Labirinto.h"
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 
 void ParedeFalsa::awake() {
     if (auto* a = gameObject().getComponent<engine::Animator>()) a->on("destruir", [this] { destruir(); });

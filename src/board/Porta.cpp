@@ -1,7 +1,9 @@
 #include "board/Porta.h"
 #include "board/Labirinto.h"
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 
 void Porta::baterNaPorta(Celula posicaoAtacante, bool chave, bool playerAtacou) {
     Labirinto* lab = model.get();

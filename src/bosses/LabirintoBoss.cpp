@@ -7,6 +7,8 @@
 #include "core/Preferencias.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "monsters/Enemy.h"
 #include "monsters/SpawnMob.h"
 #include "online/GooglePlayServices.h"

@@ -1,5 +1,6 @@
 #include "bosses/VerificadorArena.h"
 
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "engine/RecordReader.h"
 #include "progress/AtributosNivel.h"

@@ -1,6 +1,8 @@
 #include "bot/RoboLoja.h"
 #include "core/Preferencias.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "progress/CatalogoLoja.h"
 #include "progress/DadosPartida.h"

@@ -1,5 +1,6 @@
 #include "core/Idioma.h"
 #include "engine/Engine.h"
+#include "engine/PlatformServices.h"
 
 namespace telas {
 

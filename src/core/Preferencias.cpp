@@ -1,5 +1,6 @@
 #include "core/Preferencias.h"
 #include "engine/Engine.h"
+#include "engine/Settings.h"
 
 namespace pref {
 

@@ -1,4 +1,5 @@
 #include "engine/AudioSource.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 
 namespace engine {

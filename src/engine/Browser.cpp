@@ -2,6 +2,7 @@
 #include "engine/BrowserStorage.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include <nlohmann/json.hpp>
 #include <string>

@@ -1,8 +1,15 @@
 #include "engine/Engine.h"
+#include "engine/AssetStore.h"
+#include "engine/Audio.h"
 #include "engine/Browser.h"
 #include "engine/DataFolder.h"
+#include "engine/FontCache.h"
+#include "engine/PlatformServices.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/Window.h"
 #include <SDL.h>
 #include <SDL_ttf.h>

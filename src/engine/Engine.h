@@ -1,14 +1,10 @@
 #pragma once
-#include "engine/AssetStore.h"
-#include "engine/Audio.h"
-#include "engine/FontCache.h"
+// Only what the members held by value need; a user of a subsystem reached through
+// Engine::current() includes that subsystem's header itself.
 #include "engine/Input.h"
-#include "engine/PlatformServices.h"
-#include "engine/Scene.h"
+#include "engine/Math.h"
 #include "engine/SceneManager.h"
-#include "engine/Settings.h"
 #include "engine/SpriteStore.h"
-#include "engine/TemplateLibrary.h"
 #include "engine/Time.h"
 #include "engine/UiSystem.h"
 #include <filesystem>
@@ -21,7 +17,14 @@ struct SDL_Surface;
 
 namespace engine {
 
+class AssetStore;
+class Audio;
+class FontCache;
+class PlatformServices;
 class Renderer;
+class Scene;
+class Settings;
+class TemplateLibrary;
 class Window;
 
 struct EngineConfig {

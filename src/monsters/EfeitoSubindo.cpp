@@ -2,6 +2,7 @@
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/RecordReader.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,11 @@
 #include "core/Avisos.h"
 #include "core/Idioma.h"
 #include "core/Preferencias.h"
+#include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "online/ClienteJogosLocal.h"
 #include "online/GPGSIds.h"

@@ -1,4 +1,5 @@
 #include "player/EfeitoCurto.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "monsters/NumeroDano.h"
 #include "progress/DadosPartida.h"

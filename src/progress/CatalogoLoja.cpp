@@ -1,5 +1,6 @@
 #include "progress/CatalogoLoja.h"
 
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "engine/RecordReader.h"
 #include "engine/SpriteRef.h"

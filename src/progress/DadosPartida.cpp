@@ -1,4 +1,5 @@
 #include "progress/DadosPartida.h"
+#include "engine/AssetStore.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "online/GooglePlayServices.h"

@@ -7,6 +7,7 @@
 #include <span>
 #include <system_error>
 
+#include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
 #include "engine/ContentError.h"

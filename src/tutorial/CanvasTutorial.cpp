@@ -91,9 +91,9 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
     auto exigirTexto = [&](const std::string& campo, const std::string& chave) {
         if (!tabela->textos.count(chave)) v.fail(campo, "no text '" + chave + "' in textos/" + kTabela);
         size_t tem = 0;
-        for (const auto& [forma, s] : kSufixos) tem += tabela->textos.count(chave + s);
+        for (const auto& [formaSufixo, s] : kSufixos) tem += tabela->textos.count(chave + s);
         if (tem != 0 && tem != kSufixos.size())
-            for (const auto& [forma, s] : kSufixos)
+            for (const auto& [formaSufixo, s] : kSufixos)
                 if (!tabela->textos.count(chave + s))
                     v.fail(campo, "text '" + chave + "' has words for some ways of steering but none in '" + chave + s +
                                       "' of textos/" + kTabela);

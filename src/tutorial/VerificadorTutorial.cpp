@@ -1,5 +1,6 @@
 #include "tutorial/VerificadorTutorial.h"
 
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "stage/TextoLabirinto.h"
 

@@ -1,5 +1,6 @@
 #include "ui/AnimacaoImagem.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Ui.h"
 
 void AnimacaoImagem::update() {

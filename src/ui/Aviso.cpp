@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "ui/Creditos.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "engine/PlatformServices.h"
 #include "ui/RedesSociais.h"
 
 void Creditos::update() {

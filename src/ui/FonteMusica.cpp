@@ -1,4 +1,6 @@
 #include "ui/FonteMusica.h"
+#include "engine/AssetStore.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Tracker.h"
 

@@ -1,6 +1,7 @@
 #include "ui/Hud.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "progress/DadosPartida.h"
 #include "ui/MenuPausa.h"

@@ -4,6 +4,7 @@
 #include "core/Preferencias.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"

@@ -2,6 +2,7 @@
 #include "core/Cenas.h"
 #include "core/Preferencias.h"
 #include "core/Transicao.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "progress/DadosPartida.h"

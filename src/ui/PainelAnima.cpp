@@ -1,7 +1,7 @@
 #include "ui/PainelAnima.h"
 #include "core/Idioma.h"
 #include "core/Preferencias.h"
-#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "progress/DadosPartida.h"
 #include <array>

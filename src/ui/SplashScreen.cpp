@@ -3,6 +3,7 @@
 #include "core/Idioma.h"
 #include "core/Preferencias.h"
 #include "core/Transicao.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "online/GooglePlayServices.h"
 

@@ -2,6 +2,7 @@
 #include "core/Cenas.h"
 #include "core/Preferencias.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 
 void TelaLoading::start() {
     auto& eng = engine::Engine::current();

@@ -3,6 +3,7 @@
 #include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
 

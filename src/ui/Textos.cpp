@@ -1,6 +1,7 @@
 #include "ui/Textos.h"
 #include "core/Idioma.h"
 #include "core/Preferencias.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "engine/RecordReader.h"
 #include <nlohmann/json.hpp>

@@ -1,4 +1,5 @@
 #include "ui/VerificadorTelas.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRef.h"
 #include "engine/Tracker.h"

@@ -4,6 +4,7 @@
 #include "core/Transicao.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PlatformServices.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "app/Tipos.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "progress/DadosPartida.h"
 #include "stage/GeradorLabirinto.h"
 #include "support/EstagioTeste.h"

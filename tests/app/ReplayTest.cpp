@@ -1,10 +1,12 @@
-#include "app/DumpEstagio.h"
+#include "app/DespejoEstagio.h"
 #include "support/MotorTeste.h"
 #include "app/Game.h"
 #include "app/Gravacao.h"
 #include "app/Tipos.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "progress/DadosPartida.h"
 #include "support/TempDir.h"
 #include <functional>

@@ -3,7 +3,7 @@
 #include "board/Labirinto.h"
 #include "board/Porta.h"
 #include "engine/Animator.h"
-#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include "support/EstagioTeste.h"

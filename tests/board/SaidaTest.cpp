@@ -1,6 +1,7 @@
 // How a stage ends: the door, the boss hand-over, false walls, the revive and the vault.
 #include "board/ParedeFalsa.h"
 #include "board/Porta.h"
+#include "engine/Settings.h"
 #include "support/EstagioTeste.h"
 #include <gtest/gtest.h>
 

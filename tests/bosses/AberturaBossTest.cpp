@@ -1,9 +1,9 @@
 // The boss arena's opening: the camera shows the whole arena, glides and zooms back
 // to the hero when the boss wakes, then follows him; the HUD stays hidden until the
 // hero is released.
-#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "player/MovimentoCamera.h"
 #include "stage/Celula.h"

@@ -7,6 +7,8 @@
 #include "bosses/LabirintoBoss.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "monsters/RastroAcido.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"

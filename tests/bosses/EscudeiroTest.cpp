@@ -3,6 +3,7 @@
 #include "bosses/Escudeiro.h"
 #include "core/Cenas.h"
 #include "engine/Animator.h"
+#include "engine/AssetStore.h"
 #include "online/ClienteGravador.h"
 #include "online/GPGSIds.h"
 #include "online/GooglePlayServices.h"

@@ -2,6 +2,7 @@
 // chest after the victory, and where leaving it leads.
 #include "core/Cenas.h"
 #include "core/Preferencias.h"
+#include "engine/AssetStore.h"
 #include "engine/ContentError.h"
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"

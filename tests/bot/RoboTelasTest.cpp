@@ -10,6 +10,8 @@
 #include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "progress/DadosPartida.h"
 #include "progress/SaveSystem.h"
 #include "support/MotorTeste.h"

@@ -1,6 +1,6 @@
 #include "app/Tipos.h"
+#include "engine/AssetStore.h"
 #include "engine/ContentError.h"
-#include "engine/Engine.h"
 #include "engine/SpriteStore.h"
 #include "engine/TemplateLibrary.h"
 #include "support/MotorTeste.h"

@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadEffect{"third segment", R"({"wave": "square", )" BASE R"(, "second": {"wave": "noise", )" BASE R"(, "second": {}}})",
                   "second.second"},
         BadEffect{"second not an object", R"({"wave": "square", )" BASE R"(, "second": 3})", "second"}),
-    [](const auto& info) {
-        std::string name = info.param.label;
+    [](const auto& caso) {
+        std::string name = caso.param.label;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         }

@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTrack{"unknown pattern", "/loop", R"(["a", "zz"])", "loop[1]"},
         BadTrack{"intro not a list", "/intro", R"("b")", "intro"},
         BadTrack{"unknown top-level field", "/loops", R"(["a"])", "loops"}),
-    [](const auto& info) {
-        std::string name = info.param.label;
+    [](const auto& caso) {
+        std::string name = caso.param.label;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         }

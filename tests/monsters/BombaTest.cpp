@@ -174,7 +174,7 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
     struct Caso {
         const char* nome;
         // What to put on the bomb cell (4, 3) before the blast.
-        enum { MONSTRO, CHEFE, HEROI, HEROI_PARADO, PORTA, MONSTRO_CHEGA } quem;
+        enum { MONSTRO, CHEFE, HEROI, HEROI_PARADO, A_PORTA, MONSTRO_CHEGA } quem;
         std::vector<int> golpesPorQuadro;  // blows a monster has taken after each frame from the blast on
         int coracoesHeroi;
     };
@@ -184,12 +184,12 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
         {"a monster walking in later burns once", Caso::MONSTRO_CHEGA, {0, 1, 1, 1}, 3},
         {"the hero burns once, on the first frame", Caso::HEROI, {}, 1},
         {"the hero held still is spared", Caso::HEROI_PARADO, {}, 3},
-        {"the door is spared: it lets nobody out", Caso::PORTA, {}, 3},
+        {"the door is spared: it lets nobody out", Caso::A_PORTA, {}, 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         std::vector<std::string> mapa = kSala;
-        if (c.quem == Caso::PORTA) mapa[3][4] = 'D';
+        if (c.quem == Caso::A_PORTA) mapa[3][4] = 'D';
         TabuleiroComHeroi t(mapa);
         const Celula alvo{4, 3};
         Alvo* monstro = nullptr;
@@ -205,7 +205,7 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
             t.colocar(alvo);
         }
         t.heroi->esperandoAndar = c.quem == Caso::HEROI_PARADO;
-        if (c.quem == Caso::PORTA) t.lab->portaEstagio->getComponent<Porta>()->adicionarMonstro(&t.alvo);
+        if (c.quem == Caso::A_PORTA) t.lab->portaEstagio->getComponent<Porta>()->adicionarMonstro(&t.alvo);
         const size_t registro = t.lab->posicaoPersonagens.size();
 
         armar(t, alvo, 0);

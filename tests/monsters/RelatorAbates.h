@@ -1,5 +1,6 @@
 #pragma once
 // Signs in with a client that only counts the kills reported to the online service.
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "online/ClienteJogos.h"
 #include "online/GPGSIds.h"

@@ -57,7 +57,7 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
     struct Caso {
         const char* nome;
         // Who takes the cell when the first monster leaves, and for how long.
-        enum { NINGUEM, HEROI, PORTA, OUTRO_MONSTRO } quem;
+        enum { NINGUEM, HEROI, A_PORTA, OUTRO_MONSTRO } quem;
         float chegaDepois;  // seconds after the first monster left
         float fica;
         float esperado;     // seconds from the first monster leaving to the next one
@@ -65,7 +65,7 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
     const Caso casos[] = {
         {"an empty cell: the wait, then the next monster", Caso::NINGUEM, 0, 0, kEspera},
         {"the hero on it when the wait runs out", Caso::HEROI, 1, 4, 5},
-        {"the door on it when the wait runs out", Caso::PORTA, 1, 4, 5},
+        {"the door on it when the wait runs out", Caso::A_PORTA, 1, 4, 5},
         {"another monster on it when the wait runs out", Caso::OUTRO_MONSTRO, 1, 4, 5},
         {"taken as the monster leaves: the wait starts once it is empty", Caso::HEROI, 0, 3, 3 + kEspera},
     };
@@ -80,7 +80,7 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
         auto ocupar = [&](bool sim) {
             const Celula onde = sim ? kCelula : kCelulaRetirada;
             if (c.quem == Caso::HEROI) t.heroiEm(onde);
-            if (c.quem == Caso::PORTA) t.lab->atualizarPosicao(onde, 1);
+            if (c.quem == Caso::A_PORTA) t.lab->atualizarPosicao(onde, 1);
             if (c.quem == Caso::OUTRO_MONSTRO) t.lab->atualizarPosicao(sim ? kCelula : Celula{1, 1}, outro->id);
         };
         const int antes = t.feitos();

@@ -63,7 +63,7 @@ TEST(Spherid, MatesOnlyWhenFertileAndTheFirstOneOnTheCellIsASpherid) {
     struct Caso {
         const char* nome;
         bool fertil;
-        enum { SPHERID_FERTIL, SPHERID_ESTERIL, OVO, OUTRO, OVO_ANTES_DO_SPHERID, NINGUEM, HEROI, PORTA } alvo;
+        enum { SPHERID_FERTIL, SPHERID_ESTERIL, OVO, OUTRO, OVO_ANTES_DO_SPHERID, NINGUEM, HEROI, A_PORTA } alvo;
         bool poe;
     };
     const Caso casos[] = {
@@ -75,7 +75,7 @@ TEST(Spherid, MatesOnlyWhenFertileAndTheFirstOneOnTheCellIsASpherid) {
         {"an egg registered before the spherid on that cell", true, Caso::OVO_ANTES_DO_SPHERID, false},
         {"into nobody", true, Caso::NINGUEM, false},
         {"into the hero", true, Caso::HEROI, false},
-        {"into the door", true, Caso::PORTA, false},
+        {"into the door", true, Caso::A_PORTA, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -94,7 +94,7 @@ TEST(Spherid, MatesOnlyWhenFertileAndTheFirstOneOnTheCellIsASpherid) {
             break;
         case Caso::NINGUEM: break;
         case Caso::HEROI: t.heroiEm(ali); break;
-        case Caso::PORTA: t.lab->atualizarPosicao(ali, 1); break;
+        case Caso::A_PORTA: t.lab->atualizarPosicao(ali, 1); break;
         }
         const size_t ovosAntes = t.ovos().size();
         const bool fertilB = b && b->podeReproduzir;

@@ -11,6 +11,7 @@
 #include "core/Avisos.h"
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "online/ClienteJogosLocal.h"
 #include "support/TempDir.h"
 #include "ui/Aviso.h"

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetStore.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "online/ClienteJogosLocal.h"

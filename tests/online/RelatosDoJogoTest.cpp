@@ -11,6 +11,7 @@
 #include "online/GPGSIds.h"
 #include "progress/SaveSystem.h"
 #include "core/Cenas.h"
+#include "engine/AssetStore.h"
 #include "ui/TelasFixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Synth.h"

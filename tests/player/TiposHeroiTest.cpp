@@ -2,6 +2,7 @@
 #include "app/Tipos.h"
 #include "support/MotorTeste.h"
 #include "engine/Engine.h"
+#include "engine/TemplateLibrary.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 

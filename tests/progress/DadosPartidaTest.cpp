@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "progress/DadosPartida.h"
 #include "progress/SaveSystem.h"

@@ -144,7 +144,7 @@ TEST_P(SaveDamageTest, WithoutAGoodCopyStartsANewSaveAndKeepsTheDamagedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveDamageTest, ::testing::ValuesIn(kSaveDamage),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caso) { return std::string(caso.param.name); });
 
 using SaveDamageFolderTest = SaveFolder;
 
@@ -282,7 +282,7 @@ TEST_P(LogDamageTest, KeepsEveryReadableRecordAndTheDamagedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LogDamageTest, ::testing::ValuesIn(kLogDamage),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caso) { return std::string(caso.param.name); });
 
 TEST_F(SaveDamageFolderTest, ADamagedLogLeavesTheSaveAloneAndTheSaveTheLog) {
     ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/AtomicFile.h"
+#include "engine/AssetStore.h"
 #include "engine/Browser.h"
 #include <unistd.h>
 #include "engine/ContentError.h"

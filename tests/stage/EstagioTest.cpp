@@ -89,30 +89,30 @@ TEST(ValidarEstagio, SoundRecordPasses) {
     };
     const Caso sos[] = {
         {"7 x 7, one floor key, no monsters",
-         [](Estagio& e) {
-             e.largura = e.altura = 7;
-             e.qntdChavesChao = 1;
-             e.qntdChavesInimigos = 0;
-             e.quantidadeScaly = e.quantidadeBalzur = e.quantidadeGolem = e.quantidadeSlime = 0;
-             e.quantidadeSpherid = e.quantidadeOvosSpherid = e.quantidadeEspinho = e.quantidadeTeia = 0;
+         [](Estagio& est) {
+             est.largura = est.altura = 7;
+             est.qntdChavesChao = 1;
+             est.qntdChavesInimigos = 0;
+             est.quantidadeScaly = est.quantidadeBalzur = est.quantidadeGolem = est.quantidadeSlime = 0;
+             est.quantidadeSpherid = est.quantidadeOvosSpherid = est.quantidadeEspinho = est.quantidadeTeia = 0;
          }},
-        {"a key in every block", [](Estagio& e) { e.qntdChavesChao = 35; }},
-        {"more than half the blocks", [](Estagio& e) { e.qntdChavesChao = 18; }},
+        {"a key in every block", [](Estagio& est) { est.qntdChavesChao = 35; }},
+        {"more than half the blocks", [](Estagio& est) { est.qntdChavesChao = 18; }},
         {"a golem for every corridor column",
-         [](Estagio& e) {
-             e.quantidadeGolem = 9;
-             e.quantidadeEspinho = e.quantidadeTeia = e.quantidadeBalzur = e.quantidadeSpherid = 0;
-             e.quantidadeScaly = 1;
+         [](Estagio& est) {
+             est.quantidadeGolem = 9;
+             est.quantidadeEspinho = est.quantidadeTeia = est.quantidadeBalzur = est.quantidadeSpherid = 0;
+             est.quantidadeScaly = 1;
          }},
-        {"every corridor cell taken", [](Estagio& e) { e.quantidadeScaly = 90, e.quantidadeGolem = 0; }},
-        {"golems share room with slimes", [](Estagio& e) { e.quantidadeSlime = 88, e.quantidadeGolem = 7; }},
-        {"the last golem still has a cell", [](Estagio& e) { e.quantidadeScaly = 4, e.quantidadeGolem = 7; }},
-        {"the largest side", [](Estagio& e) { e.largura = e.altura = GeradorLabirinto::kLadoMaximo; }},
+        {"every corridor cell taken", [](Estagio& est) { est.quantidadeScaly = 90, est.quantidadeGolem = 0; }},
+        {"golems share room with slimes", [](Estagio& est) { est.quantidadeSlime = 88, est.quantidadeGolem = 7; }},
+        {"the last golem still has a cell", [](Estagio& est) { est.quantidadeScaly = 4, est.quantidadeGolem = 7; }},
+        {"the largest side", [](Estagio& est) { est.largura = est.altura = GeradorLabirinto::kLadoMaximo; }},
     };
     for (const auto& c : sos) {
-        Estagio e = exemploEstagio();
-        c.mudar(e);
-        const auto linhas = validarEstagio(e, "Estagio T");
+        Estagio est = exemploEstagio();
+        c.mudar(est);
+        const auto linhas = validarEstagio(est, "Estagio T");
         EXPECT_TRUE(linhas.empty()) << c.nome << ": " << (linhas.empty() ? "" : linhas[0]);
     }
 }

@@ -5,6 +5,8 @@
 #include "bosses/Bomberman.h"
 #include "bosses/LabirintoBoss.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include "support/MotorTeste.h"

@@ -10,6 +10,7 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateLibrary.h"
 #include "monsters/Enemy.h"

@@ -42,20 +42,20 @@ void verificarAlvos(int largura, int altura, float densidade) {
         {"credits", cenas::kCreditos, {}},
         {"stage", cenas::kEstagio, {}},
         {"paused stage", cenas::kEstagio,
-         [](Telas& t) {
-             t.eng->input().press(engine::Key::Escape);
-             t.passos(1);
-             t.eng->input().release(engine::Key::Escape);
-             t.passos(1);
+         [](Telas& tela) {
+             tela.eng->input().press(engine::Key::Escape);
+             tela.passos(1);
+             tela.eng->input().release(engine::Key::Escape);
+             tela.passos(1);
          }},
         // The arena's HUD shows only once the opening has released the hero. Loaded
         // straight after the paused stage, without the loading screen that unpauses.
         {"boss arena", cenas::kBoss,
-         [](Telas& t) {
-             t.eng->clock().timeScale = 1;
-             t.segundos(16);
+         [](Telas& tela) {
+             tela.eng->clock().timeScale = 1;
+             tela.segundos(16);
          }},
-        {"settings", cenas::kMenu, [](Telas& t) { t.clicar("btnConfiguracoes"); t.passos(1); }},
+        {"settings", cenas::kMenu, [](Telas& tela) { tela.clicar("btnConfiguracoes"); tela.passos(1); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

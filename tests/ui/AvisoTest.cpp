@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Ui.h"
 #include "progress/SaveSystem.h"

@@ -1,5 +1,6 @@
 #include "TelasFixture.h"
 #include "ui/VictoryCard.h"
+#include "engine/AssetStore.h"
 #include "engine/ContentError.h"
 #include "ui/CartaoHistoria.h"
 #include "ui/Typewriter.h"

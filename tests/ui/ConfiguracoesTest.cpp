@@ -1,5 +1,6 @@
 #include "TelasFixture.h"
 #include "core/Cenas.h"
+#include "engine/Audio.h"
 #include "ui/Configuracoes.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"

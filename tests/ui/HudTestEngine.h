@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "support/MotorTeste.h"
 #include "progress/DadosPartida.h"
 #include "ui/HudLayout.h"

@@ -10,6 +10,7 @@
 #include "ui/TutorialLoja.h"
 #include "ui/Typewriter.h"
 #include "../progress/SaveTestFolder.h"
+#include "engine/AssetStore.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "TelasFixture.h"
 #include "core/Cenas.h"
+#include "engine/AssetStore.h"
+#include "engine/PlatformServices.h"
 #include "progress/SaveSystem.h"
 #include "ui/MenuLogs.h"
 #include "ui/RedesSociais.h"

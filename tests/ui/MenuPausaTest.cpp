@@ -1,4 +1,6 @@
 #include "HudTestEngine.h"
+#include "engine/Audio.h"
+#include "engine/Settings.h"
 #include "engine/Ui.h"
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "core/Cenas.h"
 #include "core/Idioma.h"
 #include "core/Preferencias.h"
+#include "engine/AssetStore.h"
 #include "engine/ContentError.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 #include "support/MotorTeste.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/Ui.h"
 #include "support/TempDir.h"
 #include "ui/Typewriter.h"

@@ -3,6 +3,8 @@
 #include "ui/ObjetoVictoryCard.h"
 #include "ui/VictoryCard.h"
 #include "engine/Engine.h"
+#include "engine/PlatformServices.h"
+#include "engine/Scene.h"
 #include "progress/DadosPartida.h"
 #include "progress/SaveSystem.h"
 #include "support/TempDir.h"

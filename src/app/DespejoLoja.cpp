@@ -1,4 +1,4 @@
-#include "app/DumpLoja.h"
+#include "app/DespejoLoja.h"
 #include "core/Idioma.h"
 #include "core/Preferencias.h"
 #include "engine/Engine.h"

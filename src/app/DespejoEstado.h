@@ -7,14 +7,14 @@ namespace app {
 
 // What --dump-state writes: the scene, the stored settings, and whatever each
 // subsystem adds (run data, the stage's board).
-class StateDump {
+class DespejoEstado {
 public:
-    using Contributor = std::function<void(nlohmann::json&)>;
-    static void addContributor(Contributor c);
-    static nlohmann::json collect();
+    using Parte = std::function<void(nlohmann::json&)>;
+    static void adicionarParte(Parte p);
+    static nlohmann::json coletar();
 
 private:
-    static std::vector<Contributor>& contributors();
+    static std::vector<Parte>& partes();
 };
 
 } // namespace app

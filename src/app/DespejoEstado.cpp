@@ -1,18 +1,19 @@
-#include "app/StateDump.h"
+#include "app/DespejoEstado.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include <nlohmann/json.hpp>
 
 namespace app {
 
-std::vector<StateDump::Contributor>& StateDump::contributors() {
-    static std::vector<Contributor> list;
-    return list;
+std::vector<DespejoEstado::Parte>& DespejoEstado::partes() {
+    static std::vector<Parte> lista;
+    return lista;
 }
 
-void StateDump::addContributor(Contributor c) { contributors().push_back(std::move(c)); }
+void DespejoEstado::adicionarParte(Parte p) { partes().push_back(std::move(p)); }
 
-nlohmann::json StateDump::collect() {
+nlohmann::json DespejoEstado::coletar() {
     auto& e = engine::Engine::current();
     nlohmann::json j;
     j["scene"] = e.scenes().current();
@@ -23,7 +24,7 @@ nlohmann::json StateDump::collect() {
     nlohmann::json settings = nlohmann::json::object();
     for (auto& [k, v] : e.settings().values()) settings[k] = v;
     j["settings"] = settings;
-    for (auto& c : contributors()) c(j);
+    for (auto& p : partes()) p(j);
     return j;
 }
 
