@@ -1,6 +1,7 @@
 #include "TelasFixture.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
+#include "engine/AssetStore.h"
 #include "engine/Audio.h"
 #include "ui/FonteMusica.h"
 #include "ui/MusicPlayer.h"
