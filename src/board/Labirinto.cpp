@@ -70,12 +70,7 @@ void Labirinto::comecarGerarEstagio() {
     labirinto = gerador.gerarLabirinto();
     tamanhoX = gerador.tamanhoX;
     tamanhoY = gerador.tamanhoY;
-    quantidadeGolem = gerador.quantidadeGolem;
-    quantidadeScaly = gerador.quantidadeScaly;
-    quantidadeBalzur = gerador.quantidadeBalzur;
-    quantidadeSlime = gerador.quantidadeSlime;
-    quantidadeSpherid = gerador.quantidadeSpherid;
-    quantidadeOvosSpherid = gerador.quantidadeOvoSpherid;
+    quantidades = gerador.quantidades;
     temBau = gerador.temBau;
     temCofre = gerador.temCofre;
     posicaoPorta = gerador.posicaoPorta;
@@ -191,50 +186,48 @@ std::optional<Celula> Labirinto::sortearCelulaLivre(bool exigeSemItem) {
     }
 }
 
-void Labirinto::adicionarTipo(const Template* t, int quantidade, bool comLoot, bool naPorta) {
-    if (quantidade == 0 || !t) return;
-    if (naPorta && portaEstagio)
-        if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(t == ovoSpherid ? spherid : t);
-    for (int i = 0; i < quantidade; ++i) {
+void Labirinto::adicionarTipo(size_t tipo) {
+    const TipoMonstro& k = kTiposMonstro[tipo];
+    const Template* t = modelosMonstro[tipo];
+    if (quantidades[tipo] == 0 || !t) return;
+    if (k.slotPorta && portaEstagio)
+        if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(modelosMonstro[indiceTipoMonstro(k.slotPorta)]);
+    if (k.colocacao == TipoMonstro::Colocacao::LINHA_E_COLUNA_PROPRIAS) {
+        adicionarGolems(tipo);
+        return;
+    }
+    for (int i = 0; i < quantidades[tipo]; ++i) {
         auto cel = sortearCelulaLivre();
         if (!cel) return;
-        registrarPersonagem(*t, *cel, *cel, comLoot);
+        registrarPersonagem(*t, *cel, *cel, k.comLoot);
     }
 }
 
-void Labirinto::adicionarMonstros() {
-    adicionarTipo(scaly, quantidadeScaly, true, true);
-    adicionarTipo(balzur, quantidadeBalzur, true, true);
-    adicionarTipo(spherid, quantidadeSpherid, true, true);
-
-    if (quantidadeGolem != 0 && golem) {
-        if (portaEstagio)
-            if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(golem);
-        std::set<int> colunas{int(posicaoPorta.x)}, linhas{int(posicaoPorta.y)};
-        for (int i = 0; i < quantidadeGolem; ++i) {
-            // Only draw while some cell can take a golem; otherwise the draw never ends.
-            bool possivel = false;
-            for (int x = 3; x < tamanhoX && !possivel; ++x)
-                for (int y = 3; y < tamanhoY && !possivel; ++y)
-                    possivel = !colunas.count(x) && !linhas.count(y) && celulaLivre(x, y, false);
-            if (!possivel) break;
-            int x, y;
-            for (;;) {
-                x = range(3, tamanhoX);
-                y = range(3, tamanhoY);
-                if (colunas.count(x) || linhas.count(y)) continue;
-                if (!celulaLivre(x, y, false)) continue;
-                break;
-            }
-            colunas.insert(x);
-            linhas.insert(y);
-            // A dormant golem is not on the board until it wakes.
-            registrarPersonagem(*golem, {float(x), float(y)}, {0, 0}, true);
+void Labirinto::adicionarGolems(size_t tipo) {
+    std::set<int> colunas{int(posicaoPorta.x)}, linhas{int(posicaoPorta.y)};
+    for (int i = 0; i < quantidades[tipo]; ++i) {
+        // Only draw while some cell can take a golem; otherwise the draw never ends.
+        bool possivel = false;
+        for (int x = 3; x < tamanhoX && !possivel; ++x)
+            for (int y = 3; y < tamanhoY && !possivel; ++y)
+                possivel = !colunas.count(x) && !linhas.count(y) && celulaLivre(x, y, false);
+        if (!possivel) break;
+        int x, y;
+        for (;;) {
+            x = range(3, tamanhoX);
+            y = range(3, tamanhoY);
+            if (colunas.count(x) || linhas.count(y)) continue;
+            if (!celulaLivre(x, y, false)) continue;
+            break;
         }
+        colunas.insert(x);
+        linhas.insert(y);
+        // A dormant golem is not on the board until it wakes.
+        registrarPersonagem(*modelosMonstro[tipo], {float(x), float(y)}, {0, 0}, kTiposMonstro[tipo].comLoot);
     }
+}
 
-    adicionarTipo(slime, quantidadeSlime, true, true);
-
+void Labirinto::distribuirChavesInimigos() {
     for (int k = 0; k < qntdChaveNoInimigo; ++k) {
         const int n = int(personagensLabirinto.size());
         auto carregador = [&](int i) -> Enemy* {
@@ -252,8 +245,20 @@ void Labirinto::adicionarMonstros() {
             break;
         }
     }
+}
 
-    adicionarTipo(ovoSpherid, quantidadeOvosSpherid, false, true);
+void Labirinto::adicionarMonstros() {
+    // The kinds that may carry a key come first in the build's order; the keys are
+    // handed out among what stands on the board once they are all placed.
+    bool chavesDadas = false;
+    for (size_t tipo : ordemDaConstrucao()) {
+        if (!kTiposMonstro[tipo].podeTerChave && !chavesDadas) {
+            distribuirChavesInimigos();
+            chavesDadas = true;
+        }
+        adicionarTipo(tipo);
+    }
+    if (!chavesDadas) distribuirChavesInimigos();
 }
 
 void Labirinto::adicionarItens() {
@@ -350,14 +355,17 @@ GameObject* Labirinto::criarMonstro(const Template& monstro, Celula posicaoNovoI
 }
 
 GameObject* Labirinto::adicionarOvo(Celula posicaoAtual) {
-    return ovoSpherid ? criarMonstro(*ovoSpherid, posicaoAtual) : nullptr;
+    const Template* t = modelosMonstro[kTipoOvoSpherid];
+    return t ? criarMonstro(*t, posicaoAtual) : nullptr;
 }
 
 GameObject* Labirinto::adicionarSpherid(Celula posicaoAtual) {
-    return spherid ? criarMonstro(*spherid, posicaoAtual) : nullptr;
+    const Template* t = modelosMonstro[kTipoSpherid];
+    return t ? criarMonstro(*t, posicaoAtual) : nullptr;
 }
 
 GameObject* Labirinto::criarSlime(Celula posicaoAtual) {
+    const Template* slime = modelosMonstro[kTipoSlime];
     if (!slime || posicaoPersonagens.empty()) return nullptr;
     const Celula c = posicaoAfastada(posicaoAtual, posicaoPersonagens[kSlotHeroi]);
     GameObject* o = criarMonstro(*slime, c);

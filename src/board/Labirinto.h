@@ -9,6 +9,7 @@
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
 #include "stage/Grade.h"
+#include "stage/TiposMonstro.h"
 #include "ui/PainelAnima.h"
 #include <array>
 #include <memory>
@@ -32,12 +33,8 @@ public:
     engine::Ref<Hud> hud;
     engine::Ref<HudFase> hudFase;
     const engine::Template* chao = nullptr;
-    const engine::Template* golem = nullptr;
-    const engine::Template* scaly = nullptr;
-    const engine::Template* balzur = nullptr;
-    const engine::Template* slime = nullptr;
-    const engine::Template* spherid = nullptr;
-    const engine::Template* ovoSpherid = nullptr;
+    // One template per monster kind, by row of kTiposMonstro.
+    std::array<const engine::Template*, kNumTiposMonstro> modelosMonstro{};
     const engine::Template* paredeFalsa = nullptr;
     const engine::Template* moeda = nullptr;
     const engine::Template* chave = nullptr;
@@ -180,10 +177,13 @@ protected:
     void mostrarEfeito(const engine::Template* efeito, Celula celula);
 
 private:
-    int quantidadeGolem = 0, quantidadeScaly = 0, quantidadeBalzur = 0, quantidadeSlime = 0,
-        quantidadeSpherid = 0, quantidadeOvosSpherid = 0;
+    // Monster counts of this stage, by row of kTiposMonstro.
+    std::array<int, kNumTiposMonstro> quantidades{};
     bool temBau = false, temCofre = false;
     bool proximoBoss = false;
     std::string proximoEstagio;
-    void adicionarTipo(const engine::Template* t, int quantidade, bool comLoot, bool naPorta);
+    // Places every monster of one kind of the table.
+    void adicionarTipo(size_t tipo);
+    void adicionarGolems(size_t tipo);
+    void distribuirChavesInimigos();
 };

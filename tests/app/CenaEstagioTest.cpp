@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include "stage/TiposMonstro.h"
 #include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
@@ -53,6 +54,18 @@ TEST(CenaEstagio, ShippedRecordHasNoFaultAndBuildsTheWholeScene) {
     EXPECT_EQ(partes.labirinto->chao, &m.eng->templates().get("Templates/Chao"));
     EXPECT_NE(m.eng->scene().findWithTag("Music"), nullptr);
     EXPECT_NE(m.eng->scene().findByName("Main Camera"), nullptr);
+}
+
+TEST(CenaEstagio, MonsterSlotsComeFromTheTableUnlessTheRecordNamesThem) {
+    Motor m;
+    auto j = m.registro();
+    for (const auto& tipo : kTiposMonstro) EXPECT_FALSE(j["templates"].contains(tipo.slot)) << tipo.slot;
+    j["templates"]["slime"] = "Templates/Scaly";
+    auto partes = app::montarCenaEstagio(m.eng->scene(), DefinicaoCenaEstagio::fromJson(j, "Cenas/Estagio.json"));
+    for (size_t i = 0; i < kNumTiposMonstro; ++i) {
+        const char* esperado = i == kTipoSlime ? "Templates/Scaly" : kTiposMonstro[i].modelo;
+        EXPECT_EQ(partes.labirinto->modelosMonstro[i], &m.eng->templates().get(esperado)) << kTiposMonstro[i].slot;
+    }
 }
 
 TEST(CenaEstagio, ControllerStartsBeforeTheHero) {
