@@ -41,8 +41,7 @@ void Labirinto::start() {
     auto& dados = DadosPartida::Instance();
     if (GameObject* p = scene().findWithTag("Player")) player = p->self();
     Player* heroi = player ? player->getComponent<Player>() : nullptr;
-    posicaoPersonagens.push_back(heroi ? heroi->posicaoAtual : Celula{1, 1});
-    personagensLabirinto.push_back(player);
+    quadro_.registrar(heroi ? heroi->posicaoAtual : Celula{1, 1}, player);
     rotacao = transform().rotation();
 
     const Estagio& estagio = lerEstagio(dados.estagioAtual);
@@ -137,14 +136,13 @@ void Labirinto::gerarLabirinto() {
 }
 
 void Labirinto::adicionarPorta() {
-    posicaoPersonagens.push_back(posicaoPorta);
     if (!porta) {
-        personagensLabirinto.push_back({});
+        quadro_.registrar(posicaoPorta, {});
         return;
     }
     GameObject& p = instantiate(*porta, {coordenadaMundo(posicaoPorta.x), coordenadaMundo(posicaoPorta.y) + 0.2f}, rotacao);
     portaEstagio = p.self();
-    personagensLabirinto.push_back(portaEstagio);
+    quadro_.registrar(posicaoPorta, portaEstagio);
     if (auto* comp = p.getComponent<Porta>()) {
         comp->posicaoPorta = posicaoPorta;
         comp->model = engine::refOf(this);
@@ -154,18 +152,19 @@ void Labirinto::adicionarPorta() {
 GameObject& Labirinto::criarNaCelula(const Template& t, Celula c) { return instantiate(t, centro(c), rotacao); }
 
 GameObject& Labirinto::registrarPersonagem(const Template& t, Celula c, Celula registrada, bool comLoot) {
-    posicaoPersonagens.push_back(registrada);
+    // The entry's cell is taken before the object is made: its creation step may
+    // already ask the board.
+    const int id = quadro_.registrar(registrada, {});
     GameObject& o = criarNaCelula(t, c);
-    personagensLabirinto.push_back(o.self());
-    if (auto* e = o.getComponent<Enemy>())
-        e->atualizarInfo(engine::refOf(this), int(personagensLabirinto.size()) - 1, labirinto, comLoot);
+    quadro_.substituir(id, registrada, o.self());
+    if (auto* e = o.getComponent<Enemy>()) e->atualizarInfo(engine::refOf(this), id, labirinto, comLoot);
     return o;
 }
 
 bool Labirinto::celulaLivre(int x, int y, bool exigeSemItem) const {
     const Celula c{float(x), float(y)};
     if ((*labirinto)(x, y) != CHAO || checarExisteMonstro(c)) return false;
-    return !exigeSemItem || std::find(posicaoItens.begin(), posicaoItens.end(), c) == posicaoItens.end();
+    return !exigeSemItem || !quadro_.temItem(c);
 }
 
 bool Labirinto::existeCelulaLivre(bool exigeSemItem) const {
@@ -275,8 +274,7 @@ void Labirinto::adicionarItens() {
     };
     auto colocar = [&](const Template* t, int x, int y) {
         const Celula c{float(x), float(y)};
-        posicaoItens.push_back(c);
-        itensLabirinto.push_back(t ? criarNaCelula(*t, c).self() : engine::Ref<GameObject>{});
+        quadro_.adicionarItem(c, t ? criarNaCelula(*t, c).self() : engine::Ref<GameObject>{});
     };
 
     if (K > 0 && K < bx * by) {
@@ -320,7 +318,7 @@ void Labirinto::adicionarItens() {
                     const int x = 3 * a + range(0, 3);
                     const int y = 3 * b + range(0, 3);
                     const Celula c{float(x), float(y)};
-                    if (g(x, y) == CHAO && std::find(posicaoItens.begin(), posicaoItens.end(), c) == posicaoItens.end()) {
+                    if (g(x, y) == CHAO && !quadro_.temItem(c)) {
                         colocar(moeda, x, y);
                         break;
                     }
@@ -408,53 +406,30 @@ Celula Labirinto::posicaoAfastada(Celula o, Celula r) const {
 }
 
 void Labirinto::criarParedeFalsa(int x, int y) {
-    posicaoParedesFalsas.push_back(kCelulaRetirada);
     if (!paredeFalsa) {
-        paredesFalsasLabirinto.push_back({});
+        quadro_.adicionarParedeFalsa({});
         return;
     }
+    const int id = quadro_.adicionarParedeFalsa({});
     GameObject& o = criarNaCelula(*paredeFalsa, {float(x), float(y)});
-    paredesFalsasLabirinto.push_back(o.self());
+    quadro_.definirParedeFalsa(id, o.self());
     if (auto* p = o.getComponent<ParedeFalsa>()) {
         p->model = engine::refOf(this);
         p->ativou = false;
-        p->id = int(paredesFalsasLabirinto.size()) - 1;
+        p->id = id;
         p->posicaoAtual = {float(x), float(y)};
     }
 }
 
 // --- Board queries ---
 
-bool Labirinto::checarExisteMonstro(Celula posicao) const {
-    return posicaoPersonagens.primeira(kSlotPorta, posicao) != kNinguem;
-}
-
-bool Labirinto::checarPosicaoPlayer(Celula posicao) const {
-    return !posicaoPersonagens.empty() && posicaoPersonagens[kSlotHeroi] == posicao;
-}
-
-bool Labirinto::checarExistePlayerProximo(Celula posicao) const {
-    for (Direcoes d : kTodasDirecoes)
-        if (checarPosicaoPlayer(posicao + passoDirecao(d))) return true;
-    return false;
-}
-
-int Labirinto::checarQualPersonagem(Celula posicao) const {
-    return posicaoPersonagens.primeira(kSlotHeroi, posicao);
-}
-
-int Labirinto::checarQualPersonagem(Celula posicao, int id) const {
-    const int i = posicaoPersonagens.primeira(kSlotHeroi, posicao);
-    return i != id || i == kNinguem ? i : posicaoPersonagens.primeira(size_t(id) + 1, posicao);
-}
-
-Celula Labirinto::posicaoDe(int id) const {
-    return id >= 0 && size_t(id) < posicaoPersonagens.size() ? posicaoPersonagens[size_t(id)] : kCelulaRetirada;
-}
-
-GameObject* Labirinto::personagem(int id) const {
-    return id >= 0 && size_t(id) < personagensLabirinto.size() ? personagensLabirinto[size_t(id)].get() : nullptr;
-}
+bool Labirinto::checarExisteMonstro(Celula posicao) const { return quadro_.checarExisteMonstro(posicao); }
+bool Labirinto::checarPosicaoPlayer(Celula posicao) const { return quadro_.checarPosicaoPlayer(posicao); }
+bool Labirinto::checarExistePlayerProximo(Celula posicao) const { return quadro_.checarExistePlayerProximo(posicao); }
+int Labirinto::checarQualPersonagem(Celula posicao) const { return quadro_.checarQualPersonagem(posicao); }
+int Labirinto::checarQualPersonagem(Celula posicao, int id) const { return quadro_.checarQualPersonagem(posicao, id); }
+Celula Labirinto::posicaoDe(int id) const { return quadro_.posicaoDe(id); }
+GameObject* Labirinto::personagem(int id) const { return quadro_.personagem(id); }
 
 bool Labirinto::heroiEsperandoAndar() const {
     const GameObject* o = personagem(kSlotHeroi);
@@ -462,47 +437,27 @@ bool Labirinto::heroiEsperandoAndar() const {
     return heroi && heroi->esperandoAndar;
 }
 
-void Labirinto::atualizarPosicao(Celula posicao, int id) {
-    if (id >= 0 && size_t(id) < posicaoPersonagens.size()) posicaoPersonagens.mover(size_t(id), posicao);
-}
+void Labirinto::atualizarPosicao(Celula posicao, int id) { quadro_.atualizarPosicao(posicao, id); }
 
 bool Labirinto::checarExisteItem(Celula posicao) {
-    auto it = std::find(posicaoItens.begin(), posicaoItens.end(), posicao);
-    if (it == posicaoItens.end()) return false;
-    const size_t i = size_t(it - posicaoItens.begin());
-    engine::Ref<GameObject> item = itensLabirinto[i];
+    engine::Ref<GameObject> item = quadro_.itemEm(posicao);
+    if (!quadro_.temItem(posicao)) return false;
     const std::string tag = item ? item->tag : std::string();
     if (tag == "Coin") receberMoedas(1);
     else if (tag == "Key") receberChave();
     else if (tag == "Herb") curarPlayer();
     else if (tag == "PowerUp") powerUpPlayer();
-    // The effect may have added items; find the entry again before removing it.
-    auto again = std::find(posicaoItens.begin(), posicaoItens.end(), posicao);
-    if (again != posicaoItens.end()) {
-        const size_t k = size_t(again - posicaoItens.begin());
-        posicaoItens.erase(again);
-        itensLabirinto.erase(itensLabirinto.begin() + std::ptrdiff_t(k));
-    }
+    // The effect may have added items; the first one on the cell goes.
+    quadro_.retirarItem(posicao);
     if (item) destroy(*item);
     return true;
 }
 
-bool Labirinto::checarExisteParedeFalsa(Celula posicao) const {
-    return std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao) != posicaoParedesFalsas.end();
-}
+bool Labirinto::checarExisteParedeFalsa(Celula posicao) const { return quadro_.checarExisteParedeFalsa(posicao); }
 
 void Labirinto::destruirParedeFalsa(Celula posicao) {
-    auto it = std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao);
-    if (it == posicaoParedesFalsas.end()) return;
-    auto& ref = paredesFalsasLabirinto[size_t(it - posicaoParedesFalsas.begin())];
-    if (ref)
-        if (auto* p = ref->getComponent<ParedeFalsa>()) p->atingir();
+    if (GameObject* o = quadro_.paredeFalsaEm(posicao))
+        if (auto* p = o->getComponent<ParedeFalsa>()) p->atingir();
 }
 
-void Labirinto::atualizarPosicaoParede(Celula posicao, GameObject* parede) {
-    for (size_t i = 0; i < paredesFalsasLabirinto.size(); ++i)
-        if (paredesFalsasLabirinto[i].get() == parede && parede) {
-            posicaoParedesFalsas[i] = posicao;
-            return;
-        }
-}
+void Labirinto::atualizarPosicaoParede(Celula posicao, GameObject* parede) { quadro_.atualizarPosicaoParede(posicao, parede); }

@@ -3,7 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRef.h"
 #include "engine/Template.h"
-#include "board/RegistroPersonagens.h"
+#include "board/QuadroTabuleiro.h"
 #include "core/Tabuleiro.h"
 #include "stage/Celula.h"
 #include "stage/Estagio.h"
@@ -56,14 +56,20 @@ public:
     int chavesColetadas = 0;
     int moedas = 0;
 
-    // Board registry: parallel, append-only; an index is an identity.
-    RegistroPersonagens posicaoPersonagens;
-    std::vector<engine::Ref<engine::GameObject>> personagensLabirinto;
-    // Items on the floor and false walls: parallel, removed in lockstep.
-    std::vector<Celula> posicaoItens;
-    std::vector<engine::Ref<engine::GameObject>> itensLabirinto;
-    std::vector<Celula> posicaoParedesFalsas;
-    std::vector<engine::Ref<engine::GameObject>> paredesFalsasLabirinto;
+private:
+    QuadroTabuleiro quadro_;
+
+public:
+    // Who stands where (the board registry, the items, the false walls).
+    QuadroTabuleiro& quadro() { return quadro_; }
+    const QuadroTabuleiro& quadro() const { return quadro_; }
+    // Read-only views of its lists, for the state dump, the bot and the tests.
+    const RegistroPersonagens& posicaoPersonagens = quadro_.posicaoPersonagens();
+    const std::vector<engine::Ref<engine::GameObject>>& personagensLabirinto = quadro_.personagensLabirinto();
+    const std::vector<Celula>& posicaoItens = quadro_.posicaoItens();
+    const std::vector<engine::Ref<engine::GameObject>>& itensLabirinto = quadro_.itensLabirinto();
+    const std::vector<Celula>& posicaoParedesFalsas = quadro_.posicaoParedesFalsas();
+    const std::vector<engine::Ref<engine::GameObject>>& paredesFalsasLabirinto = quadro_.paredesFalsasLabirinto();
 
     // Set once the build has run (the state dump reports the stage from then on).
     bool construido = false;

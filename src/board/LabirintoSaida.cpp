@@ -83,18 +83,4 @@ void Labirinto::encerrarCorrida() {
     DadosPartida::Instance().registrarMorte();
 }
 
-void Labirinto::removerParedeFalsa(Celula posicao, engine::GameObject* parede) {
-    // Both lists at one index, so they never fall out of step.
-    auto obj = std::find_if(paredesFalsasLabirinto.begin(), paredesFalsasLabirinto.end(),
-                            [&](const engine::Ref<engine::GameObject>& r) { return parede && r.raw() == parede; });
-    size_t i;
-    if (obj != paredesFalsasLabirinto.end()) {
-        i = size_t(obj - paredesFalsasLabirinto.begin());
-    } else {
-        auto cel = std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao);
-        if (cel == posicaoParedesFalsas.end()) return;
-        i = size_t(cel - posicaoParedesFalsas.begin());
-    }
-    posicaoParedesFalsas.erase(posicaoParedesFalsas.begin() + std::ptrdiff_t(i));
-    paredesFalsasLabirinto.erase(paredesFalsasLabirinto.begin() + std::ptrdiff_t(i));
-}
+void Labirinto::removerParedeFalsa(Celula posicao, engine::GameObject* parede) { quadro_.removerParedeFalsa(posicao, parede); }

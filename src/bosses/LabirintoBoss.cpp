@@ -62,8 +62,7 @@ void LabirintoBoss::start() {
     auto& dados = DadosPartida::Instance();
     if (GameObject* p = scene().findWithTag("Player")) player = p->self();
     Player* heroi = heroiDe(player);
-    posicaoPersonagens.push_back(heroi ? heroi->posicaoAtual : Celula{1, 1});
-    personagensLabirinto.push_back(player);
+    quadro().registrar(heroi ? heroi->posicaoAtual : Celula{1, 1}, player);
     rotacao = transform().rotation();
 
     labirintoAtual = &lerEstagioBoss();
@@ -114,8 +113,7 @@ void LabirintoBoss::gerarLabirinto() {
 
 void LabirintoBoss::adicionarPorta() {
     posicaoPorta = kCelulaRetirada;
-    posicaoPersonagens.push_back(kCelulaRetirada);
-    personagensLabirinto.push_back(portaEstagio);
+    quadro().registrar(kCelulaRetirada, portaEstagio);
 }
 
 void LabirintoBoss::adicionarBoss() {
@@ -174,8 +172,7 @@ void LabirintoBoss::adicionarBoss() {
 }
 
 void LabirintoBoss::adicionarPowerUps(Celula posicaoItem) {
-    posicaoItens.push_back(posicaoItem);
-    itensLabirinto.push_back(powerUp ? criarNaCelula(*powerUp, posicaoItem).self() : engine::Ref<GameObject>{});
+    quadro().adicionarItem(posicaoItem, powerUp ? criarNaCelula(*powerUp, posicaoItem).self() : engine::Ref<GameObject>{});
 }
 
 void LabirintoBoss::criarSpawn(Celula posicao) {
@@ -209,8 +206,7 @@ GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao, CobraCompleta& co
         corpo->destino = posicao;
         cobraCompleta.addCorpo(*corpo);
     }
-    personagensLabirinto.push_back(o.self());
-    posicaoPersonagens.push_back(celulaDoMundo(posicao.x, posicao.y));
+    quadro().registrar(celulaDoMundo(posicao.x, posicao.y), o.self());
     if (auto* e = o.getComponent<Enemy>()) {
         e->atualizarInfo(engine::refOf(this), int(personagensLabirinto.size()) - 1, labirinto, false);
         e->destino = posicao;
@@ -293,11 +289,11 @@ Celula LabirintoBoss::celulaBau(int largura, int altura, Celula porta) {
 void LabirintoBoss::liberarPorta() {
     const EstagioBoss& def = *labirintoAtual;
     posicaoPorta = celulaPorta(def.largura, def.altura, posicaoDe(kSlotHeroi));
-    posicaoPersonagens.mover(kSlotPorta, posicaoPorta);
+    quadro().atualizarPosicao(posicaoPorta, kSlotPorta);
     if (porta) {
         GameObject& p = instantiate(*porta, centro(posicaoPorta), rotacao);
         portaEstagio = p.self();
-        personagensLabirinto[kSlotPorta] = portaEstagio;
+        quadro().substituir(kSlotPorta, posicaoPorta, portaEstagio);
         if (auto* comp = p.getComponent<Porta>()) {
             comp->posicaoPorta = posicaoPorta;
             comp->model = engine::refOf(static_cast<Labirinto*>(this));

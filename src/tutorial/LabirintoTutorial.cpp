@@ -39,8 +39,7 @@ const EstagioTutorial& LabirintoTutorial::lerEstagioTutorial() {
 void LabirintoTutorial::start() {
     if (GameObject* p = scene().findWithTag("Player")) player = p->self();
     Player* heroi = player ? player->getComponent<Player>() : nullptr;
-    posicaoPersonagens.push_back(heroi ? heroi->posicaoAtual : Celula{1, 1});
-    personagensLabirinto.push_back(player);
+    quadro().registrar(heroi ? heroi->posicaoAtual : Celula{1, 1}, player);
     rotacao = transform().rotation();
 
     DadosPartida::Instance().leuEstagio = false;
@@ -117,15 +116,13 @@ void LabirintoTutorial::spawnarMonstro() {
 
 void LabirintoTutorial::adicionarChavePorPosicao() {
     for (Celula c : posicaoChaves) {
-        posicaoItens.push_back(c);
-        itensLabirinto.push_back(chave ? criarNaCelula(*chave, c).self() : engine::Ref<GameObject>{});
+        quadro().adicionarItem(c, chave ? criarNaCelula(*chave, c).self() : engine::Ref<GameObject>{});
     }
 }
 
 void LabirintoTutorial::adicionarMoedasPorPosicao() {
     for (Celula c : posicaoMoedas) {
-        posicaoItens.push_back(c);
-        itensLabirinto.push_back(moeda ? criarNaCelula(*moeda, c).self() : engine::Ref<GameObject>{});
+        quadro().adicionarItem(c, moeda ? criarNaCelula(*moeda, c).self() : engine::Ref<GameObject>{});
     }
 }
 

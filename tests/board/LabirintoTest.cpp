@@ -154,7 +154,8 @@ TEST(Labirinto, AwayFromPlacementTable) {
 TEST(Labirinto, RegistryLookupsUseTheLowestIndexAndRetiredCells) {
     Estagio1 e(registro(7, 7));
     auto& l = *e.lab;
-    l.posicaoPersonagens = {{1, 1}, {5, 5}, {3, 3}, {3, 3}, kCelulaRetirada, kCelulaRetirada};
+    l.quadro() = QuadroTabuleiro{};
+    for (Celula c : {Celula{1, 1}, {5, 5}, {3, 3}, {3, 3}, kCelulaRetirada, kCelulaRetirada}) l.quadro().registrar(c, {});
     EXPECT_EQ(l.checarQualPersonagem({3, 3}), 2);
     EXPECT_EQ(l.checarQualPersonagem({3, 3}, 2), 3) << "the lower of two asks who else is there";
     EXPECT_EQ(l.checarQualPersonagem({3, 3}, 3), 2);

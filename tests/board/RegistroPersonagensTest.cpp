@@ -62,10 +62,11 @@ TEST(RegistroPersonagens, IndexAnswersLikeTheLinearScanOverLongGames) {
 TEST(RegistroPersonagens, BoardQueriesFollowTheIndexThroughBoardWrites) {
     std::mt19937 s(99);
     Labirinto lab;
-    lab.posicaoPersonagens = {{1, 1}, {4, 4}};
+    lab.quadro().registrar({1, 1}, {});
+    lab.quadro().registrar({4, 4}, {});
     for (int passo = 0; passo < 3000; ++passo) {
         const unsigned o = s() % 10;
-        if (o < 2) lab.posicaoPersonagens.push_back(sortearCelula(s));
+        if (o < 2) lab.quadro().registrar(sortearCelula(s), {});
         else lab.atualizarPosicao(sortearCelula(s), int(s() % (lab.posicaoPersonagens.size() + 2)) - 1);
         const Celula c = sortearCelula(s);
         const int id = int(s() % (lab.posicaoPersonagens.size() + 2)) - 1;

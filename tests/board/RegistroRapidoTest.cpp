@@ -32,12 +32,11 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
     for (int rodada = 0; rodada < 400; ++rodada) {
         // Lengths around the block size and well past it, empty boards included.
         const size_t n = rodada < 40 ? size_t(rodada) : size_t(sorteio() % 300);
-        lab.posicaoPersonagens.clear();
+        lab.quadro() = QuadroTabuleiro{};
         for (size_t i = 0; i < n; ++i) {
             // Mostly the same handful of cells; now and then a cell seen nowhere else.
             const unsigned r = sorteio() % 16;
-            lab.posicaoPersonagens.push_back(r < valores.size() ? valores[r]
-                                                               : Celula{float(sorteio() % 41), float(sorteio() % 41)});
+            lab.quadro().registrar(r < valores.size() ? valores[r] : Celula{float(sorteio() % 41), float(sorteio() % 41)}, {});
         }
         const auto& v = lab.posicaoPersonagens.entradas();
         std::vector<Celula> perguntas = valores;
@@ -59,7 +58,7 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
 
 TEST(RegistroRapido, FollowsEveryWriteToTheRegistry) {
     Labirinto lab;
-    lab.posicaoPersonagens.assign(37, kCelulaRetirada);
+    for (int i = 0; i < 37; ++i) lab.quadro().registrar(kCelulaRetirada, {});
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), -1);
     lab.atualizarPosicao({5, 5}, 33);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 33);

@@ -67,7 +67,7 @@ struct Cobra {
         cabeca->flinch = true;
         segundos(1.5f);
     }
-    void heroiEm(Celula c) { lab->posicaoPersonagens.mover(kSlotHeroi, c); }
+    void heroiEm(Celula c) { lab->atualizarPosicao(c, kSlotHeroi); }
     size_t poças() const {
         size_t n = 0;
         for (auto* a : eng->scene().findObjectsOfType<RastroAcido>()) n += a->posicao != kCelulaRetirada;

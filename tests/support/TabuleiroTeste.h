@@ -222,8 +222,8 @@ protected:
                 if (armadilha) armadilhas.push_back({c, armadilha});
             }
         // The hero's and the door's entries, both off the board until a test puts them somewhere.
-        lab->posicaoPersonagens = {kCelulaRetirada, kCelulaRetirada};
-        lab->personagensLabirinto = {{}, {}};
+        lab->quadro().registrar(kCelulaRetirada, {});
+        lab->quadro().registrar(kCelulaRetirada, {});
     }
 };
 
@@ -262,7 +262,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         heroi = h0.getComponent<Player>();
         lab->player = h0.self();
         lab->atualizarPosicao({1, 1}, kSlotHeroi);
-        lab->personagensLabirinto[kSlotHeroi] = h0.self();
+        lab->quadro().substituir(kSlotHeroi, lab->posicaoDe(kSlotHeroi), h0.self());
 
         lab->pisosLabirinto.resize(size_t(lab->tamanhoX) * size_t(lab->tamanhoY));
         for (const auto& [c, armadilha] : armadilhas)
@@ -276,7 +276,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
             p.getComponent<Porta>()->model = engine::refOf<Labirinto>(lab);
             lab->portaEstagio = p.self();
             lab->atualizarPosicao(lab->posicaoPorta, kSlotPorta);
-            lab->personagensLabirinto[kSlotPorta] = p.self();
+            lab->quadro().substituir(kSlotPorta, lab->posicaoPorta, p.self());
         }
         for (Celula c : celulasMonstros) monstros.push_back(adicionarMonstro(c));
 
@@ -289,8 +289,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
 
     Alvo* adicionarMonstro(Celula c) {
         engine::GameObject& o = eng->scene().instantiate(alvo, centro(c));
-        lab->posicaoPersonagens.push_back(c);
-        lab->personagensLabirinto.push_back(o.self());
+        lab->quadro().registrar(c, o.self());
         Alvo* a = o.getComponent<Alvo>();
         a->atualizarInfo(engine::refOf<Labirinto>(lab), int(lab->personagensLabirinto.size()) - 1, grade, false);
         return a;
