@@ -17,25 +17,25 @@ namespace app {
 namespace {
 
 // The controller's template slots by member name.
-using Slot = const engine::Template* Labirinto::*;
+using Slot = const engine::Template* ModelosEstagio::*;
 struct SlotNomeado {
     const char* nome;
     Slot membro;
 };
 constexpr SlotNomeado kSlots[] = {
-    {"chao", &Labirinto::chao},
-    {"paredeFalsa", &Labirinto::paredeFalsa},
-    {"moeda", &Labirinto::moeda},
-    {"chave", &Labirinto::chave},
-    {"porta", &Labirinto::porta},
-    {"powerUp", &Labirinto::powerUp},
-    {"bau", &Labirinto::bau},
-    {"cofre", &Labirinto::cofre},
-    {"efeitoCura", &Labirinto::efeitoCura},
-    {"efeitoMoeda", &Labirinto::efeitoMoeda},
-    {"efeitoChave", &Labirinto::efeitoChave},
-    {"efeitoPowerUp", &Labirinto::efeitoPowerUp},
-    {"efeitoMiss", &Labirinto::efeitoMiss},
+    {"chao", &ModelosEstagio::chao},
+    {"paredeFalsa", &ModelosEstagio::paredeFalsa},
+    {"moeda", &ModelosEstagio::moeda},
+    {"chave", &ModelosEstagio::chave},
+    {"porta", &ModelosEstagio::porta},
+    {"powerUp", &ModelosEstagio::powerUp},
+    {"bau", &ModelosEstagio::bau},
+    {"cofre", &ModelosEstagio::cofre},
+    {"efeitoCura", &ModelosEstagio::efeitoCura},
+    {"efeitoMoeda", &ModelosEstagio::efeitoMoeda},
+    {"efeitoChave", &ModelosEstagio::efeitoChave},
+    {"efeitoPowerUp", &ModelosEstagio::efeitoPowerUp},
+    {"efeitoMiss", &ModelosEstagio::efeitoMiss},
 };
 
 // A slot of the record: one of the members above, or a monster kind's (kTiposMonstro).
@@ -44,8 +44,8 @@ struct Destino {
     size_t tipo = kNumTiposMonstro;
     explicit operator bool() const { return membro || tipo < kNumTiposMonstro; }
     void preencher(Labirinto& lab, const engine::Template* t) const {
-        if (membro) lab.*membro = t;
-        else lab.modelosMonstro[tipo] = t;
+        if (membro) lab.modelos.*membro = t;
+        else lab.modelos.modelosMonstro[tipo] = t;
     }
 };
 

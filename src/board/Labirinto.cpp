@@ -61,8 +61,8 @@ void Labirinto::comecarGerarEstagio() {
     for (size_t i = 0; i < spritesChao.size(); ++i) spritesChao[i] = engine::SpriteRef::parse(estagio.spritesChao[i]);
     for (size_t i = 0; i < spritesParede.size(); ++i) spritesParede[i] = engine::SpriteRef::parse(estagio.spritesParede[i]);
     for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(estagio.armadilhas[i]);
-    bau = templateOuNada(estagio.bauFase);
-    cofre = templateOuNada(estagio.cofre);
+    modelos.bau = templateOuNada(estagio.bauFase);
+    modelos.cofre = templateOuNada(estagio.cofre);
     proximoBoss = estagio.antesDoBoss;
     if (proximoBoss) proximoEstagio = estagio.bossSeguinte;
 
@@ -102,12 +102,12 @@ int Labirinto::detectarParedes(int x, int y) const {
 }
 
 void Labirinto::gerarLabirinto() {
-    if (!chao) throw engine::ContentError("Labirinto", "the stage scene has no floor tile template");
+    if (!modelos.chao) throw engine::ContentError("Labirinto", "the stage scene has no floor tile template");
     pisosLabirinto.clear();
     pisosLabirinto.reserve(size_t(tamanhoX) * size_t(tamanhoY));
     // Floor and walls are one tile layer made from the floor template: its sprite
     // renderer gives the drawing order every tile is drawn at, then stands aside.
-    GameObject& camada = criarNaCelula(*chao, {0, 0});
+    GameObject& camada = criarNaCelula(*modelos.chao, {0, 0});
     auto& pisos = camada.addComponent<engine::TileLayer>(tamanhoX, tamanhoY, kLadoCelula);
     if (auto* modelo = camada.getComponent<engine::SpriteRenderer>()) {
         pisos.order = modelo->order;
@@ -136,11 +136,11 @@ void Labirinto::gerarLabirinto() {
 }
 
 void Labirinto::adicionarPorta() {
-    if (!porta) {
+    if (!modelos.porta) {
         quadro_.registrar(posicaoPorta, {});
         return;
     }
-    GameObject& p = instantiate(*porta, {coordenadaMundo(posicaoPorta.x), coordenadaMundo(posicaoPorta.y) + 0.2f}, rotacao);
+    GameObject& p = instantiate(*modelos.porta, {coordenadaMundo(posicaoPorta.x), coordenadaMundo(posicaoPorta.y) + 0.2f}, rotacao);
     portaEstagio = p.self();
     quadro_.registrar(posicaoPorta, portaEstagio);
     if (auto* comp = p.getComponent<Porta>()) {
@@ -187,10 +187,10 @@ std::optional<Celula> Labirinto::sortearCelulaLivre(bool exigeSemItem) {
 
 void Labirinto::adicionarTipo(size_t tipo) {
     const TipoMonstro& k = kTiposMonstro[tipo];
-    const Template* t = modelosMonstro[tipo];
+    const Template* t = modelos.modelosMonstro[tipo];
     if (quantidades[tipo] == 0 || !t) return;
     if (k.slotPorta && portaEstagio)
-        if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(modelosMonstro[indiceTipoMonstro(k.slotPorta)]);
+        if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(modelos.modelosMonstro[indiceTipoMonstro(k.slotPorta)]);
     if (k.colocacao == TipoMonstro::Colocacao::LINHA_E_COLUNA_PROPRIAS) {
         adicionarGolems(tipo);
         return;
@@ -222,7 +222,7 @@ void Labirinto::adicionarGolems(size_t tipo) {
         colunas.insert(x);
         linhas.insert(y);
         // A dormant golem is not on the board until it wakes.
-        registrarPersonagem(*modelosMonstro[tipo], {float(x), float(y)}, {0, 0}, kTiposMonstro[tipo].comLoot);
+        registrarPersonagem(*modelos.modelosMonstro[tipo], {float(x), float(y)}, {0, 0}, kTiposMonstro[tipo].comLoot);
     }
 }
 
@@ -291,7 +291,7 @@ void Labirinto::adicionarItens() {
             const int x = 3 * a + range(o, 3);
             const int y = 3 * b + range(o, 3);
             if (g(x, y) != CHAO) continue;
-            colocar(chave, x, y);
+            colocar(modelos.chave, x, y);
             marcado[size_t(a * by + b)] = true;
             ++colocadas;
         }
@@ -304,7 +304,7 @@ void Labirinto::adicionarItens() {
                     const int x = 3 * a + range(0, 3);
                     const int y = 3 * b + range(0, 3);
                     if (g(x, y) != CHAO) continue;
-                    colocar(chave, x, y);
+                    colocar(modelos.chave, x, y);
                     break;
                 }
             }
@@ -319,7 +319,7 @@ void Labirinto::adicionarItens() {
                     const int y = 3 * b + range(0, 3);
                     const Celula c{float(x), float(y)};
                     if (g(x, y) == CHAO && !quadro_.temItem(c)) {
-                        colocar(moeda, x, y);
+                        colocar(modelos.moeda, x, y);
                         break;
                     }
                 }
@@ -327,21 +327,21 @@ void Labirinto::adicionarItens() {
 }
 
 void Labirinto::adicionarBau() {
-    if (!bau) return;
+    if (!modelos.bau) return;
     for (int i = 0; i < 42; ++i) {
         const int x = range(3, tamanhoX), y = range(3, tamanhoY);
         if (!celulaLivre(x, y, true)) continue;
-        registrarPersonagem(*bau, {float(x), float(y)}, {float(x), float(y)}, true);
+        registrarPersonagem(*modelos.bau, {float(x), float(y)}, {float(x), float(y)}, true);
         return;
     }
 }
 
 void Labirinto::adicionarCofre() {
-    if (!cofre) return;
+    if (!modelos.cofre) return;
     for (int i = 0; i < 42; ++i) {
         const int x = range(3, tamanhoX), y = range(3, tamanhoY);
         if (!celulaLivre(x, y, true)) continue;
-        registrarPersonagem(*cofre, {float(x), float(y)}, {float(x), float(y)}, true);
+        registrarPersonagem(*modelos.cofre, {float(x), float(y)}, {float(x), float(y)}, true);
         return;
     }
 }
@@ -353,17 +353,17 @@ GameObject* Labirinto::criarMonstro(const Template& monstro, Celula posicaoNovoI
 }
 
 GameObject* Labirinto::adicionarOvo(Celula posicaoAtual) {
-    const Template* t = modelosMonstro[kTipoOvoSpherid];
+    const Template* t = modelos.modelosMonstro[kTipoOvoSpherid];
     return t ? criarMonstro(*t, posicaoAtual) : nullptr;
 }
 
 GameObject* Labirinto::adicionarSpherid(Celula posicaoAtual) {
-    const Template* t = modelosMonstro[kTipoSpherid];
+    const Template* t = modelos.modelosMonstro[kTipoSpherid];
     return t ? criarMonstro(*t, posicaoAtual) : nullptr;
 }
 
 GameObject* Labirinto::criarSlime(Celula posicaoAtual) {
-    const Template* slime = modelosMonstro[kTipoSlime];
+    const Template* slime = modelos.modelosMonstro[kTipoSlime];
     if (!slime || posicaoPersonagens.empty()) return nullptr;
     const Celula c = posicaoAfastada(posicaoAtual, posicaoPersonagens[kSlotHeroi]);
     GameObject* o = criarMonstro(*slime, c);
@@ -406,12 +406,12 @@ Celula Labirinto::posicaoAfastada(Celula o, Celula r) const {
 }
 
 void Labirinto::criarParedeFalsa(int x, int y) {
-    if (!paredeFalsa) {
+    if (!modelos.paredeFalsa) {
         quadro_.adicionarParedeFalsa({});
         return;
     }
     const int id = quadro_.adicionarParedeFalsa({});
-    GameObject& o = criarNaCelula(*paredeFalsa, {float(x), float(y)});
+    GameObject& o = criarNaCelula(*modelos.paredeFalsa, {float(x), float(y)});
     quadro_.definirParedeFalsa(id, o.self());
     if (auto* p = o.getComponent<ParedeFalsa>()) {
         p->model = engine::refOf(this);

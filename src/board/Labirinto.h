@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRef.h"
 #include "engine/Template.h"
+#include "board/ModelosEstagio.h"
 #include "board/QuadroTabuleiro.h"
 #include "core/Tabuleiro.h"
 #include "stage/Celula.h"
@@ -32,16 +33,7 @@ public:
     // Scene-supplied parts.
     engine::Ref<Hud> hud;
     engine::Ref<HudFase> hudFase;
-    const engine::Template* chao = nullptr;
-    // One template per monster kind, by row of kTiposMonstro.
-    std::array<const engine::Template*, kNumTiposMonstro> modelosMonstro{};
-    const engine::Template* paredeFalsa = nullptr;
-    const engine::Template* moeda = nullptr;
-    const engine::Template* chave = nullptr;
-    const engine::Template* porta = nullptr;
-    const engine::Template* powerUp = nullptr;
-    const engine::Template* bau = nullptr;
-    const engine::Template* cofre = nullptr;
+    ModelosEstagio modelos;
 
     engine::Ref<engine::GameObject> player;
     std::shared_ptr<Grade> labirinto;
@@ -145,13 +137,6 @@ public:
     engine::Ref<engine::GameObject> painelAnima;
     // Takes a destroyed false wall out of its registry (both lists at the wall's index).
     void removerParedeFalsa(Celula posicao, engine::GameObject* parede);
-
-    // Effects shown on the board (scene-supplied templates).
-    const engine::Template* efeitoCura = nullptr;
-    const engine::Template* efeitoMoeda = nullptr;
-    const engine::Template* efeitoChave = nullptr;
-    const engine::Template* efeitoPowerUp = nullptr;
-    const engine::Template* efeitoMiss = nullptr;
 
     // The stage's look, taken from its definition.
     const std::array<engine::SpriteRef, 8>& spritesDoChao() const { return spritesChao; }

@@ -46,21 +46,21 @@ void Labirinto::atacarPersonagem(int idAtacante, Celula posicao, int dano) {
     }
 }
 
-void Labirinto::gerarMiss(Celula posicao) { mostrarEfeito(efeitoMiss, posicao); }
+void Labirinto::gerarMiss(Celula posicao) { mostrarEfeito(modelos.efeitoMiss, posicao); }
 
 // --- Pickups ---
 
 void Labirinto::receberMoedas(int quantidade) {
     moedas += quantidade;
     if (hud) hud->valorMoedas(moedas);
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoMoeda, posicaoPersonagens[kSlotHeroi]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(modelos.efeitoMoeda, posicaoPersonagens[kSlotHeroi]);
     // The coin achievements count every payment, also one of 0 coins.
     GooglePlayServices::coletarMoeda(quantidade);
 }
 
 void Labirinto::curarPlayer() {
     if (Player* heroi = heroiDe(*this)) heroi->receberVida(1);
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoCura, posicaoPersonagens[kSlotHeroi]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(modelos.efeitoCura, posicaoPersonagens[kSlotHeroi]);
 }
 
 void Labirinto::receberChave() {
@@ -68,7 +68,7 @@ void Labirinto::receberChave() {
     if (chavesColetadas == quantidadeChave && portaEstagio)
         if (auto* p = portaEstagio->getComponent<Porta>()) p->abrir();
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoChave, posicaoPersonagens[kSlotHeroi]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(modelos.efeitoChave, posicaoPersonagens[kSlotHeroi]);
 }
 
 void Labirinto::powerUpPlayer() {
@@ -77,7 +77,7 @@ void Labirinto::powerUpPlayer() {
         heroi->ajustarNivelAdrenalina(true);
         heroi->ativarAura();
     }
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoPowerUp, posicaoPersonagens[kSlotHeroi]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(modelos.efeitoPowerUp, posicaoPersonagens[kSlotHeroi]);
 }
 
 // --- Loot ---

@@ -91,7 +91,7 @@ void LabirintoBoss::comecarGerarEstagio() {
     for (size_t i = 0; i < spritesChao.size(); ++i) spritesChao[i] = engine::SpriteRef::parse(def.spritesChao[i]);
     for (size_t i = 0; i < spritesParede.size(); ++i) spritesParede[i] = engine::SpriteRef::parse(def.spritesParede[i]);
     for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(def.armadilhas[i]);
-    bau = templateOuNada(def.bauFase);
+    modelos.bau = templateOuNada(def.bauFase);
 
     gerarLabirinto();
     adicionarPorta();
@@ -172,7 +172,7 @@ void LabirintoBoss::adicionarBoss() {
 }
 
 void LabirintoBoss::adicionarPowerUps(Celula posicaoItem) {
-    quadro().adicionarItem(posicaoItem, powerUp ? criarNaCelula(*powerUp, posicaoItem).self() : engine::Ref<GameObject>{});
+    quadro().adicionarItem(posicaoItem, modelos.powerUp ? criarNaCelula(*modelos.powerUp, posicaoItem).self() : engine::Ref<GameObject>{});
 }
 
 void LabirintoBoss::criarSpawn(Celula posicao) {
@@ -290,8 +290,8 @@ void LabirintoBoss::liberarPorta() {
     const EstagioBoss& def = *labirintoAtual;
     posicaoPorta = celulaPorta(def.largura, def.altura, posicaoDe(kSlotHeroi));
     quadro().atualizarPosicao(posicaoPorta, kSlotPorta);
-    if (porta) {
-        GameObject& p = instantiate(*porta, centro(posicaoPorta), rotacao);
+    if (modelos.porta) {
+        GameObject& p = instantiate(*modelos.porta, centro(posicaoPorta), rotacao);
         portaEstagio = p.self();
         quadro().substituir(kSlotPorta, posicaoPorta, portaEstagio);
         if (auto* comp = p.getComponent<Porta>()) {
@@ -303,9 +303,9 @@ void LabirintoBoss::liberarPorta() {
 }
 
 void LabirintoBoss::liberarBauBoss() {
-    if (!bau) return;
+    if (!modelos.bau) return;
     const Celula c = celulaBau(labirintoAtual->largura, labirintoAtual->altura, posicaoPorta);
-    registrarPersonagem(*bau, c, c, true);
+    registrarPersonagem(*modelos.bau, c, c, true);
 }
 
 // --- Leaving ---

@@ -65,7 +65,7 @@ void LabirintoTutorial::comecarGerarEstagio() {
     for (size_t i = 0; i < spritesChao.size(); ++i) spritesChao[i] = engine::SpriteRef::parse(e.spritesChao[i]);
     for (size_t i = 0; i < spritesParede.size(); ++i) spritesParede[i] = engine::SpriteRef::parse(e.spritesParede[i]);
     for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(e.armadilhas[i]);
-    bau = templateOuNada(e.bauFase);
+    modelos.bau = templateOuNada(e.bauFase);
 
     lerPosicoes();
     gerarLabirinto();
@@ -111,18 +111,18 @@ void LabirintoTutorial::spawnarMonstro() {
         onde = centro(c);
     };
     colocar(mobTutorial, posicaoMobTeste);
-    colocar(cofre, posicaoCofre);
+    colocar(modelos.cofre, posicaoCofre);
 }
 
 void LabirintoTutorial::adicionarChavePorPosicao() {
     for (Celula c : posicaoChaves) {
-        quadro().adicionarItem(c, chave ? criarNaCelula(*chave, c).self() : engine::Ref<GameObject>{});
+        quadro().adicionarItem(c, modelos.chave ? criarNaCelula(*modelos.chave, c).self() : engine::Ref<GameObject>{});
     }
 }
 
 void LabirintoTutorial::adicionarMoedasPorPosicao() {
     for (Celula c : posicaoMoedas) {
-        quadro().adicionarItem(c, moeda ? criarNaCelula(*moeda, c).self() : engine::Ref<GameObject>{});
+        quadro().adicionarItem(c, modelos.moeda ? criarNaCelula(*modelos.moeda, c).self() : engine::Ref<GameObject>{});
     }
 }
 
@@ -171,7 +171,7 @@ void LabirintoTutorial::receberChave() {
         abrirCaixaDialogo(canvasTodasChaves);
     }
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoChave, posicaoPersonagens[kSlotHeroi]);
+    if (!posicaoPersonagens.empty()) mostrarEfeito(modelos.efeitoChave, posicaoPersonagens[kSlotHeroi]);
 }
 
 void LabirintoTutorial::passarEstagio() {

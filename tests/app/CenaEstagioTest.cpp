@@ -50,8 +50,8 @@ TEST(CenaEstagio, ShippedRecordHasNoFaultAndBuildsTheWholeScene) {
     ASSERT_TRUE(partes.labirinto && partes.heroi && partes.hud);
     EXPECT_EQ(partes.labirinto->hud, partes.hud);
     EXPECT_TRUE(partes.labirinto->hudFase && partes.labirinto->painelAnima);
-    EXPECT_EQ(partes.labirinto->efeitoMiss, &m.eng->templates().get("Templates/EfeitoMiss"));
-    EXPECT_EQ(partes.labirinto->chao, &m.eng->templates().get("Templates/Chao"));
+    EXPECT_EQ(partes.labirinto->modelos.efeitoMiss, &m.eng->templates().get("Templates/EfeitoMiss"));
+    EXPECT_EQ(partes.labirinto->modelos.chao, &m.eng->templates().get("Templates/Chao"));
     EXPECT_NE(m.eng->scene().findWithTag("Music"), nullptr);
     EXPECT_NE(m.eng->scene().findByName("Main Camera"), nullptr);
 }
@@ -64,7 +64,7 @@ TEST(CenaEstagio, MonsterSlotsComeFromTheTableUnlessTheRecordNamesThem) {
     auto partes = app::montarCenaEstagio(m.eng->scene(), DefinicaoCenaEstagio::fromJson(j, "Cenas/Estagio.json"));
     for (size_t i = 0; i < kNumTiposMonstro; ++i) {
         const char* esperado = i == kTipoSlime ? "Templates/Scaly" : kTiposMonstro[i].modelo;
-        EXPECT_EQ(partes.labirinto->modelosMonstro[i], &m.eng->templates().get(esperado)) << kTiposMonstro[i].slot;
+        EXPECT_EQ(partes.labirinto->modelos.modelosMonstro[i], &m.eng->templates().get(esperado)) << kTiposMonstro[i].slot;
     }
 }
 

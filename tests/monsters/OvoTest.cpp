@@ -15,8 +15,8 @@ const auto& kSala = testsupport::kSala7x7;
 
 struct Ninho : TabuleiroTeste {
     Ninho() : TabuleiroTeste(kSala) {
-        lab->modelosMonstro[kTipoSpherid] = &eng->templates().get("Templates/Spherid");
-        lab->modelosMonstro[kTipoOvoSpherid] = &eng->templates().get("Templates/OvoSpherid");
+        lab->modelos.modelosMonstro[kTipoSpherid] = &eng->templates().get("Templates/Spherid");
+        lab->modelos.modelosMonstro[kTipoOvoSpherid] = &eng->templates().get("Templates/OvoSpherid");
     }
     std::vector<Spherid*> spherids() const {
         std::vector<Spherid*> v;

@@ -24,7 +24,7 @@ std::map<std::string, nlohmann::json> modeloSlime() {
 
 struct Charco : TabuleiroTeste {
     explicit Charco(const std::vector<std::string>& mapa) : TabuleiroTeste(mapa, testsupport::valoresTeste(), 0.2f, modeloSlime()) {
-        lab->modelosMonstro[kTipoSlime] = &eng->templates().get("Templates/SlimeTeste");
+        lab->modelos.modelosMonstro[kTipoSlime] = &eng->templates().get("Templates/SlimeTeste");
     }
     Slime& slime(Celula c, Direcoes d) {
         Slime& s = criar<Slime>(c, "Templates/SlimeTeste");

@@ -17,8 +17,8 @@ const auto& kSala = testsupport::kSala9x9;
 
 struct Ninho : TabuleiroTeste {
     Ninho() : TabuleiroTeste(kSala) {
-        lab->modelosMonstro[kTipoSpherid] = &eng->templates().get("Templates/Spherid");
-        lab->modelosMonstro[kTipoOvoSpherid] = &eng->templates().get("Templates/OvoSpherid");
+        lab->modelos.modelosMonstro[kTipoSpherid] = &eng->templates().get("Templates/Spherid");
+        lab->modelos.modelosMonstro[kTipoOvoSpherid] = &eng->templates().get("Templates/OvoSpherid");
     }
     // A spherid that neither walks nor looks by itself: the test drives it.
     Spherid& spherid(Celula c, bool fertil) {

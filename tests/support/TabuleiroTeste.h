@@ -249,12 +249,12 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         auto& s = eng->scene();
         auto t = [&](const char* p) { return &eng->templates().get(p); };
         lab->contar = true;
-        lab->efeitoMiss = t("Templates/EfeitoMiss");
-        lab->efeitoMoeda = t("Templates/EfeitoMoeda");
-        lab->efeitoCura = t("Templates/EfeitoCura");
-        lab->efeitoChave = t("Templates/EfeitoChave");
-        lab->efeitoPowerUp = t("Templates/EfeitoPowerUp");
-        lab->paredeFalsa = t("Templates/ParedeFalsa");
+        lab->modelos.efeitoMiss = t("Templates/EfeitoMiss");
+        lab->modelos.efeitoMoeda = t("Templates/EfeitoMoeda");
+        lab->modelos.efeitoCura = t("Templates/EfeitoCura");
+        lab->modelos.efeitoChave = t("Templates/EfeitoChave");
+        lab->modelos.efeitoPowerUp = t("Templates/EfeitoPowerUp");
+        lab->modelos.paredeFalsa = t("Templates/ParedeFalsa");
         hud = &s.createObject("Hud").addComponent<HudEspiao>();
         lab->hud = engine::refOf<Hud>(hud);
 
