@@ -55,7 +55,7 @@ static void BM_RegistryQueries(benchmark::State& state) {
     for (auto _ : state) {
         k = k > 30 ? 0 : k + 1;
         benchmark::DoNotOptimize(l.checarQualPersonagem({k, 4}));
-        benchmark::DoNotOptimize(l.checarExisteMonstro({k, 5}));
+        benchmark::DoNotOptimize(l.tabuleiro().checarExisteMonstro({k, 5}));
         benchmark::DoNotOptimize(l.checarPosicaoPlayer({k, 1}));
     }
 }

@@ -459,5 +459,3 @@ void Labirinto::destruirParedeFalsa(Celula posicao) {
     if (GameObject* o = quadro_.paredeFalsaEm(posicao))
         if (auto* p = o->getComponent<ParedeFalsa>()) p->atingir();
 }
-
-void Labirinto::atualizarPosicaoParede(Celula posicao, GameObject* parede) { quadro_.atualizarPosicaoParede(posicao, parede); }

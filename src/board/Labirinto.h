@@ -80,54 +80,37 @@ public:
     void adicionarCofre();
 
     // Creations during play.
-    engine::GameObject* criarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo) override;
-    engine::GameObject* criarSlime(Celula posicaoAtual) override;
     engine::GameObject* criarMonstroEspecial(Celula posicaoAtacante, Celula posicaoAtual,
                                              const std::vector<const engine::Template*>& inimigos);
-    engine::GameObject* adicionarOvo(Celula posicaoAtual) override;
-    engine::GameObject* adicionarSpherid(Celula posicaoAtual) override;
     void criarParedeFalsa(int x, int y);
     // A cell next to `origem` on the side away from `referencia` (open cells only).
     Celula posicaoAfastada(Celula origem, Celula referencia) const;
 
-    // Board queries.
-    bool checarExisteMonstro(Celula posicao) const override;
+    // The board as the characters see it (its operations are this class's own
+    // answers, reached through Tabuleiro).
+    Tabuleiro& tabuleiro() { return *this; }
+    const Tabuleiro& tabuleiro() const { return *this; }
+
+    // Board queries (also what the bot and the state dump read).
     bool checarPosicaoPlayer(Celula posicao) const override;
-    bool checarExistePlayerProximo(Celula posicao) const override;
     int checarQualPersonagem(Celula posicao) const override;
     int checarQualPersonagem(Celula posicao, int id) const override;
     Celula posicaoDe(int id) const override;
     engine::GameObject* personagem(int id) const override;
-    void atualizarPosicao(Celula posicao, int id) override;
-    void atualizarPosicao(float posicaoX, float posicaoY, int id) { atualizarPosicao(Celula{posicaoX, posicaoY}, id); }
-    bool heroiEsperandoAndar() const override;
-    int moedasDoEstagio() const override { return moedas; }
-    bool checarExisteItem(Celula posicao) override;
-    bool checarExisteParedeFalsa(Celula posicao) const override;
-    void destruirParedeFalsa(Celula posicao) override;
-    void atualizarPosicaoParede(Celula posicao, engine::GameObject* parede);
 
     // Combat, pickups, traps and loot.
-    void atacarPersonagem(int idAtacante, Celula posicao, int dano) override;
-    void gerarMiss(Celula posicao) override;
     void receberMoedas(int quantidade);
     void curarPlayer();
     virtual void receberChave();
     virtual void powerUpPlayer();
-    void receberLoot(int quantidadeMoedas, bool cura, bool chave) override;
-    void receberLootBoss(int quantidadeMoedas, bool cura) override;
-    void ativarArmadilha(int x, int y) override;
     void pararPlayer();
     virtual void abrirCaixaDialogo() {}
-    // The hero has finished dying and left the board: what follows is the stage's call.
-    void morteDoPlayer() override;
     // Tutorial floor cells whose lesson has already opened.
     std::vector<Celula> pisosTutorialAtivados;
 
     // Leaving the stage, the vault and the revive.
     void salvarInformacoes();
     virtual void passarEstagio();
-    void salvarMoedas() override;
     void abrirTelaAnima();
     void usarAnima() override;
     // The revive panel's other choice: the run ends.
@@ -135,13 +118,32 @@ public:
     // Game over: the stage's coins into the run data, the death into the log.
     void encerrarCorrida();
     engine::Ref<engine::GameObject> painelAnima;
-    // Takes a destroyed false wall out of its registry (both lists at the wall's index).
-    void removerParedeFalsa(Celula posicao, engine::GameObject* parede);
 
     // The stage's look, taken from its definition.
     const std::array<engine::SpriteRef, 8>& spritesDoChao() const { return spritesChao; }
 
 protected:
+    // Tabuleiro: what the characters ask of the board.
+    engine::GameObject* criarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo) override;
+    engine::GameObject* criarSlime(Celula posicaoAtual) override;
+    engine::GameObject* adicionarOvo(Celula posicaoAtual) override;
+    engine::GameObject* adicionarSpherid(Celula posicaoAtual) override;
+    bool checarExisteMonstro(Celula posicao) const override;
+    bool checarExistePlayerProximo(Celula posicao) const override;
+    void atualizarPosicao(Celula posicao, int id) override;
+    bool heroiEsperandoAndar() const override;
+    int moedasDoEstagio() const override { return moedas; }
+    bool checarExisteItem(Celula posicao) override;
+    bool checarExisteParedeFalsa(Celula posicao) const override;
+    void destruirParedeFalsa(Celula posicao) override;
+    void atacarPersonagem(int idAtacante, Celula posicao, int dano) override;
+    void gerarMiss(Celula posicao) override;
+    void receberLoot(int quantidadeMoedas, bool cura, bool chave) override;
+    void receberLootBoss(int quantidadeMoedas, bool cura) override;
+    void ativarArmadilha(int x, int y) override;
+    void morteDoPlayer() override;
+    void salvarMoedas() override;
+
     std::array<engine::SpriteRef, 8> spritesChao;
     std::array<engine::SpriteRef, 16> spritesParede;
     std::array<const engine::Template*, 4> armadilhas{};

@@ -83,4 +83,3 @@ void Labirinto::encerrarCorrida() {
     DadosPartida::Instance().registrarMorte();
 }
 
-void Labirinto::removerParedeFalsa(Celula posicao, engine::GameObject* parede) { quadro_.removerParedeFalsa(posicao, parede); }

@@ -41,9 +41,9 @@ TEST(CombateEstagio, HeroRunsOnceReleasedAndTheLastFloorKeyOpensTheDoor) {
         if (lab.itensLabirinto[i]->tag == "Key") chaves.push_back(lab.posicaoItens[i]);
     ASSERT_EQ(chaves.size(), 2u);
     engine::Animator& porta = *lab.portaEstagio->getComponent<engine::Animator>();
-    EXPECT_TRUE(lab.checarExisteItem(chaves[0]));
+    EXPECT_TRUE(lab.tabuleiro().checarExisteItem(chaves[0]));
     EXPECT_FALSE(porta.getBool("Abrir"));
-    EXPECT_TRUE(lab.checarExisteItem(chaves[1]));
+    EXPECT_TRUE(lab.tabuleiro().checarExisteItem(chaves[1]));
     EXPECT_TRUE(porta.getBool("Abrir")) << "the last key opens the door";
     EXPECT_EQ(lab.chavesColetadas, 2);
     eng.step();

@@ -41,7 +41,7 @@ TEST(Labirinto, BuildsThreeSecondsAfterStartWithHeroAndDoorFirst) {
     EXPECT_EQ(e.lab->personagensLabirinto[0]->getComponent<Player>(), e.heroi);
     ASSERT_TRUE(e.lab->personagensLabirinto[1]->getComponent<Porta>());
     EXPECT_EQ(e.lab->checarQualPersonagem(e.lab->posicaoPorta), 1);
-    EXPECT_TRUE(e.lab->checarExisteMonstro(e.lab->posicaoPorta));
+    EXPECT_TRUE(e.lab->tabuleiro().checarExisteMonstro(e.lab->posicaoPorta));
     EXPECT_EQ((*e.lab->labirinto)(int(e.lab->posicaoPorta.x), int(e.lab->posicaoPorta.y)), PORTA);
     auto door = e.lab->personagensLabirinto[1]->transform.position();
     EXPECT_FLOAT_EQ(door.y, coordenadaMundo(e.lab->posicaoPorta.y) + 0.2f);
@@ -161,14 +161,14 @@ TEST(Labirinto, RegistryLookupsUseTheLowestIndexAndRetiredCells) {
     EXPECT_EQ(l.checarQualPersonagem({3, 3}, 3), 2);
     EXPECT_EQ(l.checarQualPersonagem(kCelulaRetirada), 4);
     EXPECT_EQ(l.checarQualPersonagem({9, 9}), -1);
-    EXPECT_FALSE(l.checarExisteMonstro({1, 1})) << "the hero is not a monster";
-    EXPECT_TRUE(l.checarExisteMonstro({5, 5}));
-    EXPECT_TRUE(l.checarExistePlayerProximo({1, 2}));
-    EXPECT_TRUE(l.checarExistePlayerProximo({0, 1}));
-    EXPECT_FALSE(l.checarExistePlayerProximo({2, 2}));
-    l.atualizarPosicao(kCelulaRetirada, 2);
+    EXPECT_FALSE(l.tabuleiro().checarExisteMonstro({1, 1})) << "the hero is not a monster";
+    EXPECT_TRUE(l.tabuleiro().checarExisteMonstro({5, 5}));
+    EXPECT_TRUE(l.tabuleiro().checarExistePlayerProximo({1, 2}));
+    EXPECT_TRUE(l.tabuleiro().checarExistePlayerProximo({0, 1}));
+    EXPECT_FALSE(l.tabuleiro().checarExistePlayerProximo({2, 2}));
+    l.tabuleiro().atualizarPosicao(kCelulaRetirada, 2);
     EXPECT_EQ(l.checarQualPersonagem({3, 3}), 3);
-    l.atualizarPosicao(9, 9, 99);  // an index that is not there changes nothing
+    l.tabuleiro().atualizarPosicao({9, 9}, 99);  // an index that is not there changes nothing
     EXPECT_EQ(l.posicaoPersonagens.size(), 6u);
 }
 
@@ -182,11 +182,11 @@ TEST(Labirinto, PickupRemovesBothEntriesOnce) {
     const Celula c = l.posicaoItens.front();
     auto objeto = l.itensLabirinto.front();
     const int moedas = l.moedas;
-    EXPECT_TRUE(l.checarExisteItem(c));
+    EXPECT_TRUE(l.tabuleiro().checarExisteItem(c));
     EXPECT_EQ(l.posicaoItens.size(), antes - 1);
     EXPECT_EQ(l.itensLabirinto.size(), antes - 1);
     EXPECT_EQ(l.moedas, moedas + 1);
-    EXPECT_FALSE(l.checarExisteItem(c));
+    EXPECT_FALSE(l.tabuleiro().checarExisteItem(c));
     e.eng->step();
     EXPECT_FALSE(objeto) << "the item object is destroyed";
 }
@@ -199,10 +199,10 @@ TEST(Labirinto, CoinsNeverInTheFirstBlockColumnAndFalseWallsStartRetired) {
         EXPECT_LE(c.x, 8);
     }
     e.lab->criarParedeFalsa(3, 3);
-    EXPECT_FALSE(e.lab->checarExisteParedeFalsa({3, 3})) << "not risen yet";
-    EXPECT_TRUE(e.lab->checarExisteParedeFalsa(kCelulaRetirada));
-    e.lab->atualizarPosicaoParede({3, 3}, e.lab->paredesFalsasLabirinto[0].get());
-    EXPECT_TRUE(e.lab->checarExisteParedeFalsa({3, 3}));
+    EXPECT_FALSE(e.lab->tabuleiro().checarExisteParedeFalsa({3, 3})) << "not risen yet";
+    EXPECT_TRUE(e.lab->tabuleiro().checarExisteParedeFalsa(kCelulaRetirada));
+    e.lab->quadro().atualizarPosicaoParede({3, 3}, e.lab->paredesFalsasLabirinto[0].get());
+    EXPECT_TRUE(e.lab->tabuleiro().checarExisteParedeFalsa({3, 3}));
 }
 
 TEST(Labirinto, FloorKeysByBlockCount) {
@@ -305,20 +305,20 @@ TEST(Labirinto, TheDoorWantsEveryKeyOnTheFloorAndEveryKeyCarriedByMonsters) {
         std::vector<Celula> chaves;
         for (size_t i = 0; i < l.itensLabirinto.size(); ++i)
             if (l.itensLabirinto[i] && l.itensLabirinto[i]->tag == "Key") chaves.push_back(l.posicaoItens[i]);
-        for (Celula k : chaves) EXPECT_TRUE(l.checarExisteItem(k));
+        for (Celula k : chaves) EXPECT_TRUE(l.tabuleiro().checarExisteItem(k));
         auto& dados = DadosPartida::Instance();
         for (Enemy* en : portadores) {
             // A key still missing: the knock lets a monster out and the stage goes on.
-            l.atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
+            l.tabuleiro().atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
             ASSERT_EQ(dados.estagioAtual, 1) << "out with " << l.chavesColetadas << " keys";
             // Its death, then its loot: coins, a herb, the key last.
-            l.atacarPersonagem(-1, l.posicaoDe(en->id), 999);
+            l.tabuleiro().atacarPersonagem(-1, l.posicaoDe(en->id), 999);
             ASSERT_EQ(l.posicaoDe(en->id), kCelulaRetirada) << "the blow fell on another monster";
             e.segundos(1.5f);
         }
         ASSERT_TRUE(e.heroi->vivo);
         EXPECT_EQ(l.chavesColetadas, c.chao + c.carregadas);
-        l.atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
+        l.tabuleiro().atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
         EXPECT_EQ(dados.estagioAtual, 2) << "every key in hand and the door still shut";
     }
 }
@@ -332,9 +332,9 @@ TEST(Labirinto, SlimeChildAndDoorReleasePlacement) {
     auto g = std::make_shared<Grade>(*l.labirinto);
     l.labirinto = g;
     // A slime dying right of the hero: its child goes one further right.
-    l.atualizarPosicao({4, 5}, 0);
+    l.tabuleiro().atualizarPosicao({4, 5}, 0);
     (*g)(6, 5) = CHAO;
-    auto* filho = l.criarSlime({5, 5});
+    auto* filho = l.tabuleiro().criarSlime({5, 5});
     ASSERT_TRUE(filho);
     EXPECT_EQ(l.posicaoPersonagens.back(), (Celula{6, 5}));
     EXPECT_FALSE(filho->getComponent<Slime>()->podeReproduzir);

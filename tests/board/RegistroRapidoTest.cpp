@@ -47,7 +47,7 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
             SCOPED_TRACE(testing::Message() << "round " << rodada << ", " << n << " entries, cell (" << c.x << ", "
                                             << c.y << ")");
             EXPECT_EQ(lab.checarQualPersonagem(c), lentaQual(v, c, -1));
-            EXPECT_EQ(lab.checarExisteMonstro(c), lentaExisteMonstro(v, c));
+            EXPECT_EQ(lab.tabuleiro().checarExisteMonstro(c), lentaExisteMonstro(v, c));
             EXPECT_EQ(lab.checarPosicaoPlayer(c), !v.empty() && v[0] == c);
             // Every identity a character can ask as, and some it cannot.
             for (int id : {-1, 0, 1, 7, 8, 9, int(n) - 1, int(n), int(n) + 5})
@@ -60,12 +60,12 @@ TEST(RegistroRapido, FollowsEveryWriteToTheRegistry) {
     Labirinto lab;
     for (int i = 0; i < 37; ++i) lab.quadro().registrar(kCelulaRetirada, {});
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), -1);
-    lab.atualizarPosicao({5, 5}, 33);
+    lab.tabuleiro().atualizarPosicao({5, 5}, 33);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 33);
-    lab.atualizarPosicao({5, 5}, 9);
+    lab.tabuleiro().atualizarPosicao({5, 5}, 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}, 9), 33);
-    lab.atualizarPosicao(kCelulaRetirada, 9);
+    lab.tabuleiro().atualizarPosicao(kCelulaRetirada, 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 33);
     EXPECT_EQ(lab.checarQualPersonagem(kCelulaRetirada), 0);
     EXPECT_EQ(lab.checarQualPersonagem(kCelulaRetirada, 0), 1);

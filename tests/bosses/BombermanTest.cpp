@@ -127,7 +127,7 @@ TEST(Bomberman, FleesToTheFreeNeighbourFarthestFromTheHeroEarlierOnATie) {
         b.esperando = false;
         b.invocando = false;
         b.cacando = true;
-        l.lab->atualizarPosicao(c.heroi, kSlotHeroi);
+        l.lab->tabuleiro().atualizarPosicao(c.heroi, kSlotHeroi);
         b.cacar();
         EXPECT_EQ(celulaDoMundo(b.destino.x, b.destino.y), c.destino) << "hero at " << c.heroi.x << "," << c.heroi.y;
         EXPECT_FALSE(b.cacando) << "it looks for the hero again next frame";
@@ -136,8 +136,8 @@ TEST(Bomberman, FleesToTheFreeNeighbourFarthestFromTheHeroEarlierOnATie) {
 
 TEST(Bomberman, TheVictoryBreaksEveryFalseWall) {
     Luta l;
-    l.lab->ativarArmadilha(1, 7);
-    l.lab->ativarArmadilha(13, 7);
+    l.lab->tabuleiro().ativarArmadilha(1, 7);
+    l.lab->tabuleiro().ativarArmadilha(13, 7);
     l.segundos(0.1f);
     size_t paredes = 0;
     for (auto& p : l.lab->paredesFalsasLabirinto) paredes += bool(p);

@@ -189,7 +189,7 @@ TEST(ArenaBoss, ClosingTheCardPlacesTheDoorInItsSlotAndTheBossChest) {
     ArenaTeste a;
     a.segundos(3.1f);
     LabirintoBoss& l = *a.lab;
-    l.atualizarPosicao(Celula{7, 8}, kSlotHeroi);
+    l.tabuleiro().atualizarPosicao(Celula{7, 8}, kSlotHeroi);
     const size_t antes = l.posicaoPersonagens.size();
     l.abrirCaixaDialogo();
     ASSERT_NE(l.hud, nullptr);

@@ -47,7 +47,7 @@ TEST(Ovo, LiesStillAndHatchesIntoASpheridOnItsCell) {
     EXPECT_TRUE(t.spherids().empty());
     EXPECT_FALSE(ovo.atacando) << "an egg never strikes";
     EXPECT_EQ(ovo.transform().position(), centro({3, 3})) << "an egg never moves";
-    EXPECT_TRUE(t.lab->checarExisteMonstro({3, 3})) << "an egg blocks its cell";
+    EXPECT_TRUE(t.lab->tabuleiro().checarExisteMonstro({3, 3})) << "an egg blocks its cell";
 
     const int id = ovo.id;
     t.segundos(0.4f);
@@ -80,7 +80,7 @@ TEST(Ovo, BreaksAtAnyHitFromAnySource) {
         Ovo& ovo = t.criar<Ovo>({3, 3}, "Templates/OvoSpherid");
         const engine::Ref<Ovo> ref = engine::refOf(&ovo);
         const int id = ovo.id;
-        t.lab->atacarPersonagem(c.atacante, {3, 3}, c.dano);
+        t.lab->tabuleiro().atacarPersonagem(c.atacante, {3, 3}, c.dano);
         EXPECT_EQ(t.lab->posicaoPersonagens[size_t(id)], kCelulaRetirada) << "off the board at once";
         const auto numeros = t.eng->scene().findObjectsOfType<NumeroDano>();
         ASSERT_EQ(numeros.size(), 1u) << "the hit's damage number";

@@ -138,13 +138,13 @@ TEST(SlimeDivisao, FirstDeathSplitsIntoExactlyTwoThatNeverSplitAgain) {
     t.passos(1);
     const size_t entradas = t.lab->posicaoPersonagens.size();
 
-    t.lab->atacarPersonagem(0, {4, 3}, 3);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 3}, 3);
     EXPECT_TRUE(s.invulneravel);
     EXPECT_EQ(t.registrada(s), (Celula{4, 3})) << "a dying slime keeps its cell";
     const int numeros = t.numeros();
-    t.lab->atacarPersonagem(0, {4, 3}, 2);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 3}, 2);
     t.segundos(0.2f);
-    t.lab->atacarPersonagem(0, {4, 3}, 2);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 3}, 2);
     EXPECT_EQ(s.vida(), 0) << "hits while dying are ignored";
     EXPECT_EQ(t.numeros(), numeros) << "and show no number";
 
@@ -163,8 +163,8 @@ TEST(SlimeDivisao, FirstDeathSplitsIntoExactlyTwoThatNeverSplitAgain) {
 
     // The second deaths remove both for good.
     filho->velocidadeBase = 0;
-    t.lab->atacarPersonagem(0, t.registrada(*filho), 3);
-    t.lab->atacarPersonagem(0, t.registrada(s), 3);
+    t.lab->tabuleiro().atacarPersonagem(0, t.registrada(*filho), 3);
+    t.lab->tabuleiro().atacarPersonagem(0, t.registrada(s), 3);
     t.segundos(1.0f);
     EXPECT_TRUE(t.slimes().empty());
     EXPECT_TRUE(t.eng->scene().findObjectsOfType<Slime>().empty());
@@ -184,7 +184,7 @@ TEST(SlimeDivisao, ASlimeKilledOnItsWayWalksOnOnceSplit) {
     t.segundos(3.2f);
     ASSERT_TRUE(s.movimentando) << "under way to the next cell";
     ASSERT_FALSE(s.isInvoking("movimentar"));
-    t.lab->atacarPersonagem(0, t.registrada(s), 3);
+    t.lab->tabuleiro().atacarPersonagem(0, t.registrada(s), 3);
     t.segundos(1.0f);
     ASSERT_EQ(t.slimes().size(), 2u);
     const engine::Vec2 onde = s.transform().position();

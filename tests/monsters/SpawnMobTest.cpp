@@ -80,12 +80,12 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
         auto ocupar = [&](bool sim) {
             const Celula onde = sim ? kCelula : kCelulaRetirada;
             if (c.quem == Caso::HEROI) t.heroiEm(onde);
-            if (c.quem == Caso::PORTA) t.lab->atualizarPosicao(onde, 1);
-            if (c.quem == Caso::OUTRO_MONSTRO) t.lab->atualizarPosicao(sim ? kCelula : Celula{1, 1}, outro->id);
+            if (c.quem == Caso::PORTA) t.lab->tabuleiro().atualizarPosicao(onde, 1);
+            if (c.quem == Caso::OUTRO_MONSTRO) t.lab->tabuleiro().atualizarPosicao(sim ? kCelula : Celula{1, 1}, outro->id);
         };
         const int antes = t.feitos();
         // The first monster walks off.
-        t.lab->atualizarPosicao({5, 5}, 2);
+        t.lab->tabuleiro().atualizarPosicao({5, 5}, 2);
         float passou = 0;
         if (c.quem != Caso::NINGUEM) {
             if (c.chegaDepois > 0) {

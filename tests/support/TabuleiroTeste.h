@@ -127,13 +127,13 @@ struct TabuleiroTeste {
 
     template <class T = Espiao>
     T& criar(Celula c, const std::string& modelo = "Templates/Espiao") {
-        engine::GameObject* o = lab->criarMonstro(eng->templates().get(modelo), c);
+        engine::GameObject* o = lab->tabuleiro().criarMonstro(eng->templates().get(modelo), c);
         T* e = o->getComponent<T>();
         EXPECT_TRUE(e) << modelo;
         return *e;
     }
 
-    void heroiEm(Celula c) { lab->atualizarPosicao(c, kSlotHeroi); }
+    void heroiEm(Celula c) { lab->tabuleiro().atualizarPosicao(c, kSlotHeroi); }
     Celula registrada(const Enemy& e) const { return lab->posicaoPersonagens[size_t(e.id)]; }
     void passo() { eng->step(); }
     void passos(int n) {
@@ -261,7 +261,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         engine::GameObject& h0 = s.instantiate(*t("Templates/Player"), centro({1, 1}));
         heroi = h0.getComponent<Player>();
         lab->player = h0.self();
-        lab->atualizarPosicao({1, 1}, kSlotHeroi);
+        lab->tabuleiro().atualizarPosicao({1, 1}, kSlotHeroi);
         lab->quadro().substituir(kSlotHeroi, lab->posicaoDe(kSlotHeroi), h0.self());
 
         lab->pisosLabirinto.resize(size_t(lab->tamanhoX) * size_t(lab->tamanhoY));
@@ -275,7 +275,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
             p.getComponent<Porta>()->posicaoPorta = lab->posicaoPorta;
             p.getComponent<Porta>()->model = engine::refOf<Labirinto>(lab);
             lab->portaEstagio = p.self();
-            lab->atualizarPosicao(lab->posicaoPorta, kSlotPorta);
+            lab->tabuleiro().atualizarPosicao(lab->posicaoPorta, kSlotPorta);
             lab->quadro().substituir(kSlotPorta, lab->posicaoPorta, p.self());
         }
         for (Celula c : celulasMonstros) monstros.push_back(adicionarMonstro(c));
@@ -300,7 +300,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         heroi->transform().setPosition(centro(c));
         heroi->posicaoAtual = c;
         heroi->destino = centro(c);
-        lab->atualizarPosicao(c, kSlotHeroi);
+        lab->tabuleiro().atualizarPosicao(c, kSlotHeroi);
     }
 
     void tecla(engine::Key k) {
