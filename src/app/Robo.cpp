@@ -83,9 +83,9 @@ struct Monstro {
 std::vector<Monstro> monstrosDe(Labirinto& lab) {
     std::vector<Monstro> v;
     const Grade& g = *lab.labirinto;
-    for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size(); ++i) {
-        const Celula c = lab.posicaoPersonagens[i];
-        const auto& ref = lab.personagensLabirinto[i];
+    for (size_t i = kPrimeiroMonstro; i < lab.quadro().posicaoPersonagens().size(); ++i) {
+        const Celula c = lab.quadro().posicaoPersonagens()[i];
+        const auto& ref = lab.quadro().personagensLabirinto()[i];
         // A dormant golem waits on a wall cell.
         if (!ref || c == kCelulaRetirada || g.ehParede(int(c.x), int(c.y))) continue;
         auto* e = ref->getComponent<Enemy>();
@@ -105,7 +105,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         return;
     }
     const Grade& g = *lab.labirinto;
-    const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
+    const Celula aqui = lab.quadro().posicaoPersonagens()[kSlotHeroi];
     auto& dados = DadosPartida::Instance();
     // The bar when the blow lands: the stance drains it during the swing.
     const int dano = dados.ataquePlayer + Player::barraDoNivel(heroi.nivelAdrenalina - kQuedaNoGolpe);
@@ -119,8 +119,8 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     // How long this stage has gone without anything moving it on.
     const double parado = vigia_.atual().segundos;
     bool haErva = false;
-    for (size_t i = 0; i < lab.itensLabirinto.size(); ++i)
-        if (lab.itensLabirinto[i] && lab.itensLabirinto[i]->tag == "Herb") haErva = true;
+    for (size_t i = 0; i < lab.quadro().itensLabirinto().size(); ++i)
+        if (lab.quadro().itensLabirinto()[i] && lab.quadro().itensLabirinto()[i]->tag == "Herb") haErva = true;
     // Weak with no herb to be had, the laps that charge the blow end once the bar is
     // as full as it gets (or after a long wait): the key carrier is fought, or the
     // hero would run laps till the end of time.
@@ -138,7 +138,7 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
         const Celula n = aqui + passoDirecao(d);
         const int i = lab.checarQualPersonagem(n);
         if (i < kPrimeiroMonstro) continue;
-        const auto& ref = lab.personagensLabirinto[size_t(i)];
+        const auto& ref = lab.quadro().personagensLabirinto()[size_t(i)];
         auto* e = ref ? ref->getComponent<Enemy>() : nullptr;
         if (!e) continue;
         const std::string tipo = e->tipo();
@@ -190,17 +190,17 @@ void Robo::decidir(Labirinto& lab, Player& heroi) {
     }
 
     std::vector<Celula> bloqueadas;
-    for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
+    for (size_t i = kSlotPorta; i < lab.quadro().posicaoPersonagens().size(); ++i) bloqueadas.push_back(lab.quadro().posicaoPersonagens()[i]);
 
     std::vector<Celula> ervas, chaves, moedas, chavesEmMonstros, vencendo, baus, cofre, todos;
-    for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i) {
-        const auto& item = lab.itensLabirinto[i];
+    for (size_t i = 0; i < lab.quadro().posicaoItens().size() && i < lab.quadro().itensLabirinto().size(); ++i) {
+        const auto& item = lab.quadro().itensLabirinto()[i];
         if (item && item->tag == "Herb") {
-            if (ferido) ervas.push_back(lab.posicaoItens[i]);
+            if (ferido) ervas.push_back(lab.quadro().posicaoItens()[i]);
         } else if (item && item->tag == "Key") {
-            chaves.push_back(lab.posicaoItens[i]);
+            chaves.push_back(lab.quadro().posicaoItens()[i]);
         } else {
-            moedas.push_back(lab.posicaoItens[i]);
+            moedas.push_back(lab.quadro().posicaoItens()[i]);
         }
     }
     for (const auto& m : monstros) {
@@ -468,9 +468,9 @@ void Robo::update() {
         return;
     }
     paginando_ = 0;
-    if (!lab->construido || !heroi->vivo || heroi->esperandoAndar || lab->posicaoPersonagens.empty()) return;
+    if (!lab->construido || !heroi->vivo || heroi->esperandoAndar || lab->quadro().posicaoPersonagens().empty()) return;
 
-    const Celula aqui = lab->posicaoPersonagens[kSlotHeroi];
+    const Celula aqui = lab->quadro().posicaoPersonagens()[kSlotHeroi];
     exploracao_.pisar(*lab->labirinto, aqui);
     if (aqui == ultimaCelula_) parado_ += time().deltaTime();
     else parado_ = 0;

@@ -36,7 +36,7 @@ bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
     if (!cabeca || cabeca->retirado() || !cabeca->corpoCompleto || !lab.labirinto) return false;
     const CobraCompleta& cobra = *cabeca->corpoCompleto;
     const Grade& g = *lab.labirinto;
-    const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
+    const Celula aqui = lab.quadro().posicaoPersonagens()[kSlotHeroi];
     const Celula cab = cabeca->posicaoAtual;
     const int segmentos = cobra.segmentos();
     const bool vulneravel = segmentos <= 1;
@@ -51,10 +51,10 @@ bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
         else if (i == segmentos - 2) corte.insert(corte.begin(), s->posicaoAtual);
         else corte.push_back(s->posicaoAtual);
     }
-    for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size(); ++i) {
-        const auto& ref = lab.personagensLabirinto[i];
-        if (!ref || lab.posicaoPersonagens[i] == kCelulaRetirada) continue;
-        if (auto* e = ref->getComponent<Enemy>(); e && std::string(e->tipo()) == "Ovo") ovos.push_back(lab.posicaoPersonagens[i]);
+    for (size_t i = kPrimeiroMonstro; i < lab.quadro().posicaoPersonagens().size(); ++i) {
+        const auto& ref = lab.quadro().personagensLabirinto()[i];
+        if (!ref || lab.quadro().posicaoPersonagens()[i] == kCelulaRetirada) continue;
+        if (auto* e = ref->getComponent<Enemy>(); e && std::string(e->tipo()) == "Ovo") ovos.push_back(lab.quadro().posicaoPersonagens()[i]);
     }
 
     // A blow beside the hero, when it is one to take. The registry's first character
@@ -100,7 +100,7 @@ bool RoboCobra::decidir(Labirinto& lab, Player& heroi) {
     }
 
     std::vector<Celula> bloqueadas;
-    for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
+    for (size_t i = kSlotPorta; i < lab.quadro().posicaoPersonagens().size(); ++i) bloqueadas.push_back(lab.quadro().posicaoPersonagens()[i]);
 
     std::vector<Celula> alvos = vulneravel ? std::vector<Celula>{cab} : corte;
     std::optional<Direcoes> passo;

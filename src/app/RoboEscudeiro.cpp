@@ -29,7 +29,7 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
     Escudeiro* q = escudeiroDe(lab);
     if (!q) return false;
     const Grade& g = *lab.labirinto;
-    const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
+    const Celula aqui = lab.quadro().posicaoPersonagens()[kSlotHeroi];
     const Celula s = lab.posicaoDe(q->id);
     const bool aberto = q->fugindo && !q->invulneravel;
 
@@ -67,7 +67,7 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
     }
 
     std::vector<Celula> bloqueadas;
-    for (size_t i = kSlotPorta; i < lab.posicaoPersonagens.size(); ++i) bloqueadas.push_back(lab.posicaoPersonagens[i]);
+    for (size_t i = kSlotPorta; i < lab.quadro().posicaoPersonagens().size(); ++i) bloqueadas.push_back(lab.quadro().posicaoPersonagens()[i]);
 
     std::vector<Celula> alvos;
     if (aberto) {
@@ -80,10 +80,10 @@ bool RoboEscudeiro::decidir(Labirinto& lab, Player& heroi) {
         // Standing on the shield side: step round it rather than into it.
         mapa.somar(frente, kPrecoPerto);
     } else {
-        for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i) {
-            const auto& item = lab.itensLabirinto[i];
+        for (size_t i = 0; i < lab.quadro().posicaoItens().size() && i < lab.quadro().itensLabirinto().size(); ++i) {
+            const auto& item = lab.quadro().itensLabirinto()[i];
             // One under the squire is no use till it moves off: walking at it only strikes the guard.
-            if (item && item->tag == "PowerUp" && lab.posicaoItens[i] != s) alvos.push_back(lab.posicaoItens[i]);
+            if (item && item->tag == "PowerUp" && lab.quadro().posicaoItens()[i] != s) alvos.push_back(lab.quadro().posicaoItens()[i]);
         }
     }
 

@@ -11,9 +11,9 @@ namespace app {
 namespace {
 // The boss chest's cell, when one still stands on the board.
 std::optional<Celula> bauDoChefe(const Labirinto& lab) {
-    for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size() && i < lab.personagensLabirinto.size(); ++i) {
-        const Celula c = lab.posicaoPersonagens[i];
-        const auto& ref = lab.personagensLabirinto[i];
+    for (size_t i = kPrimeiroMonstro; i < lab.quadro().posicaoPersonagens().size() && i < lab.quadro().personagensLabirinto().size(); ++i) {
+        const Celula c = lab.quadro().posicaoPersonagens()[i];
+        const auto& ref = lab.quadro().personagensLabirinto()[i];
         if (!ref || c == kCelulaRetirada) continue;
         if (auto* e = ref->getComponent<Enemy>(); e && std::strcmp(e->tipo(), "BauBoss") == 0) return c;
     }
@@ -35,8 +35,8 @@ std::optional<std::vector<std::vector<Celula>>> SaidaArenaRobo::planejar(const L
         return std::vector<std::vector<Celula>>{{*bau}, {porta}};
     }
     std::vector<Celula> itens;
-    for (size_t i = 0; i < lab.posicaoItens.size() && i < lab.itensLabirinto.size(); ++i)
-        if (lab.itensLabirinto[i] && lab.posicaoItens[i] != kCelulaRetirada) itens.push_back(lab.posicaoItens[i]);
+    for (size_t i = 0; i < lab.quadro().posicaoItens().size() && i < lab.quadro().itensLabirinto().size(); ++i)
+        if (lab.quadro().itensLabirinto()[i] && lab.quadro().posicaoItens()[i] != kCelulaRetirada) itens.push_back(lab.quadro().posicaoItens()[i]);
     if (viuBau_ && desdeOBau_ < kPagamentoBau) {
         desdeOBau_ += segundos;
         // Walk off towards the far corner from the door: standing still is not an

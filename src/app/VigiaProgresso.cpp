@@ -45,9 +45,9 @@ bool VigiaProgresso::tabuleiroAndou(const Labirinto& lab) {
 
     // A blow that costs health, or fells: the entry leaves the board.
     std::map<size_t, int> vidas;
-    for (size_t i = kPrimeiroMonstro; i < lab.posicaoPersonagens.size() && i < lab.personagensLabirinto.size(); ++i) {
-        const auto& ref = lab.personagensLabirinto[i];
-        auto* e = ref && lab.posicaoPersonagens[i] != kCelulaRetirada ? ref->getComponent<Enemy>() : nullptr;
+    for (size_t i = kPrimeiroMonstro; i < lab.quadro().posicaoPersonagens().size() && i < lab.quadro().personagensLabirinto().size(); ++i) {
+        const auto& ref = lab.quadro().personagensLabirinto()[i];
+        auto* e = ref && lab.quadro().posicaoPersonagens()[i] != kCelulaRetirada ? ref->getComponent<Enemy>() : nullptr;
         if (!e || e->retirado() || !conta(*e, soChefe)) continue;
         vidas[i] = e->vida();
     }
@@ -58,14 +58,14 @@ bool VigiaProgresso::tabuleiroAndou(const Labirinto& lab) {
     vidas_ = std::move(vidas);
 
     // A cell stood on for the first time this attempt.
-    if (lab.labirinto && !lab.posicaoPersonagens.empty()) {
+    if (lab.labirinto && !lab.quadro().posicaoPersonagens().empty()) {
         const Grade& g = *lab.labirinto;
         if (g.tamanhoX() != w_ || g.tamanhoY() != h_) {
             w_ = g.tamanhoX();
             h_ = g.tamanhoY();
             pisadas_.assign(size_t(w_) * size_t(h_), 0);
         }
-        const Celula c = lab.posicaoPersonagens[kSlotHeroi];
+        const Celula c = lab.quadro().posicaoPersonagens()[kSlotHeroi];
         const int x = int(c.x), y = int(c.y);
         if (x >= 0 && y >= 0 && x < w_ && y < h_) {
             char& p = pisadas_[size_t(x) * size_t(h_) + size_t(y)];

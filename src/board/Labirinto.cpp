@@ -228,9 +228,9 @@ void Labirinto::adicionarGolems(size_t tipo) {
 
 void Labirinto::distribuirChavesInimigos() {
     for (int k = 0; k < qntdChaveNoInimigo; ++k) {
-        const int n = int(personagensLabirinto.size());
+        const int n = int(quadro().personagensLabirinto().size());
         auto carregador = [&](int i) -> Enemy* {
-            auto& ref = personagensLabirinto[size_t(i)];
+            auto& ref = quadro().personagensLabirinto()[size_t(i)];
             return ref ? ref->getComponent<Enemy>() : nullptr;
         };
         bool algum = false;
@@ -364,8 +364,8 @@ GameObject* Labirinto::adicionarSpherid(Celula posicaoAtual) {
 
 GameObject* Labirinto::criarSlime(Celula posicaoAtual) {
     const Template* slime = modelos.modelosMonstro[kTipoSlime];
-    if (!slime || posicaoPersonagens.empty()) return nullptr;
-    const Celula c = posicaoAfastada(posicaoAtual, posicaoPersonagens[kSlotHeroi]);
+    if (!slime || quadro().posicaoPersonagens().empty()) return nullptr;
+    const Celula c = posicaoAfastada(posicaoAtual, quadro().posicaoPersonagens()[kSlotHeroi]);
     GameObject* o = criarMonstro(*slime, c);
     if (auto* s = o->getComponent<Slime>()) s->podeReproduzir = false;
     return o;

@@ -55,13 +55,6 @@ public:
     // Who stands where (the board registry, the items, the false walls).
     QuadroTabuleiro& quadro() { return quadro_; }
     const QuadroTabuleiro& quadro() const { return quadro_; }
-    // Read-only views of its lists, for the state dump, the bot and the tests.
-    const RegistroPersonagens& posicaoPersonagens = quadro_.posicaoPersonagens();
-    const std::vector<engine::Ref<engine::GameObject>>& personagensLabirinto = quadro_.personagensLabirinto();
-    const std::vector<Celula>& posicaoItens = quadro_.posicaoItens();
-    const std::vector<engine::Ref<engine::GameObject>>& itensLabirinto = quadro_.itensLabirinto();
-    const std::vector<Celula>& posicaoParedesFalsas = quadro_.posicaoParedesFalsas();
-    const std::vector<engine::Ref<engine::GameObject>>& paredesFalsasLabirinto = quadro_.paredesFalsasLabirinto();
 
     // Set once the build has run (the state dump reports the stage from then on).
     bool construido = false;
@@ -105,8 +98,6 @@ public:
     virtual void powerUpPlayer();
     void pararPlayer();
     virtual void abrirCaixaDialogo() {}
-    // Tutorial floor cells whose lesson has already opened.
-    std::vector<Celula> pisosTutorialAtivados;
 
     // Leaving the stage, the vault and the revive.
     void salvarInformacoes();
@@ -170,6 +161,8 @@ protected:
     void mostrarEfeito(const engine::Template* efeito, Celula celula);
 
 private:
+    // Tutorial floor cells whose lesson has already opened.
+    std::vector<Celula> pisosTutorialAtivados;
     // Monster counts of this stage, by row of kTiposMonstro.
     std::array<int, kNumTiposMonstro> quantidades{};
     bool temBau = false, temCofre = false;

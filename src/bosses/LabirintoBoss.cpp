@@ -208,7 +208,7 @@ GameObject* LabirintoBoss::addParteCobra(engine::Vec2 posicao, CobraCompleta& co
     }
     quadro().registrar(celulaDoMundo(posicao.x, posicao.y), o.self());
     if (auto* e = o.getComponent<Enemy>()) {
-        e->atualizarInfo(engine::refOf(this), int(personagensLabirinto.size()) - 1, labirinto, false);
+        e->atualizarInfo(engine::refOf(this), int(quadro().personagensLabirinto().size()) - 1, labirinto, false);
         e->destino = posicao;
     }
     return &o;
@@ -233,7 +233,7 @@ void LabirintoBoss::iniciarMovimentoCamera() {
 
 void LabirintoBoss::destruirParedesFalsas() {
     // Breaking a wall takes it out of the list: walk a copy.
-    const auto paredes = paredesFalsasLabirinto;
+    const auto paredes = quadro().paredesFalsasLabirinto();
     for (const auto& p : paredes)
         if (p)
             if (auto* pf = p->getComponent<ParedeFalsa>()) pf->atingir();

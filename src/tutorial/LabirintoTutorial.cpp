@@ -171,7 +171,7 @@ void LabirintoTutorial::receberChave() {
         abrirCaixaDialogo(canvasTodasChaves);
     }
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-    if (!posicaoPersonagens.empty()) mostrarEfeito(modelos.efeitoChave, posicaoPersonagens[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoChave, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 void LabirintoTutorial::passarEstagio() {

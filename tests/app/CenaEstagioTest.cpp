@@ -82,8 +82,8 @@ TEST(CenaEstagio, ControllerStartsBeforeTheHero) {
     EXPECT_FALSE(LabirintoOrdem::heroiAntes);
     EXPECT_TRUE(partes.heroi->getComponent<Player>()->started());
     // The controller's start registered the hero at his cell.
-    ASSERT_FALSE(partes.labirinto->personagensLabirinto.empty());
-    EXPECT_EQ(partes.labirinto->personagensLabirinto[0].get(), partes.heroi);
+    ASSERT_FALSE(partes.labirinto->quadro().personagensLabirinto().empty());
+    EXPECT_EQ(partes.labirinto->quadro().personagensLabirinto()[0].get(), partes.heroi);
 }
 
 TEST(CenaEstagio, FaultsAreRefusedNamingTheRecordAndTheFieldAndBuildNothing) {

@@ -66,19 +66,19 @@ TEST(Combate, KnockOnTheDoorPassesOnlyWithEveryKeyAndACharacter) {
     Porta& porta = *t.lab->portaEstagio->getComponent<Porta>();
     porta.adicionarMonstro(&t.alvo);
     t.lab->quantidadeChave = 1;
-    const size_t antes = t.lab->posicaoPersonagens.size();
+    const size_t antes = t.lab->quadro().posicaoPersonagens().size();
     t.lab->tabuleiro().atacarPersonagem(0, {2, 2}, 3);
     EXPECT_FALSE(porta.aberta);
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), antes + 1) << "a knock without the key lets one out";
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), antes + 1) << "a knock without the key lets one out";
 
     t.lab->chavesColetadas = 1;
     t.lab->tabuleiro().atacarPersonagem(-1, {2, 2}, 2);
     EXPECT_FALSE(porta.aberta) << "a blast never takes the hero through";
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), antes + 2);
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), antes + 2);
 
     t.lab->tabuleiro().atacarPersonagem(0, {2, 2}, 1);
     EXPECT_TRUE(porta.aberta);
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), antes + 2);
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), antes + 2);
     EXPECT_EQ(DadosPartida::Instance().estagioAtual, 2) << "on to the next stage";
 }
 
@@ -310,11 +310,11 @@ TEST(Combate, FalseWallTrapTurnsTheCellIntoWallAndRisesBehindTheHero) {
     });
     t.heroi->mudarDirecao(DIREITA);
     ASSERT_TRUE(t.ate([&] { return (*t.grade)(3, 1) == PAREDE; }, 2));
-    ASSERT_EQ(t.lab->paredesFalsasLabirinto.size(), 1u);
-    EXPECT_EQ(t.lab->posicaoParedesFalsas[0], kCelulaRetirada) << "not risen while he stands on it";
+    ASSERT_EQ(t.lab->quadro().paredesFalsasLabirinto().size(), 1u);
+    EXPECT_EQ(t.lab->quadro().posicaoParedesFalsas()[0], kCelulaRetirada) << "not risen while he stands on it";
     ASSERT_TRUE(t.ate([&] { return t.noCentroDe({4, 1}); }, 2)) << "he walks off normally";
     t.segundos(0.2f);
-    EXPECT_EQ(t.lab->posicaoParedesFalsas[0], (Celula{3, 1}));
+    EXPECT_EQ(t.lab->quadro().posicaoParedesFalsas()[0], (Celula{3, 1}));
     t.heroi->mudarDirecao(ESQUERDA);
     t.segundos(1);
     EXPECT_TRUE(t.noCentroDe({4, 1})) << "the risen wall blocks the way back";

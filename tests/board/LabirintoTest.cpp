@@ -31,19 +31,19 @@ TEST(Labirinto, BuildsThreeSecondsAfterStartWithHeroAndDoorFirst) {
     e.segundos(2.9f);
     EXPECT_FALSE(e.lab->construido);
     EXPECT_TRUE(e.heroi->esperandoAndar);
-    ASSERT_EQ(e.lab->posicaoPersonagens.size(), 1u);
+    ASSERT_EQ(e.lab->quadro().posicaoPersonagens().size(), 1u);
     EXPECT_TRUE(e.lab->checarPosicaoPlayer({1, 1})) << "the hero is on the board while he waits";
     e.segundos(0.2f);
     ASSERT_TRUE(e.lab->construido);
     EXPECT_FALSE(e.heroi->esperandoAndar);
     EXPECT_EQ(e.heroi->labirinto, e.lab->labirinto);
 
-    EXPECT_EQ(e.lab->personagensLabirinto[0]->getComponent<Player>(), e.heroi);
-    ASSERT_TRUE(e.lab->personagensLabirinto[1]->getComponent<Porta>());
+    EXPECT_EQ(e.lab->quadro().personagensLabirinto()[0]->getComponent<Player>(), e.heroi);
+    ASSERT_TRUE(e.lab->quadro().personagensLabirinto()[1]->getComponent<Porta>());
     EXPECT_EQ(e.lab->checarQualPersonagem(e.lab->posicaoPorta), 1);
     EXPECT_TRUE(e.lab->tabuleiro().checarExisteMonstro(e.lab->posicaoPorta));
     EXPECT_EQ((*e.lab->labirinto)(int(e.lab->posicaoPorta.x), int(e.lab->posicaoPorta.y)), PORTA);
-    auto door = e.lab->personagensLabirinto[1]->transform.position();
+    auto door = e.lab->quadro().personagensLabirinto()[1]->transform.position();
     EXPECT_FLOAT_EQ(door.y, coordenadaMundo(e.lab->posicaoPorta.y) + 0.2f);
 
     // Trap list: one entry per cell, (x, y) at x * tamanhoY + y; the tile layer
@@ -57,13 +57,13 @@ TEST(Labirinto, BuildsThreeSecondsAfterStartWithHeroAndDoorFirst) {
 
     EXPECT_EQ(e.contarTag("Key"), 3);
     EXPECT_EQ(e.lab->quantidadeChave, 3);
-    ASSERT_EQ(e.lab->posicaoPersonagens.size(), 4u);
+    ASSERT_EQ(e.lab->quadro().posicaoPersonagens().size(), 4u);
     for (size_t i = 2; i < 4; ++i) {
-        Celula c = e.lab->posicaoPersonagens[i];
+        Celula c = e.lab->quadro().posicaoPersonagens()[i];
         EXPECT_GE(c.x, 3);
         EXPECT_GE(c.y, 3);
         EXPECT_EQ((*e.lab->labirinto)(int(c.x), int(c.y)), CHAO);
-        auto* en = e.lab->personagensLabirinto[i]->getComponent<Enemy>();
+        auto* en = e.lab->quadro().personagensLabirinto()[i]->getComponent<Enemy>();
         ASSERT_TRUE(en);
         EXPECT_EQ(en->id, int(i));
         EXPECT_TRUE(en->loot);
@@ -169,7 +169,7 @@ TEST(Labirinto, RegistryLookupsUseTheLowestIndexAndRetiredCells) {
     l.tabuleiro().atualizarPosicao(kCelulaRetirada, 2);
     EXPECT_EQ(l.checarQualPersonagem({3, 3}), 3);
     l.tabuleiro().atualizarPosicao({9, 9}, 99);  // an index that is not there changes nothing
-    EXPECT_EQ(l.posicaoPersonagens.size(), 6u);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), 6u);
 }
 
 TEST(Labirinto, PickupRemovesBothEntriesOnce) {
@@ -177,14 +177,14 @@ TEST(Labirinto, PickupRemovesBothEntriesOnce) {
     Estagio1 e(rec, 3, 0);
     e.segundos(3.1f);
     auto& l = *e.lab;
-    ASSERT_FALSE(l.posicaoItens.empty()) << "coins in every block column but the first";
-    const size_t antes = l.posicaoItens.size();
-    const Celula c = l.posicaoItens.front();
-    auto objeto = l.itensLabirinto.front();
+    ASSERT_FALSE(l.quadro().posicaoItens().empty()) << "coins in every block column but the first";
+    const size_t antes = l.quadro().posicaoItens().size();
+    const Celula c = l.quadro().posicaoItens().front();
+    auto objeto = l.quadro().itensLabirinto().front();
     const int moedas = l.moedas;
     EXPECT_TRUE(l.tabuleiro().checarExisteItem(c));
-    EXPECT_EQ(l.posicaoItens.size(), antes - 1);
-    EXPECT_EQ(l.itensLabirinto.size(), antes - 1);
+    EXPECT_EQ(l.quadro().posicaoItens().size(), antes - 1);
+    EXPECT_EQ(l.quadro().itensLabirinto().size(), antes - 1);
     EXPECT_EQ(l.moedas, moedas + 1);
     EXPECT_FALSE(l.tabuleiro().checarExisteItem(c));
     e.eng->step();
@@ -194,14 +194,14 @@ TEST(Labirinto, PickupRemovesBothEntriesOnce) {
 TEST(Labirinto, CoinsNeverInTheFirstBlockColumnAndFalseWallsStartRetired) {
     Estagio1 e(registro(9, 9));
     e.segundos(3.1f);
-    for (auto c : e.lab->posicaoItens) {
+    for (auto c : e.lab->quadro().posicaoItens()) {
         EXPECT_GE(c.x, 3);
         EXPECT_LE(c.x, 8);
     }
     e.lab->criarParedeFalsa(3, 3);
     EXPECT_FALSE(e.lab->tabuleiro().checarExisteParedeFalsa({3, 3})) << "not risen yet";
     EXPECT_TRUE(e.lab->tabuleiro().checarExisteParedeFalsa(kCelulaRetirada));
-    e.lab->quadro().atualizarPosicaoParede({3, 3}, e.lab->paredesFalsasLabirinto[0].get());
+    e.lab->quadro().atualizarPosicaoParede({3, 3}, e.lab->quadro().paredesFalsasLabirinto()[0].get());
     EXPECT_TRUE(e.lab->tabuleiro().checarExisteParedeFalsa({3, 3}));
 }
 
@@ -219,9 +219,9 @@ TEST(Labirinto, FloorKeysByBlockCount) {
             e.reconstruir(seed);
             ASSERT_EQ(e.contarTag("Key"), c.chaves) << c.chaves << " keys, seed " << seed;
             std::set<std::pair<int, int>> blocos;
-            for (size_t i = 0; i < e.lab->posicaoItens.size(); ++i)
-                if (e.lab->itensLabirinto[i]->tag == "Key")
-                    blocos.insert({int(e.lab->posicaoItens[i].x) / 3, int(e.lab->posicaoItens[i].y) / 3});
+            for (size_t i = 0; i < e.lab->quadro().posicaoItens().size(); ++i)
+                if (e.lab->quadro().itensLabirinto()[i]->tag == "Key")
+                    blocos.insert({int(e.lab->quadro().posicaoItens()[i].x) / 3, int(e.lab->quadro().posicaoItens()[i].y) / 3});
             ASSERT_EQ(int(blocos.size()), c.chaves) << "one key a block, seed " << seed;
             ASSERT_EQ(e.lab->quantidadeChave, c.chaves);
         }
@@ -245,7 +245,7 @@ TEST(Labirinto, TheDoorReleasesEveryKindTheStageHasInOrder) {
         rec[campo] = 1;
     Estagio1 e(rec);
     e.segundos(3.1f);
-    auto* porta = e.lab->personagensLabirinto[1]->getComponent<Porta>();
+    auto* porta = e.lab->quadro().personagensLabirinto()[1]->getComponent<Porta>();
     std::vector<std::string> nomes;
     for (const auto* t : porta->listaInimigos) nomes.push_back(t ? t->name : "");
     // Eggs put the spherid on the list a second time: the door never releases an egg.
@@ -262,7 +262,7 @@ TEST(Labirinto, VaultOnlyWhenTheHeroBringsCoinsAndKeysGoToMonsters) {
         Estagio1 e(rec, 11, moedas);
         e.segundos(3.1f);
         int cofres = 0, baus = 0, comChave = 0;
-        for (auto& r : e.lab->personagensLabirinto) {
+        for (auto& r : e.lab->quadro().personagensLabirinto()) {
             if (!r) continue;
             if (auto* en = r->getComponent<Enemy>()) {
                 cofres += std::string(en->tipo()) == "Cofre";
@@ -297,14 +297,14 @@ TEST(Labirinto, TheDoorWantsEveryKeyOnTheFloorAndEveryKeyCarriedByMonsters) {
         EXPECT_EQ(l.quantidadeChave, c.chao + c.carregadas);
         ASSERT_EQ(e.contarTag("Key"), c.chao);
         std::vector<Enemy*> portadores;
-        for (size_t i = kPrimeiroMonstro; i < l.personagensLabirinto.size(); ++i)
-            if (auto* en = l.personagensLabirinto[i] ? l.personagensLabirinto[i]->getComponent<Enemy>() : nullptr)
+        for (size_t i = kPrimeiroMonstro; i < l.quadro().personagensLabirinto().size(); ++i)
+            if (auto* en = l.quadro().personagensLabirinto()[i] ? l.quadro().personagensLabirinto()[i]->getComponent<Enemy>() : nullptr)
                 if (en->temChave) portadores.push_back(en);
         ASSERT_EQ(int(portadores.size()), c.carregadas);
 
         std::vector<Celula> chaves;
-        for (size_t i = 0; i < l.itensLabirinto.size(); ++i)
-            if (l.itensLabirinto[i] && l.itensLabirinto[i]->tag == "Key") chaves.push_back(l.posicaoItens[i]);
+        for (size_t i = 0; i < l.quadro().itensLabirinto().size(); ++i)
+            if (l.quadro().itensLabirinto()[i] && l.quadro().itensLabirinto()[i]->tag == "Key") chaves.push_back(l.quadro().posicaoItens()[i]);
         for (Celula k : chaves) EXPECT_TRUE(l.tabuleiro().checarExisteItem(k));
         auto& dados = DadosPartida::Instance();
         for (Enemy* en : portadores) {
@@ -336,18 +336,18 @@ TEST(Labirinto, SlimeChildAndDoorReleasePlacement) {
     (*g)(6, 5) = CHAO;
     auto* filho = l.tabuleiro().criarSlime({5, 5});
     ASSERT_TRUE(filho);
-    EXPECT_EQ(l.posicaoPersonagens.back(), (Celula{6, 5}));
+    EXPECT_EQ(l.quadro().posicaoPersonagens().back(), (Celula{6, 5}));
     EXPECT_FALSE(filho->getComponent<Slime>()->podeReproduzir);
     EXPECT_FALSE(filho->getComponent<Enemy>()->loot) << "monsters born in play drop nothing";
 
     // A knock with nobody to release makes nothing and does not fail.
-    const size_t n = l.posicaoPersonagens.size();
+    const size_t n = l.quadro().posicaoPersonagens().size();
     EXPECT_EQ(l.criarMonstroEspecial({2, 5}, {3, 5}, {}), nullptr);
-    EXPECT_EQ(l.posicaoPersonagens.size(), n);
-    auto* porta = l.personagensLabirinto[1]->getComponent<Porta>();
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), n);
+    auto* porta = l.quadro().personagensLabirinto()[1]->getComponent<Porta>();
     ASSERT_FALSE(porta->listaInimigos.empty());
     EXPECT_TRUE(l.criarMonstroEspecial({2, 5}, {3, 5}, porta->listaInimigos));
-    EXPECT_EQ(l.posicaoPersonagens.size(), n + 1);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), n + 1);
 }
 
 TEST(Labirinto, SmallStagesBuildUnderManySeeds) {
@@ -358,6 +358,6 @@ TEST(Labirinto, SmallStagesBuildUnderManySeeds) {
     for (uint64_t seed = 1; seed <= 500; ++seed) {
         e.reconstruir(seed);
         ASSERT_TRUE(e.lab->construido) << "seed " << seed;
-        ASSERT_EQ(e.lab->posicaoPersonagens.size(), 3u) << "hero, door and the scaly; seed " << seed;
+        ASSERT_EQ(e.lab->quadro().posicaoPersonagens().size(), 3u) << "hero, door and the scaly; seed " << seed;
     }
 }

@@ -67,10 +67,10 @@ TEST(RegistroPersonagens, BoardQueriesFollowTheIndexThroughBoardWrites) {
     for (int passo = 0; passo < 3000; ++passo) {
         const unsigned o = s() % 10;
         if (o < 2) lab.quadro().registrar(sortearCelula(s), {});
-        else lab.tabuleiro().atualizarPosicao(sortearCelula(s), int(s() % (lab.posicaoPersonagens.size() + 2)) - 1);
+        else lab.tabuleiro().atualizarPosicao(sortearCelula(s), int(s() % (lab.quadro().posicaoPersonagens().size() + 2)) - 1);
         const Celula c = sortearCelula(s);
-        const int id = int(s() % (lab.posicaoPersonagens.size() + 2)) - 1;
-        const auto& r = lab.posicaoPersonagens;
+        const int id = int(s() % (lab.quadro().posicaoPersonagens().size() + 2)) - 1;
+        const auto& r = lab.quadro().posicaoPersonagens();
         const int primeira = r.primeiraLinear(0, c);
         ASSERT_EQ(lab.checarQualPersonagem(c), primeira) << "step " << passo;
         ASSERT_EQ(lab.tabuleiro().checarExisteMonstro(c), r.primeiraLinear(1, c) != -1) << "step " << passo;

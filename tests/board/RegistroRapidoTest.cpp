@@ -38,7 +38,7 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
             const unsigned r = sorteio() % 16;
             lab.quadro().registrar(r < valores.size() ? valores[r] : Celula{float(sorteio() % 41), float(sorteio() % 41)}, {});
         }
-        const auto& v = lab.posicaoPersonagens.entradas();
+        const auto& v = lab.quadro().posicaoPersonagens().entradas();
         std::vector<Celula> perguntas = valores;
         perguntas.push_back({40, 40});
         perguntas.push_back({9.5f, 1});

@@ -18,8 +18,8 @@ nlohmann::json comPorta(int chavesNoChao) {
 
 int vizinhosDaPorta(const Labirinto& l, size_t desde) {
     int n = 0;
-    for (size_t i = desde; i < l.posicaoPersonagens.size(); ++i) {
-        Celula c = l.posicaoPersonagens[i];
+    for (size_t i = desde; i < l.quadro().posicaoPersonagens().size(); ++i) {
+        Celula c = l.quadro().posicaoPersonagens()[i];
         Celula p = l.posicaoPorta;
         n += std::abs(c.x - p.x) + std::abs(c.y - p.y) == 1;
     }
@@ -33,12 +33,12 @@ TEST(Saida, KnockWithoutEveryKeyReleasesOneMonsterEachTime) {
     e.segundos(3.1f);
     auto& l = *e.lab;
     l.chavesColetadas = 2;
-    const size_t antes = l.posicaoPersonagens.size();
+    const size_t antes = l.quadro().posicaoPersonagens().size();
     l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
-    EXPECT_EQ(l.posicaoPersonagens.size(), antes + 1);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), antes + 1);
     EXPECT_EQ(vizinhosDaPorta(l, antes), 1) << "the new monster stands next to the door";
     l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
-    EXPECT_EQ(l.posicaoPersonagens.size(), antes + 2);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), antes + 2);
     e.eng->step();
     EXPECT_NE(e.eng->scene().findByName("EfeitoPorta"), nullptr);
     EXPECT_EQ(DadosPartida::Instance().estagioAtual, 1) << "the stage goes on";
@@ -53,11 +53,11 @@ TEST(Saida, KnockWithEveryKeyLeavesWithHeartsAndCoinsAndUnpauses) {
     l.moedas = 17;
     e.heroi->hpAtual = 1;
     e.eng->clock().timeScale = 0;
-    const size_t antes = l.posicaoPersonagens.size();
+    const size_t antes = l.quadro().posicaoPersonagens().size();
     // An explosion at the door with every key does not take the hero through.
     l.tabuleiro().atacarPersonagem(-1, l.posicaoPorta, 2);
     EXPECT_FALSE(e.eng->scenes().pending());
-    EXPECT_EQ(l.posicaoPersonagens.size(), antes + 1);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), antes + 1);
     l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
     auto& dados = DadosPartida::Instance();
     EXPECT_TRUE(l.portaEstagio->getComponent<Porta>()->aberta);
@@ -99,7 +99,7 @@ TEST(Saida, FalseWallRisesOnlyAfterTheHeroLeavesAndBreaksBackIntoATrap) {
     e.segundos(3.1f);
     auto& l = *e.lab;
     e.heroi->esperandoAndar = true;  // he stays put on the trap
-    const Celula sob = l.posicaoPersonagens[0];
+    const Celula sob = l.quadro().posicaoPersonagens()[0];
     (*l.labirinto)(int(sob.x), int(sob.y)) = PAREDE;
     l.criarParedeFalsa(int(sob.x), int(sob.y));
     e.segundos(0.5f);
@@ -114,7 +114,7 @@ TEST(Saida, FalseWallRisesOnlyAfterTheHeroLeavesAndBreaksBackIntoATrap) {
     l.tabuleiro().destruirParedeFalsa(sob);
     e.segundos(1.0f);
     EXPECT_FALSE(l.tabuleiro().checarExisteParedeFalsa(sob));
-    EXPECT_TRUE(l.paredesFalsasLabirinto.empty());
+    EXPECT_TRUE(l.quadro().paredesFalsasLabirinto().empty());
     EXPECT_EQ((*l.labirinto)(int(sob.x), int(sob.y)), PAREDE_FALSA) << "the trap is armed again";
 }
 

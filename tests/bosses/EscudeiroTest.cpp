@@ -58,7 +58,7 @@ struct Luta : ArenaTeste {
     }
     size_t powerUps() const {
         size_t n = 0;
-        for (auto& i : lab->itensLabirinto) n += i && i->tag == "PowerUp";
+        for (auto& i : lab->quadro().itensLabirinto()) n += i && i->tag == "PowerUp";
         return n;
     }
     // The hero picks a power-up: the squire lowers its guard and flees.
@@ -77,8 +77,8 @@ TEST(Escudeiro, TheArenaRegistersTheSquireFirstWithItsPowerUpCellsAndOnePowerUp)
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->invulneravel);
     EXPECT_EQ(q->posicoesPowerUp, (std::vector<Celula>{{7, 4}, {2, 12}, {12, 12}, {12, 2}, {2, 7}}));
-    ASSERT_EQ(a.lab->posicaoItens.size(), 1u) << "only the first power-up cell gets one at the start";
-    EXPECT_EQ(a.lab->posicaoItens[0], (Celula{7, 4}));
+    ASSERT_EQ(a.lab->quadro().posicaoItens().size(), 1u) << "only the first power-up cell gets one at the start";
+    EXPECT_EQ(a.lab->quadro().posicaoItens()[0], (Celula{7, 4}));
     // Walking onto it sends the squire fleeing with its guard down.
     a.lab->tabuleiro().atualizarPosicao({7, 4}, kSlotHeroi);
     EXPECT_TRUE(a.lab->tabuleiro().checarExisteItem({7, 4}));
@@ -124,15 +124,15 @@ TEST(Escudeiro, AWoundFromBehindOrTheSideCostsHealthAndLaysAPowerUpAtOneOfItsCel
     for (Celula de : {Celula{8, 7}, Celula{7, 8}, Celula{7, 6}}) {
         Luta l;
         l.fuga();
-        const size_t itens = l.lab->posicaoItens.size();
+        const size_t itens = l.lab->quadro().posicaoItens().size();
         l.q->perderVida(2, de, true);
         EXPECT_EQ(l.q->vida(), l.q->hpBase - 2) << de.x << "," << de.y;
         EXPECT_FALSE(l.q->fugindo);
         EXPECT_TRUE(l.q->invulneravel);
         EXPECT_FLOAT_EQ(l.q->variacaoVelocidade, 1.0f);
         EXPECT_FALSE(l.heroi->auraAtiva());
-        ASSERT_EQ(l.lab->posicaoItens.size(), itens + 1);
-        const Celula nova = l.lab->posicaoItens.back();
+        ASSERT_EQ(l.lab->quadro().posicaoItens().size(), itens + 1);
+        const Celula nova = l.lab->quadro().posicaoItens().back();
         EXPECT_NE(std::find(l.q->posicoesPowerUp.begin(), l.q->posicoesPowerUp.end(), nova), l.q->posicoesPowerUp.end());
     }
 }

@@ -206,7 +206,7 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
         }
         t.heroi->esperandoAndar = c.quem == Caso::HEROI_PARADO;
         if (c.quem == Caso::PORTA) t.lab->portaEstagio->getComponent<Porta>()->adicionarMonstro(&t.alvo);
-        const size_t registro = t.lab->posicaoPersonagens.size();
+        const size_t registro = t.lab->quadro().posicaoPersonagens().size();
 
         armar(t, alvo, 0);
         ASSERT_TRUE(t.ate([&] { return !explosoes(t).empty(); }, kPavio + 0.1f));
@@ -225,7 +225,7 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
         t.segundos(0.6f);
         EXPECT_TRUE(explosoes(t).empty());
         EXPECT_EQ(t.heroi->hpAtual, c.coracoesHeroi);
-        EXPECT_EQ(t.lab->posicaoPersonagens.size(), registro);
+        EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), registro);
     }
 }
 

@@ -157,7 +157,7 @@ TEST(EnemyMorte, LeavesTheBoardAtOnceAndPaysItsLootAndKeyOnce) {
     EXPECT_EQ(t.lab->chavesColetadas, 1);
     EXPECT_GE(t.lab->moedas, 0);
     EXPECT_LE(t.lab->moedas, 4);
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), 3u) << "registry entries are never removed";
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), 3u) << "registry entries are never removed";
 
     // Removed twice in one frame (its animation and a direct call): one payment, one kill.
     Espiao& outro = t.criar({2, 2});

@@ -52,7 +52,7 @@ TEST(Ovo, LiesStillAndHatchesIntoASpheridOnItsCell) {
     const int id = ovo.id;
     t.segundos(0.4f);
     EXPECT_FALSE(ref) << "the egg is gone";
-    EXPECT_EQ(t.lab->posicaoPersonagens[size_t(id)], kCelulaRetirada);
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens()[size_t(id)], kCelulaRetirada);
     const auto filhos = t.spherids();
     ASSERT_EQ(filhos.size(), 1u);
     EXPECT_EQ(t.registrada(*filhos[0]), (Celula{3, 3}));
@@ -81,7 +81,7 @@ TEST(Ovo, BreaksAtAnyHitFromAnySource) {
         const engine::Ref<Ovo> ref = engine::refOf(&ovo);
         const int id = ovo.id;
         t.lab->tabuleiro().atacarPersonagem(c.atacante, {3, 3}, c.dano);
-        EXPECT_EQ(t.lab->posicaoPersonagens[size_t(id)], kCelulaRetirada) << "off the board at once";
+        EXPECT_EQ(t.lab->quadro().posicaoPersonagens()[size_t(id)], kCelulaRetirada) << "off the board at once";
         const auto numeros = t.eng->scene().findObjectsOfType<NumeroDano>();
         ASSERT_EQ(numeros.size(), 1u) << "the hit's damage number";
         t.passos(1);

@@ -35,8 +35,8 @@ struct Charco : TabuleiroTeste {
     // Slimes on the board: registered on a cell and still there.
     std::vector<Slime*> slimes() const {
         std::vector<Slime*> v;
-        for (size_t i = 2; i < lab->personagensLabirinto.size(); ++i)
-            if (auto& o = lab->personagensLabirinto[i]; o && !o->destroyed() && !(lab->posicaoPersonagens[i] == kCelulaRetirada))
+        for (size_t i = 2; i < lab->quadro().personagensLabirinto().size(); ++i)
+            if (auto& o = lab->quadro().personagensLabirinto()[i]; o && !o->destroyed() && !(lab->quadro().posicaoPersonagens()[i] == kCelulaRetirada))
                 if (auto* s = o->getComponent<Slime>()) v.push_back(s);
         return v;
     }
@@ -136,7 +136,7 @@ TEST(SlimeDivisao, FirstDeathSplitsIntoExactlyTwoThatNeverSplitAgain) {
     s.velocidadeBase = 0;
     t.heroiEm({3, 3});
     t.passos(1);
-    const size_t entradas = t.lab->posicaoPersonagens.size();
+    const size_t entradas = t.lab->quadro().posicaoPersonagens().size();
 
     t.lab->tabuleiro().atacarPersonagem(0, {4, 3}, 3);
     EXPECT_TRUE(s.invulneravel);
@@ -150,7 +150,7 @@ TEST(SlimeDivisao, FirstDeathSplitsIntoExactlyTwoThatNeverSplitAgain) {
 
     t.segundos(1.0f);
     ASSERT_EQ(t.slimes().size(), 2u);
-    ASSERT_EQ(t.lab->posicaoPersonagens.size(), entradas + 1);
+    ASSERT_EQ(t.lab->quadro().posicaoPersonagens().size(), entradas + 1);
     Slime* filho = t.slimes()[1];
     EXPECT_EQ(t.registrada(*filho), (Celula{5, 3})) << "the child goes to the side away from the hero";
     EXPECT_FALSE(filho->loot);
@@ -168,7 +168,7 @@ TEST(SlimeDivisao, FirstDeathSplitsIntoExactlyTwoThatNeverSplitAgain) {
     t.segundos(1.0f);
     EXPECT_TRUE(t.slimes().empty());
     EXPECT_TRUE(t.eng->scene().findObjectsOfType<Slime>().empty());
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), entradas + 1) << "no third slime";
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), entradas + 1) << "no third slime";
     EXPECT_EQ(relator.abates(), 2);
 }
 

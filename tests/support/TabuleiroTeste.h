@@ -134,7 +134,7 @@ struct TabuleiroTeste {
     }
 
     void heroiEm(Celula c) { lab->tabuleiro().atualizarPosicao(c, kSlotHeroi); }
-    Celula registrada(const Enemy& e) const { return lab->posicaoPersonagens[size_t(e.id)]; }
+    Celula registrada(const Enemy& e) const { return lab->quadro().posicaoPersonagens()[size_t(e.id)]; }
     void passo() { eng->step(); }
     void passos(int n) {
         for (int i = 0; i < n; ++i) eng->step();
@@ -291,7 +291,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         engine::GameObject& o = eng->scene().instantiate(alvo, centro(c));
         lab->quadro().registrar(c, o.self());
         Alvo* a = o.getComponent<Alvo>();
-        a->atualizarInfo(engine::refOf<Labirinto>(lab), int(lab->personagensLabirinto.size()) - 1, grade, false);
+        a->atualizarInfo(engine::refOf<Labirinto>(lab), int(lab->quadro().personagensLabirinto().size()) - 1, grade, false);
         return a;
     }
 
