@@ -19,7 +19,6 @@
 #include "ui/HudFase.h"
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 using engine::GameObject;
 using engine::Random;
@@ -69,9 +68,7 @@ void Labirinto::comecarGerarEstagio() {
     labirinto = gerador.gerarLabirinto();
     tamanhoX = gerador.tamanhoX;
     tamanhoY = gerador.tamanhoY;
-    quantidades = gerador.quantidades;
-    temBau = gerador.temBau;
-    temCofre = gerador.temCofre;
+    construtor_.lerDoGerador(gerador);
     posicaoPorta = gerador.posicaoPorta;
     qntdChaveNoChao = gerador.qntdChaveNoChao;
     qntdChaveNoInimigo = gerador.qntdChaveNoInimigo;
@@ -83,10 +80,10 @@ void Labirinto::comecarGerarEstagio() {
 
     gerarLabirinto();
     adicionarPorta();
-    adicionarMonstros();
-    adicionarItens();
-    if (temBau) adicionarBau();
-    if (temCofre && moedas != 0) adicionarCofre();
+    construtor_.adicionarMonstros();
+    construtor_.adicionarItens();
+    if (construtor_.temBau) construtor_.adicionarBau();
+    if (construtor_.temCofre && moedas != 0) construtor_.adicionarCofre();
     construido = true;
     if (heroi) heroi->esperandoAndar = false;
 }
@@ -182,167 +179,6 @@ std::optional<Celula> Labirinto::sortearCelulaLivre(bool exigeSemItem) {
         int x = range(3, tamanhoX);
         int y = range(3, tamanhoY);
         if (celulaLivre(x, y, exigeSemItem)) return Celula{float(x), float(y)};
-    }
-}
-
-void Labirinto::adicionarTipo(size_t tipo) {
-    const TipoMonstro& k = kTiposMonstro[tipo];
-    const Template* t = modelos.modelosMonstro[tipo];
-    if (quantidades[tipo] == 0 || !t) return;
-    if (k.slotPorta && portaEstagio)
-        if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(modelos.modelosMonstro[indiceTipoMonstro(k.slotPorta)]);
-    if (k.colocacao == TipoMonstro::Colocacao::LINHA_E_COLUNA_PROPRIAS) {
-        adicionarGolems(tipo);
-        return;
-    }
-    for (int i = 0; i < quantidades[tipo]; ++i) {
-        auto cel = sortearCelulaLivre();
-        if (!cel) return;
-        registrarPersonagem(*t, *cel, *cel, k.comLoot);
-    }
-}
-
-void Labirinto::adicionarGolems(size_t tipo) {
-    std::set<int> colunas{int(posicaoPorta.x)}, linhas{int(posicaoPorta.y)};
-    for (int i = 0; i < quantidades[tipo]; ++i) {
-        // Only draw while some cell can take a golem; otherwise the draw never ends.
-        bool possivel = false;
-        for (int x = 3; x < tamanhoX && !possivel; ++x)
-            for (int y = 3; y < tamanhoY && !possivel; ++y)
-                possivel = !colunas.count(x) && !linhas.count(y) && celulaLivre(x, y, false);
-        if (!possivel) break;
-        int x, y;
-        for (;;) {
-            x = range(3, tamanhoX);
-            y = range(3, tamanhoY);
-            if (colunas.count(x) || linhas.count(y)) continue;
-            if (!celulaLivre(x, y, false)) continue;
-            break;
-        }
-        colunas.insert(x);
-        linhas.insert(y);
-        // A dormant golem is not on the board until it wakes.
-        registrarPersonagem(*modelos.modelosMonstro[tipo], {float(x), float(y)}, {0, 0}, kTiposMonstro[tipo].comLoot);
-    }
-}
-
-void Labirinto::distribuirChavesInimigos() {
-    for (int k = 0; k < qntdChaveNoInimigo; ++k) {
-        const int n = int(quadro().personagensLabirinto().size());
-        auto carregador = [&](int i) -> Enemy* {
-            auto& ref = quadro().personagensLabirinto()[size_t(i)];
-            return ref ? ref->getComponent<Enemy>() : nullptr;
-        };
-        bool algum = false;
-        for (int i = kPrimeiroMonstro; i < n && !algum; ++i)
-            if (auto* e = carregador(i)) algum = !e->temChave;
-        if (!algum) break;
-        for (;;) {
-            Enemy* e = carregador(range(kPrimeiroMonstro, n));
-            if (!e || e->temChave) continue;
-            e->ativarChave();
-            break;
-        }
-    }
-}
-
-void Labirinto::adicionarMonstros() {
-    // The kinds that may carry a key come first in the build's order; the keys are
-    // handed out among what stands on the board once they are all placed.
-    bool chavesDadas = false;
-    for (size_t tipo : ordemDaConstrucao()) {
-        if (!kTiposMonstro[tipo].podeTerChave && !chavesDadas) {
-            distribuirChavesInimigos();
-            chavesDadas = true;
-        }
-        adicionarTipo(tipo);
-    }
-    if (!chavesDadas) distribuirChavesInimigos();
-}
-
-void Labirinto::adicionarItens() {
-    const int bx = tamanhoX / 3, by = tamanhoY / 3;
-    const int K = qntdChaveNoChao;
-    const Grade& g = *labirinto;
-    // The random draw keeps block (0, 0) to its corner cell (2, 2); a key for every
-    // block may lie anywhere in its block, or the corner block could never take one.
-    auto blocoTemChao = [&](int a, int b, int o) {
-        for (int dx = o; dx < 3; ++dx)
-            for (int dy = o; dy < 3; ++dy)
-                if (g.codigo(3 * a + dx, 3 * b + dy) == CHAO) return true;
-        return false;
-    };
-    auto colocar = [&](const Template* t, int x, int y) {
-        const Celula c{float(x), float(y)};
-        quadro_.adicionarItem(c, t ? criarNaCelula(*t, c).self() : engine::Ref<GameObject>{});
-    };
-
-    if (K > 0 && K < bx * by) {
-        std::vector<bool> marcado(size_t(bx * by), false);
-        for (int colocadas = 0; colocadas < K;) {
-            bool possivel = false;
-            for (int a = 0; a < bx && !possivel; ++a)
-                for (int b = 0; b < by && !possivel; ++b)
-                    possivel = !marcado[size_t(a * by + b)] && blocoTemChao(a, b, (a == 0 && b == 0) ? 2 : 0);
-            if (!possivel) break;
-            const int a = range(0, bx), b = range(0, by);
-            if (marcado[size_t(a * by + b)]) continue;
-            const int o = (a == 0 && b == 0) ? 2 : 0;
-            const int x = 3 * a + range(o, 3);
-            const int y = 3 * b + range(o, 3);
-            if (g(x, y) != CHAO) continue;
-            colocar(modelos.chave, x, y);
-            marcado[size_t(a * by + b)] = true;
-            ++colocadas;
-        }
-    } else if (K > 0 && K == bx * by && tamanhoX >= 3) {
-        for (int a = 0; a < bx; ++a) {
-            if (tamanhoY < 3) break;
-            for (int b = 0; b < by; ++b) {
-                if (!blocoTemChao(a, b, 0)) continue;
-                for (;;) {
-                    const int x = 3 * a + range(0, 3);
-                    const int y = 3 * b + range(0, 3);
-                    if (g(x, y) != CHAO) continue;
-                    colocar(modelos.chave, x, y);
-                    break;
-                }
-            }
-        }
-    }
-
-    if (tamanhoX >= 6 && tamanhoY >= 3) {
-        for (int a = 1; a < bx; ++a)
-            for (int b = 0; b < by; ++b)
-                for (int tentativa = 0; tentativa < 2; ++tentativa) {
-                    const int x = 3 * a + range(0, 3);
-                    const int y = 3 * b + range(0, 3);
-                    const Celula c{float(x), float(y)};
-                    if (g(x, y) == CHAO && !quadro_.temItem(c)) {
-                        colocar(modelos.moeda, x, y);
-                        break;
-                    }
-                }
-    }
-}
-
-void Labirinto::adicionarBau() {
-    if (!modelos.bau) return;
-    for (int i = 0; i < 42; ++i) {
-        const int x = range(3, tamanhoX), y = range(3, tamanhoY);
-        if (!celulaLivre(x, y, true)) continue;
-        registrarPersonagem(*modelos.bau, {float(x), float(y)}, {float(x), float(y)}, true);
-        return;
-    }
-}
-
-void Labirinto::adicionarCofre() {
-    if (!modelos.cofre) return;
-    for (int i = 0; i < 42; ++i) {
-        const int x = range(3, tamanhoX), y = range(3, tamanhoY);
-        if (!celulaLivre(x, y, true)) continue;
-        registrarPersonagem(*modelos.cofre, {float(x), float(y)}, {float(x), float(y)}, true);
-        return;
     }
 }
 

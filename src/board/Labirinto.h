@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRef.h"
 #include "engine/Template.h"
+#include "board/ConstrutorEstagio.h"
 #include "board/ModelosEstagio.h"
 #include "board/QuadroTabuleiro.h"
 #include "core/Tabuleiro.h"
@@ -49,7 +50,10 @@ public:
     int moedas = 0;
 
 private:
+    // The build's placements work on the board and its helpers below.
+    friend class ConstrutorEstagio;
     QuadroTabuleiro quadro_;
+    ConstrutorEstagio construtor_{*this};
 
 public:
     // Who stands where (the board registry, the items, the false walls).
@@ -67,10 +71,6 @@ public:
     virtual void gerarLabirinto();
     int detectarParedes(int x, int y) const;
     virtual void adicionarPorta();
-    void adicionarMonstros();
-    void adicionarItens();
-    void adicionarBau();
-    void adicionarCofre();
 
     // Creations during play.
     engine::GameObject* criarMonstroEspecial(Celula posicaoAtacante, Celula posicaoAtual,
@@ -163,13 +163,7 @@ protected:
 private:
     // Tutorial floor cells whose lesson has already opened.
     std::vector<Celula> pisosTutorialAtivados;
-    // Monster counts of this stage, by row of kTiposMonstro.
-    std::array<int, kNumTiposMonstro> quantidades{};
-    bool temBau = false, temCofre = false;
     bool proximoBoss = false;
     std::string proximoEstagio;
-    // Places every monster of one kind of the table.
-    void adicionarTipo(size_t tipo);
-    void adicionarGolems(size_t tipo);
-    void distribuirChavesInimigos();
+
 };
