@@ -62,8 +62,7 @@ void Labirinto::comecarGerarEstagio() {
     for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(estagio.armadilhas[i]);
     modelos.bau = templateOuNada(estagio.bauFase);
     modelos.cofre = templateOuNada(estagio.cofre);
-    proximoBoss = estagio.antesDoBoss;
-    if (proximoBoss) proximoEstagio = estagio.bossSeguinte;
+    saida_.definirProximo(estagio.antesDoBoss, estagio.bossSeguinte);
 
     labirinto = gerador.gerarLabirinto();
     tamanhoX = gerador.tamanhoX;

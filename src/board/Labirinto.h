@@ -6,6 +6,7 @@
 #include "board/ConstrutorEstagio.h"
 #include "board/ModelosEstagio.h"
 #include "board/QuadroTabuleiro.h"
+#include "board/SaidaEstagio.h"
 #include "core/Tabuleiro.h"
 #include "stage/Celula.h"
 #include "stage/Estagio.h"
@@ -52,8 +53,10 @@ public:
 private:
     // The build's placements work on the board and its helpers below.
     friend class ConstrutorEstagio;
+    friend class SaidaEstagio;
     QuadroTabuleiro quadro_;
     ConstrutorEstagio construtor_{*this};
+    SaidaEstagio saida_{*this};
 
 public:
     // Who stands where (the board registry, the items, the false walls).
@@ -100,18 +103,13 @@ public:
     virtual void abrirCaixaDialogo() {}
 
     // Leaving the stage, the vault and the revive.
-    void salvarInformacoes();
-    virtual void passarEstagio();
-    void abrirTelaAnima();
-    void usarAnima() override;
+    SaidaEstagio& saida() { return saida_; }
+    virtual void passarEstagio() { saida_.passarEstagio(); }
+    void usarAnima() override { saida_.usarAnima(); }
     // The revive panel's other choice: the run ends.
-    void recusarAnima() override;
-    // Game over: the stage's coins into the run data, the death into the log.
-    void encerrarCorrida();
+    void recusarAnima() override { saida_.recusarAnima(); }
     engine::Ref<engine::GameObject> painelAnima;
 
-    // The stage's look, taken from its definition.
-    const std::array<engine::SpriteRef, 8>& spritesDoChao() const { return spritesChao; }
 
 protected:
     // Tabuleiro: what the characters ask of the board.
@@ -132,8 +130,8 @@ protected:
     void receberLoot(int quantidadeMoedas, bool cura, bool chave) override;
     void receberLootBoss(int quantidadeMoedas, bool cura) override;
     void ativarArmadilha(int x, int y) override;
-    void morteDoPlayer() override;
-    void salvarMoedas() override;
+    void morteDoPlayer() override { saida_.morteDoPlayer(); }
+    void salvarMoedas() override { saida_.salvarMoedas(); }
 
     std::array<engine::SpriteRef, 8> spritesChao;
     std::array<engine::SpriteRef, 16> spritesParede;
@@ -163,7 +161,5 @@ protected:
 private:
     // Tutorial floor cells whose lesson has already opened.
     std::vector<Celula> pisosTutorialAtivados;
-    bool proximoBoss = false;
-    std::string proximoEstagio;
 
 };

@@ -225,7 +225,7 @@ TEST(Combate, LeavingTheStageMidPaymentKeepsEveryCoinOnce) {
         else t.lab->tabuleiro().receberLoot(7, false, false);
         t.passo();
         t.passo();
-        t.lab->salvarInformacoes();
+        t.lab->saida().salvarInformacoes();
         EXPECT_EQ(DadosPartida::Instance().moedas, boss ? 25 : 7);
         for (int i = 0; i < 120; ++i) t.passo();
         EXPECT_EQ(t.lab->moedas, boss ? 25 : 7);

@@ -1,5 +1,6 @@
 // How a normal stage ends: through the door, by a revive, or into game over;
 // and the vault's banking.
+#include "board/SaidaEstagio.h"
 #include "board/Labirinto.h"
 #include "core/Avisos.h"
 #include "core/Cenas.h"
@@ -13,22 +14,27 @@
 #include "ui/Hud.h"
 #include <algorithm>
 
-void Labirinto::salvarInformacoes() {
-    if (moedasPendentes > 0) pagarPendentes(moedasPendentes);
-    if (player)
-        if (auto* heroi = player->getComponent<Player>()) heroi->salvarInformacoes();
-    DadosPartida::Instance().moedas = moedas;
+void SaidaEstagio::definirProximo(bool proximoBoss, const std::string& proximoEstagio) {
+    proximoBoss_ = proximoBoss;
+    if (proximoBoss) proximoEstagio_ = proximoEstagio;
 }
 
-void Labirinto::passarEstagio() {
+void SaidaEstagio::salvarInformacoes() {
+    if (lab_.moedasPendentes > 0) lab_.pagarPendentes(lab_.moedasPendentes);
+    if (lab_.player)
+        if (auto* heroi = lab_.player->getComponent<Player>()) heroi->salvarInformacoes();
+    DadosPartida::Instance().moedas = lab_.moedas;
+}
+
+void SaidaEstagio::passarEstagio() {
     auto& eng = engine::Engine::current();
     if (eng.clock().timeScale == 0) eng.clock().timeScale = 1;
     auto& dados = DadosPartida::Instance();
     dados.passarDeFase();
-    if (proximoBoss) {
-        if (!proximoEstagio.empty()) {
+    if (proximoBoss_) {
+        if (!proximoEstagio_.empty()) {
             try {
-                dados.bossAtual = eng.assets().load<EstagioBoss>(proximoEstagio);
+                dados.bossAtual = eng.assets().load<EstagioBoss>(proximoEstagio_);
                 dados.leuEstagio = true;
             } catch (const engine::ContentError& e) {
                 // An arena that does not read is refused here, as at any load: the
@@ -45,38 +51,38 @@ void Labirinto::passarEstagio() {
     eng.scenes().reload();
 }
 
-void Labirinto::salvarMoedas() {
+void SaidaEstagio::salvarMoedas() {
     auto& dados = DadosPartida::Instance();
-    dados.salvarMoedasCofre(moedas);
-    moedas = dados.moedas;
-    if (hud) hud->valorMoedas(moedas);
+    dados.salvarMoedasCofre(lab_.moedas);
+    lab_.moedas = dados.moedas;
+    if (lab_.hud) lab_.hud->valorMoedas(lab_.moedas);
 }
 
-void Labirinto::abrirTelaAnima() {
-    if (painelAnima) painelAnima->setActive(true);
+void SaidaEstagio::abrirTelaAnima() {
+    if (lab_.painelAnima) lab_.painelAnima->setActive(true);
 }
 
-void Labirinto::usarAnima() {
+void SaidaEstagio::usarAnima() {
     DadosPartida::Instance().usarAnima();
     engine::Engine::current().scenes().reload();
 }
 
-void Labirinto::morteDoPlayer() {
+void SaidaEstagio::morteDoPlayer() {
     if (DadosPartida::Instance().quantidadeAnima <= 0) encerrarCorrida();
     else abrirTelaAnima();
 }
 
-void Labirinto::recusarAnima() {
-    if (painelAnima) painelAnima->setActive(false);
+void SaidaEstagio::recusarAnima() {
+    if (lab_.painelAnima) lab_.painelAnima->setActive(false);
     encerrarCorrida();
 }
 
-void Labirinto::encerrarCorrida() {
-    Player* heroi = player ? player->getComponent<Player>() : nullptr;
+void SaidaEstagio::encerrarCorrida() {
+    Player* heroi = lab_.player ? lab_.player->getComponent<Player>() : nullptr;
     if (heroi) {
         heroi->abrirGameOver();
     } else {
-        DadosPartida::Instance().moedas = moedas;
+        DadosPartida::Instance().moedas = lab_.moedas;
         telas::irDireto(cenas::kGameOver);
     }
     // A run that ends in death goes into the death log, with the coins it lost.
