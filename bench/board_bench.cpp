@@ -53,13 +53,12 @@ static void BM_RegistryQueries(benchmark::State& state) {
     Mesa m(1);
     m.novoControlador();
     auto& l = *m.lab;
-    for (int i = 0; i < 200; ++i) l.posicaoPersonagens.push_back({float(i % 37), float(i / 37)});
-    l.personagensLabirinto.resize(l.posicaoPersonagens.size());
+    for (int i = 0; i < 200; ++i) l.quadro().registrar({float(i % 37), float(i / 37)}, {});
     float k = 0;
     for (auto _ : state) {
         k = k > 30 ? 0 : k + 1;
         benchmark::DoNotOptimize(l.checarQualPersonagem({k, 4}));
-        benchmark::DoNotOptimize(l.checarExisteMonstro({k, 5}));
+        benchmark::DoNotOptimize(l.tabuleiro().checarExisteMonstro({k, 5}));
         benchmark::DoNotOptimize(l.checarPosicaoPlayer({k, 1}));
     }
 }

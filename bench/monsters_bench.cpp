@@ -93,7 +93,7 @@ struct EstagioLotado {
     // The monsters on the board, eggs included.
     int monstros() const {
         int n = 0;
-        for (size_t i = 2; i < lab->posicaoPersonagens.size(); ++i) n += !(lab->posicaoPersonagens[i] == kCelulaRetirada);
+        for (size_t i = 2; i < lab->quadro().posicaoPersonagens().size(); ++i) n += !(lab->quadro().posicaoPersonagens()[i] == kCelulaRetirada);
         return n;
     }
 };
@@ -108,7 +108,7 @@ void BM_QuadroEstagioLotado(benchmark::State& state) {
     for (auto _ : state) e.passo();
     state.counters["monstros_inicio"] = inicio;
     state.counters["monstros_fim"] = e.monstros();
-    state.counters["registro"] = double(e.lab->posicaoPersonagens.size());
+    state.counters["registro"] = double(e.lab->quadro().posicaoPersonagens().size());
 }
 BENCHMARK(BM_QuadroEstagioLotado)->Arg(50)->Arg(200)->Arg(500)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
@@ -151,7 +151,7 @@ void BM_QuadroSpheridCriando(benchmark::State& state) {
         state.SetIterationTime(gasto.count() / kQuadrosMedidos);
         state.counters["monstros_inicio"] = inicio;
         state.counters["monstros"] = e.monstros();
-        state.counters["registro"] = double(e.lab->posicaoPersonagens.size());
+        state.counters["registro"] = double(e.lab->quadro().posicaoPersonagens().size());
     }
 }
 BENCHMARK(BM_QuadroSpheridCriando)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

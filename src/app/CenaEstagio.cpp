@@ -11,6 +11,8 @@
 #include "ui/HudLayout.h"
 #include "ui/PainelAnima.h"
 #include "ui/TrilhasMusica.h"
+#include "stage/TiposMonstro.h"
+#include <algorithm>
 #include <map>
 
 namespace app {
@@ -18,37 +20,53 @@ namespace app {
 namespace {
 
 // The controller's template slots by member name.
-using Slot = const engine::Template* Labirinto::*;
+using Slot = const engine::Template* ModelosEstagio::*;
 struct SlotNomeado {
     const char* nome;
     Slot membro;
 };
 constexpr SlotNomeado kSlots[] = {
-    {"chao", &Labirinto::chao},
-    {"golem", &Labirinto::golem},
-    {"scaly", &Labirinto::scaly},
-    {"balzur", &Labirinto::balzur},
-    {"slime", &Labirinto::slime},
-    {"spherid", &Labirinto::spherid},
-    {"ovoSpherid", &Labirinto::ovoSpherid},
-    {"paredeFalsa", &Labirinto::paredeFalsa},
-    {"moeda", &Labirinto::moeda},
-    {"chave", &Labirinto::chave},
-    {"porta", &Labirinto::porta},
-    {"powerUp", &Labirinto::powerUp},
-    {"bau", &Labirinto::bau},
-    {"cofre", &Labirinto::cofre},
-    {"efeitoCura", &Labirinto::efeitoCura},
-    {"efeitoMoeda", &Labirinto::efeitoMoeda},
-    {"efeitoChave", &Labirinto::efeitoChave},
-    {"efeitoPowerUp", &Labirinto::efeitoPowerUp},
-    {"efeitoMiss", &Labirinto::efeitoMiss},
+    {"chao", &ModelosEstagio::chao},
+    {"paredeFalsa", &ModelosEstagio::paredeFalsa},
+    {"moeda", &ModelosEstagio::moeda},
+    {"chave", &ModelosEstagio::chave},
+    {"porta", &ModelosEstagio::porta},
+    {"powerUp", &ModelosEstagio::powerUp},
+    {"bau", &ModelosEstagio::bau},
+    {"cofre", &ModelosEstagio::cofre},
+    {"efeitoCura", &ModelosEstagio::efeitoCura},
+    {"efeitoMoeda", &ModelosEstagio::efeitoMoeda},
+    {"efeitoChave", &ModelosEstagio::efeitoChave},
+    {"efeitoPowerUp", &ModelosEstagio::efeitoPowerUp},
+    {"efeitoMiss", &ModelosEstagio::efeitoMiss},
 };
 
-const Slot* slotPorNome(const std::string& nome) {
+// A slot of the record: one of the members above, or a monster kind's (kTiposMonstro).
+struct Destino {
+    Slot membro = nullptr;
+    size_t tipo = kNumTiposMonstro;
+    explicit operator bool() const { return membro || tipo < kNumTiposMonstro; }
+    void preencher(Labirinto& lab, const engine::Template* t) const {
+        if (membro) lab.modelos.*membro = t;
+        else lab.modelos.modelosMonstro[tipo] = t;
+    }
+};
+
+Destino slotPorNome(const std::string& nome) {
     for (const auto& s : kSlots)
-        if (nome == s.nome) return &s.membro;
-    return nullptr;
+        if (nome == s.nome) return {s.membro};
+    return {nullptr, indiceTipoMonstro(nome)};
+}
+
+// The monster kinds whose slot the record leaves to the table.
+std::vector<size_t> tiposSemSlot(const DefinicaoCenaEstagio& d) {
+    std::vector<size_t> tipos;
+    for (size_t i = 0; i < kNumTiposMonstro; ++i) {
+        const bool nomeado = std::any_of(d.templates.begin(), d.templates.end(),
+                                         [&](const auto& par) { return par.first == kTiposMonstro[i].slot; });
+        if (!nomeado) tipos.push_back(i);
+    }
+    return tipos;
 }
 
 struct Fabricas {
@@ -96,6 +114,8 @@ std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d,
         if (!slotPorNome(slot)) falta("templates." + slot, "no such slot in the stage controller");
         else verificar("templates." + slot, caminho);
     }
+    for (size_t tipo : tiposSemSlot(d))
+        verificar("templates." + std::string(kTiposMonstro[tipo].slot), kTiposMonstro[tipo].modelo);
     verificar("heroi", d.heroi);
     return faltas;
 }
@@ -110,11 +130,15 @@ PartesCenaEstagio montarCenaEstagio(engine::Scene& scene, const DefinicaoCenaEst
     if (fabrica == fabricas().end())
         throw engine::ContentError(d.arquivo, campo("controlador") + "unknown stage controller '" + d.controlador + "'");
     // Every template is looked up before anything is made, so a fault leaves the scene as it was.
-    std::vector<std::pair<Slot, const engine::Template*>> preenchidos;
+    std::vector<std::pair<Destino, const engine::Template*>> preenchidos;
+    for (size_t tipo : tiposSemSlot(d)) {
+        const TipoMonstro& k = kTiposMonstro[tipo];
+        preenchidos.emplace_back(Destino{nullptr, tipo}, &templateDoCampo(templates, d, std::string("templates.") + k.slot, k.modelo));
+    }
     for (const auto& [slot, caminho] : d.templates) {
-        const Slot* membro = slotPorNome(slot);
-        if (!membro) throw engine::ContentError(d.arquivo, campo("templates." + slot) + "no such slot in the stage controller");
-        preenchidos.emplace_back(*membro, &templateDoCampo(templates, d, "templates." + slot, caminho));
+        const Destino destino = slotPorNome(slot);
+        if (!destino) throw engine::ContentError(d.arquivo, campo("templates." + slot) + "no such slot in the stage controller");
+        preenchidos.emplace_back(destino, &templateDoCampo(templates, d, "templates." + slot, caminho));
     }
     const engine::Template& modeloHeroi = templateDoCampo(templates, d, "heroi", d.heroi);
 
@@ -122,7 +146,7 @@ PartesCenaEstagio montarCenaEstagio(engine::Scene& scene, const DefinicaoCenaEst
     engine::GameObject& controlador = scene.createObject("Labirinto");
     Labirinto& lab = fabrica->second.controlador(controlador);
     partes.labirinto = &lab;
-    for (auto [membro, t] : preenchidos) lab.*membro = t;
+    for (const auto& [destino, t] : preenchidos) destino.preencher(lab, t);
 
     if (d.hud) {
         partes.hud = &construirHud(scene, fabrica->second.hud);

@@ -52,9 +52,9 @@ void despejarEstagio(nlohmann::json& out) {
     stage["chavesColetadas"] = lab->chavesColetadas;
     stage["quantidadeChave"] = lab->quantidadeChave;
     nlohmann::json board = nlohmann::json::array();
-    for (size_t i = 0; i < lab->posicaoPersonagens.size(); ++i) {
-        const auto& ref = lab->personagensLabirinto[i];
-        nlohmann::json e{{"index", i}, {"cell", celula(lab->posicaoPersonagens[i])}, {"exists", bool(ref)}};
+    for (size_t i = 0; i < lab->quadro().posicaoPersonagens().size(); ++i) {
+        const auto& ref = lab->quadro().personagensLabirinto()[i];
+        nlohmann::json e{{"index", i}, {"cell", celula(lab->quadro().posicaoPersonagens()[i])}, {"exists", bool(ref)}};
         e["kind"] = ref ? tipoDe(*ref) : std::string();
         if (ref)
             if (auto* en = ref->getComponent<Enemy>()) {
@@ -69,14 +69,14 @@ void despejarEstagio(nlohmann::json& out) {
     }
     stage["board"] = std::move(board);
     nlohmann::json items = nlohmann::json::array();
-    for (size_t i = 0; i < lab->posicaoItens.size(); ++i) {
-        const auto& ref = lab->itensLabirinto[i];
-        items.push_back({{"cell", celula(lab->posicaoItens[i])}, {"kind", ref ? ref->tag : std::string()}});
+    for (size_t i = 0; i < lab->quadro().posicaoItens().size(); ++i) {
+        const auto& ref = lab->quadro().itensLabirinto()[i];
+        items.push_back({{"cell", celula(lab->quadro().posicaoItens()[i])}, {"kind", ref ? ref->tag : std::string()}});
     }
     stage["items"] = std::move(items);
     nlohmann::json walls = nlohmann::json::array();
-    for (size_t i = 0; i < lab->posicaoParedesFalsas.size(); ++i)
-        walls.push_back({{"cell", celula(lab->posicaoParedesFalsas[i])}, {"exists", bool(lab->paredesFalsasLabirinto[i])}});
+    for (size_t i = 0; i < lab->quadro().posicaoParedesFalsas().size(); ++i)
+        walls.push_back({{"cell", celula(lab->quadro().posicaoParedesFalsas()[i])}, {"exists", bool(lab->quadro().paredesFalsasLabirinto()[i])}});
     stage["falseWalls"] = std::move(walls);
     out["stage"] = std::move(stage);
 }

@@ -22,7 +22,6 @@
 #include "ui/HudFase.h"
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 using engine::GameObject;
 using engine::Random;
@@ -44,8 +43,7 @@ void Labirinto::start() {
     auto& dados = DadosPartida::Instance();
     if (GameObject* p = scene().findWithTag("Player")) player = p->self();
     Player* heroi = player ? player->getComponent<Player>() : nullptr;
-    posicaoPersonagens.push_back(heroi ? heroi->posicaoAtual : Celula{1, 1});
-    personagensLabirinto.push_back(player);
+    quadro_.registrar(heroi ? heroi->posicaoAtual : Celula{1, 1}, player);
     rotacao = transform().rotation();
 
     const Estagio& estagio = lerEstagio(dados.estagioAtual);
@@ -65,22 +63,14 @@ void Labirinto::comecarGerarEstagio() {
     for (size_t i = 0; i < spritesChao.size(); ++i) spritesChao[i] = engine::SpriteRef::parse(estagio.spritesChao[i]);
     for (size_t i = 0; i < spritesParede.size(); ++i) spritesParede[i] = engine::SpriteRef::parse(estagio.spritesParede[i]);
     for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(estagio.armadilhas[i]);
-    bau = templateOuNada(estagio.bauFase);
-    cofre = templateOuNada(estagio.cofre);
-    proximoBoss = estagio.antesDoBoss;
-    if (proximoBoss) proximoEstagio = estagio.bossSeguinte;
+    modelos.bau = templateOuNada(estagio.bauFase);
+    modelos.cofre = templateOuNada(estagio.cofre);
+    saida_.definirProximo(estagio.antesDoBoss, estagio.bossSeguinte);
 
     labirinto = gerador.gerarLabirinto();
     tamanhoX = gerador.tamanhoX;
     tamanhoY = gerador.tamanhoY;
-    quantidadeGolem = gerador.quantidadeGolem;
-    quantidadeScaly = gerador.quantidadeScaly;
-    quantidadeBalzur = gerador.quantidadeBalzur;
-    quantidadeSlime = gerador.quantidadeSlime;
-    quantidadeSpherid = gerador.quantidadeSpherid;
-    quantidadeOvosSpherid = gerador.quantidadeOvoSpherid;
-    temBau = gerador.temBau;
-    temCofre = gerador.temCofre;
+    construtor_.lerDoGerador(gerador);
     posicaoPorta = gerador.posicaoPorta;
     qntdChaveNoChao = gerador.qntdChaveNoChao;
     qntdChaveNoInimigo = gerador.qntdChaveNoInimigo;
@@ -92,10 +82,10 @@ void Labirinto::comecarGerarEstagio() {
 
     gerarLabirinto();
     adicionarPorta();
-    adicionarMonstros();
-    adicionarItens();
-    if (temBau) adicionarBau();
-    if (temCofre && moedas != 0) adicionarCofre();
+    construtor_.adicionarMonstros();
+    construtor_.adicionarItens();
+    if (construtor_.temBau) construtor_.adicionarBau();
+    if (construtor_.temCofre && moedas != 0) construtor_.adicionarCofre();
     construido = true;
     if (heroi) heroi->esperandoAndar = false;
 }
@@ -111,12 +101,12 @@ int Labirinto::detectarParedes(int x, int y) const {
 }
 
 void Labirinto::gerarLabirinto() {
-    if (!chao) throw engine::ContentError("Labirinto", "the stage scene has no floor tile template");
+    if (!modelos.chao) throw engine::ContentError("Labirinto", "the stage scene has no floor tile template");
     pisosLabirinto.clear();
     pisosLabirinto.reserve(size_t(tamanhoX) * size_t(tamanhoY));
     // Floor and walls are one tile layer made from the floor template: its sprite
     // renderer gives the drawing order every tile is drawn at, then stands aside.
-    GameObject& camada = criarNaCelula(*chao, {0, 0});
+    GameObject& camada = criarNaCelula(*modelos.chao, {0, 0});
     auto& pisos = camada.addComponent<engine::TileLayer>(tamanhoX, tamanhoY, kLadoCelula);
     if (auto* modelo = camada.getComponent<engine::SpriteRenderer>()) {
         pisos.order = modelo->order;
@@ -145,14 +135,13 @@ void Labirinto::gerarLabirinto() {
 }
 
 void Labirinto::adicionarPorta() {
-    posicaoPersonagens.push_back(posicaoPorta);
-    if (!porta) {
-        personagensLabirinto.push_back({});
+    if (!modelos.porta) {
+        quadro_.registrar(posicaoPorta, {});
         return;
     }
-    GameObject& p = instantiate(*porta, {coordenadaMundo(posicaoPorta.x), coordenadaMundo(posicaoPorta.y) + 0.2f}, rotacao);
+    GameObject& p = instantiate(*modelos.porta, {coordenadaMundo(posicaoPorta.x), coordenadaMundo(posicaoPorta.y) + 0.2f}, rotacao);
     portaEstagio = p.self();
-    personagensLabirinto.push_back(portaEstagio);
+    quadro_.registrar(posicaoPorta, portaEstagio);
     if (auto* comp = p.getComponent<Porta>()) {
         comp->posicaoPorta = posicaoPorta;
         comp->model = engine::refOf(this);
@@ -162,18 +151,19 @@ void Labirinto::adicionarPorta() {
 GameObject& Labirinto::criarNaCelula(const Template& t, Celula c) { return instantiate(t, centro(c), rotacao); }
 
 GameObject& Labirinto::registrarPersonagem(const Template& t, Celula c, Celula registrada, bool comLoot) {
-    posicaoPersonagens.push_back(registrada);
+    // The entry's cell is taken before the object is made: its creation step may
+    // already ask the board.
+    const int id = quadro_.registrar(registrada, {});
     GameObject& o = criarNaCelula(t, c);
-    personagensLabirinto.push_back(o.self());
-    if (auto* e = o.getComponent<Enemy>())
-        e->atualizarInfo(engine::refOf(this), int(personagensLabirinto.size()) - 1, labirinto, comLoot);
+    quadro_.substituir(id, registrada, o.self());
+    if (auto* e = o.getComponent<Enemy>()) e->atualizarInfo(engine::refOf(this), id, labirinto, comLoot);
     return o;
 }
 
 bool Labirinto::celulaLivre(int x, int y, bool exigeSemItem) const {
     const Celula c{float(x), float(y)};
     if ((*labirinto)(x, y) != CHAO || checarExisteMonstro(c)) return false;
-    return !exigeSemItem || std::find(posicaoItens.begin(), posicaoItens.end(), c) == posicaoItens.end();
+    return !exigeSemItem || !quadro_.temItem(c);
 }
 
 bool Labirinto::existeCelulaLivre(bool exigeSemItem) const {
@@ -194,158 +184,6 @@ std::optional<Celula> Labirinto::sortearCelulaLivre(bool exigeSemItem) {
     }
 }
 
-void Labirinto::adicionarTipo(const Template* t, int quantidade, bool comLoot, bool naPorta) {
-    if (quantidade == 0 || !t) return;
-    if (naPorta && portaEstagio)
-        if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(t == ovoSpherid ? spherid : t);
-    for (int i = 0; i < quantidade; ++i) {
-        auto cel = sortearCelulaLivre();
-        if (!cel) return;
-        registrarPersonagem(*t, *cel, *cel, comLoot);
-    }
-}
-
-void Labirinto::adicionarMonstros() {
-    adicionarTipo(scaly, quantidadeScaly, true, true);
-    adicionarTipo(balzur, quantidadeBalzur, true, true);
-    adicionarTipo(spherid, quantidadeSpherid, true, true);
-
-    if (quantidadeGolem != 0 && golem) {
-        if (portaEstagio)
-            if (auto* p = portaEstagio->getComponent<Porta>()) p->adicionarMonstro(golem);
-        std::set<int> colunas{int(posicaoPorta.x)}, linhas{int(posicaoPorta.y)};
-        for (int i = 0; i < quantidadeGolem; ++i) {
-            // Only draw while some cell can take a golem; otherwise the draw never ends.
-            bool possivel = false;
-            for (int x = 3; x < tamanhoX && !possivel; ++x)
-                for (int y = 3; y < tamanhoY && !possivel; ++y)
-                    possivel = !colunas.count(x) && !linhas.count(y) && celulaLivre(x, y, false);
-            if (!possivel) break;
-            int x, y;
-            for (;;) {
-                x = range(3, tamanhoX);
-                y = range(3, tamanhoY);
-                if (colunas.count(x) || linhas.count(y)) continue;
-                if (!celulaLivre(x, y, false)) continue;
-                break;
-            }
-            colunas.insert(x);
-            linhas.insert(y);
-            // A dormant golem is not on the board until it wakes.
-            registrarPersonagem(*golem, {float(x), float(y)}, {0, 0}, true);
-        }
-    }
-
-    adicionarTipo(slime, quantidadeSlime, true, true);
-
-    for (int k = 0; k < qntdChaveNoInimigo; ++k) {
-        const int n = int(personagensLabirinto.size());
-        auto carregador = [&](int i) -> Enemy* {
-            auto& ref = personagensLabirinto[size_t(i)];
-            return ref ? ref->getComponent<Enemy>() : nullptr;
-        };
-        bool algum = false;
-        for (int i = kPrimeiroMonstro; i < n && !algum; ++i)
-            if (auto* e = carregador(i)) algum = !e->temChave;
-        if (!algum) break;
-        for (;;) {
-            Enemy* e = carregador(range(kPrimeiroMonstro, n));
-            if (!e || e->temChave) continue;
-            e->ativarChave();
-            break;
-        }
-    }
-
-    adicionarTipo(ovoSpherid, quantidadeOvosSpherid, false, true);
-}
-
-void Labirinto::adicionarItens() {
-    const int bx = tamanhoX / 3, by = tamanhoY / 3;
-    const int K = qntdChaveNoChao;
-    const Grade& g = *labirinto;
-    // The random draw keeps block (0, 0) to its corner cell (2, 2); a key for every
-    // block may lie anywhere in its block, or the corner block could never take one.
-    auto blocoTemChao = [&](int a, int b, int o) {
-        for (int dx = o; dx < 3; ++dx)
-            for (int dy = o; dy < 3; ++dy)
-                if (g.codigo(3 * a + dx, 3 * b + dy) == CHAO) return true;
-        return false;
-    };
-    auto colocar = [&](const Template* t, int x, int y) {
-        const Celula c{float(x), float(y)};
-        posicaoItens.push_back(c);
-        itensLabirinto.push_back(t ? criarNaCelula(*t, c).self() : engine::Ref<GameObject>{});
-    };
-
-    if (K > 0 && K < bx * by) {
-        std::vector<bool> marcado(size_t(bx * by), false);
-        for (int colocadas = 0; colocadas < K;) {
-            bool possivel = false;
-            for (int a = 0; a < bx && !possivel; ++a)
-                for (int b = 0; b < by && !possivel; ++b)
-                    possivel = !marcado[size_t(a * by + b)] && blocoTemChao(a, b, (a == 0 && b == 0) ? 2 : 0);
-            if (!possivel) break;
-            const int a = range(0, bx), b = range(0, by);
-            if (marcado[size_t(a * by + b)]) continue;
-            const int o = (a == 0 && b == 0) ? 2 : 0;
-            const int x = 3 * a + range(o, 3);
-            const int y = 3 * b + range(o, 3);
-            if (g(x, y) != CHAO) continue;
-            colocar(chave, x, y);
-            marcado[size_t(a * by + b)] = true;
-            ++colocadas;
-        }
-    } else if (K > 0 && K == bx * by && tamanhoX >= 3) {
-        for (int a = 0; a < bx; ++a) {
-            if (tamanhoY < 3) break;
-            for (int b = 0; b < by; ++b) {
-                if (!blocoTemChao(a, b, 0)) continue;
-                for (;;) {
-                    const int x = 3 * a + range(0, 3);
-                    const int y = 3 * b + range(0, 3);
-                    if (g(x, y) != CHAO) continue;
-                    colocar(chave, x, y);
-                    break;
-                }
-            }
-        }
-    }
-
-    if (tamanhoX >= 6 && tamanhoY >= 3) {
-        for (int a = 1; a < bx; ++a)
-            for (int b = 0; b < by; ++b)
-                for (int tentativa = 0; tentativa < 2; ++tentativa) {
-                    const int x = 3 * a + range(0, 3);
-                    const int y = 3 * b + range(0, 3);
-                    const Celula c{float(x), float(y)};
-                    if (g(x, y) == CHAO && std::find(posicaoItens.begin(), posicaoItens.end(), c) == posicaoItens.end()) {
-                        colocar(moeda, x, y);
-                        break;
-                    }
-                }
-    }
-}
-
-void Labirinto::adicionarBau() {
-    if (!bau) return;
-    for (int i = 0; i < 42; ++i) {
-        const int x = range(3, tamanhoX), y = range(3, tamanhoY);
-        if (!celulaLivre(x, y, true)) continue;
-        registrarPersonagem(*bau, {float(x), float(y)}, {float(x), float(y)}, true);
-        return;
-    }
-}
-
-void Labirinto::adicionarCofre() {
-    if (!cofre) return;
-    for (int i = 0; i < 42; ++i) {
-        const int x = range(3, tamanhoX), y = range(3, tamanhoY);
-        if (!celulaLivre(x, y, true)) continue;
-        registrarPersonagem(*cofre, {float(x), float(y)}, {float(x), float(y)}, true);
-        return;
-    }
-}
-
 // --- Creations during play ---
 
 GameObject* Labirinto::criarMonstro(const Template& monstro, Celula posicaoNovoInimigo) {
@@ -353,16 +191,19 @@ GameObject* Labirinto::criarMonstro(const Template& monstro, Celula posicaoNovoI
 }
 
 GameObject* Labirinto::adicionarOvo(Celula posicaoAtual) {
-    return ovoSpherid ? criarMonstro(*ovoSpherid, posicaoAtual) : nullptr;
+    const Template* t = modelos.modelosMonstro[kTipoOvoSpherid];
+    return t ? criarMonstro(*t, posicaoAtual) : nullptr;
 }
 
 GameObject* Labirinto::adicionarSpherid(Celula posicaoAtual) {
-    return spherid ? criarMonstro(*spherid, posicaoAtual) : nullptr;
+    const Template* t = modelos.modelosMonstro[kTipoSpherid];
+    return t ? criarMonstro(*t, posicaoAtual) : nullptr;
 }
 
 GameObject* Labirinto::criarSlime(Celula posicaoAtual) {
-    if (!slime || posicaoPersonagens.empty()) return nullptr;
-    const Celula c = posicaoAfastada(posicaoAtual, posicaoPersonagens[kSlotHeroi]);
+    const Template* slime = modelos.modelosMonstro[kTipoSlime];
+    if (!slime || quadro().posicaoPersonagens().empty()) return nullptr;
+    const Celula c = posicaoAfastada(posicaoAtual, quadro().posicaoPersonagens()[kSlotHeroi]);
     GameObject* o = criarMonstro(*slime, c);
     if (auto* s = o->getComponent<Slime>()) s->podeReproduzir = false;
     return o;
@@ -403,53 +244,30 @@ Celula Labirinto::posicaoAfastada(Celula o, Celula r) const {
 }
 
 void Labirinto::criarParedeFalsa(int x, int y) {
-    posicaoParedesFalsas.push_back(kCelulaRetirada);
-    if (!paredeFalsa) {
-        paredesFalsasLabirinto.push_back({});
+    if (!modelos.paredeFalsa) {
+        quadro_.adicionarParedeFalsa({});
         return;
     }
-    GameObject& o = criarNaCelula(*paredeFalsa, {float(x), float(y)});
-    paredesFalsasLabirinto.push_back(o.self());
+    const int id = quadro_.adicionarParedeFalsa({});
+    GameObject& o = criarNaCelula(*modelos.paredeFalsa, {float(x), float(y)});
+    quadro_.definirParedeFalsa(id, o.self());
     if (auto* p = o.getComponent<ParedeFalsa>()) {
         p->model = engine::refOf(this);
         p->ativou = false;
-        p->id = int(paredesFalsasLabirinto.size()) - 1;
+        p->id = id;
         p->posicaoAtual = {float(x), float(y)};
     }
 }
 
 // --- Board queries ---
 
-bool Labirinto::checarExisteMonstro(Celula posicao) const {
-    return posicaoPersonagens.primeira(kSlotPorta, posicao) != kNinguem;
-}
-
-bool Labirinto::checarPosicaoPlayer(Celula posicao) const {
-    return !posicaoPersonagens.empty() && posicaoPersonagens[kSlotHeroi] == posicao;
-}
-
-bool Labirinto::checarExistePlayerProximo(Celula posicao) const {
-    for (Direcoes d : kTodasDirecoes)
-        if (checarPosicaoPlayer(posicao + passoDirecao(d))) return true;
-    return false;
-}
-
-int Labirinto::checarQualPersonagem(Celula posicao) const {
-    return posicaoPersonagens.primeira(kSlotHeroi, posicao);
-}
-
-int Labirinto::checarQualPersonagem(Celula posicao, int id) const {
-    const int i = posicaoPersonagens.primeira(kSlotHeroi, posicao);
-    return i != id || i == kNinguem ? i : posicaoPersonagens.primeira(size_t(id) + 1, posicao);
-}
-
-Celula Labirinto::posicaoDe(int id) const {
-    return id >= 0 && size_t(id) < posicaoPersonagens.size() ? posicaoPersonagens[size_t(id)] : kCelulaRetirada;
-}
-
-GameObject* Labirinto::personagem(int id) const {
-    return id >= 0 && size_t(id) < personagensLabirinto.size() ? personagensLabirinto[size_t(id)].get() : nullptr;
-}
+bool Labirinto::checarExisteMonstro(Celula posicao) const { return quadro_.checarExisteMonstro(posicao); }
+bool Labirinto::checarPosicaoPlayer(Celula posicao) const { return quadro_.checarPosicaoPlayer(posicao); }
+bool Labirinto::checarExistePlayerProximo(Celula posicao) const { return quadro_.checarExistePlayerProximo(posicao); }
+int Labirinto::checarQualPersonagem(Celula posicao) const { return quadro_.checarQualPersonagem(posicao); }
+int Labirinto::checarQualPersonagem(Celula posicao, int id) const { return quadro_.checarQualPersonagem(posicao, id); }
+Celula Labirinto::posicaoDe(int id) const { return quadro_.posicaoDe(id); }
+GameObject* Labirinto::personagem(int id) const { return quadro_.personagem(id); }
 
 bool Labirinto::heroiEsperandoAndar() const {
     const GameObject* o = personagem(kSlotHeroi);
@@ -457,47 +275,25 @@ bool Labirinto::heroiEsperandoAndar() const {
     return heroi && heroi->esperandoAndar;
 }
 
-void Labirinto::atualizarPosicao(Celula posicao, int id) {
-    if (id >= 0 && size_t(id) < posicaoPersonagens.size()) posicaoPersonagens.mover(size_t(id), posicao);
-}
+void Labirinto::atualizarPosicao(Celula posicao, int id) { quadro_.atualizarPosicao(posicao, id); }
 
 bool Labirinto::checarExisteItem(Celula posicao) {
-    auto it = std::find(posicaoItens.begin(), posicaoItens.end(), posicao);
-    if (it == posicaoItens.end()) return false;
-    const size_t i = size_t(it - posicaoItens.begin());
-    engine::Ref<GameObject> item = itensLabirinto[i];
+    engine::Ref<GameObject> item = quadro_.itemEm(posicao);
+    if (!quadro_.temItem(posicao)) return false;
     const std::string tag = item ? item->tag : std::string();
     if (tag == "Coin") receberMoedas(1);
     else if (tag == "Key") receberChave();
     else if (tag == "Herb") curarPlayer();
     else if (tag == "PowerUp") powerUpPlayer();
-    // The effect may have added items; find the entry again before removing it.
-    auto again = std::find(posicaoItens.begin(), posicaoItens.end(), posicao);
-    if (again != posicaoItens.end()) {
-        const size_t k = size_t(again - posicaoItens.begin());
-        posicaoItens.erase(again);
-        itensLabirinto.erase(itensLabirinto.begin() + std::ptrdiff_t(k));
-    }
+    // The effect may have added items; the first one on the cell goes.
+    quadro_.retirarItem(posicao);
     if (item) destroy(*item);
     return true;
 }
 
-bool Labirinto::checarExisteParedeFalsa(Celula posicao) const {
-    return std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao) != posicaoParedesFalsas.end();
-}
+bool Labirinto::checarExisteParedeFalsa(Celula posicao) const { return quadro_.checarExisteParedeFalsa(posicao); }
 
 void Labirinto::destruirParedeFalsa(Celula posicao) {
-    auto it = std::find(posicaoParedesFalsas.begin(), posicaoParedesFalsas.end(), posicao);
-    if (it == posicaoParedesFalsas.end()) return;
-    auto& ref = paredesFalsasLabirinto[size_t(it - posicaoParedesFalsas.begin())];
-    if (ref)
-        if (auto* p = ref->getComponent<ParedeFalsa>()) p->atingir();
-}
-
-void Labirinto::atualizarPosicaoParede(Celula posicao, GameObject* parede) {
-    for (size_t i = 0; i < paredesFalsasLabirinto.size(); ++i)
-        if (paredesFalsasLabirinto[i].get() == parede && parede) {
-            posicaoParedesFalsas[i] = posicao;
-            return;
-        }
+    if (GameObject* o = quadro_.paredeFalsaEm(posicao))
+        if (auto* p = o->getComponent<ParedeFalsa>()) p->atingir();
 }

@@ -3,12 +3,16 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRef.h"
 #include "engine/Template.h"
-#include "board/RegistroPersonagens.h"
+#include "board/ConstrutorEstagio.h"
+#include "board/ModelosEstagio.h"
+#include "board/QuadroTabuleiro.h"
+#include "board/SaidaEstagio.h"
 #include "core/Tabuleiro.h"
 #include "stage/Celula.h"
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
 #include "stage/Grade.h"
+#include "stage/TiposMonstro.h"
 #include "ui/PainelAnima.h"
 #include <array>
 #include <memory>
@@ -31,20 +35,7 @@ public:
     // Scene-supplied parts.
     engine::Ref<Hud> hud;
     engine::Ref<HudFase> hudFase;
-    const engine::Template* chao = nullptr;
-    const engine::Template* golem = nullptr;
-    const engine::Template* scaly = nullptr;
-    const engine::Template* balzur = nullptr;
-    const engine::Template* slime = nullptr;
-    const engine::Template* spherid = nullptr;
-    const engine::Template* ovoSpherid = nullptr;
-    const engine::Template* paredeFalsa = nullptr;
-    const engine::Template* moeda = nullptr;
-    const engine::Template* chave = nullptr;
-    const engine::Template* porta = nullptr;
-    const engine::Template* powerUp = nullptr;
-    const engine::Template* bau = nullptr;
-    const engine::Template* cofre = nullptr;
+    ModelosEstagio modelos;
 
     engine::Ref<engine::GameObject> player;
     std::shared_ptr<Grade> labirinto;
@@ -59,14 +50,18 @@ public:
     int chavesColetadas = 0;
     int moedas = 0;
 
-    // Board registry: parallel, append-only; an index is an identity.
-    RegistroPersonagens posicaoPersonagens;
-    std::vector<engine::Ref<engine::GameObject>> personagensLabirinto;
-    // Items on the floor and false walls: parallel, removed in lockstep.
-    std::vector<Celula> posicaoItens;
-    std::vector<engine::Ref<engine::GameObject>> itensLabirinto;
-    std::vector<Celula> posicaoParedesFalsas;
-    std::vector<engine::Ref<engine::GameObject>> paredesFalsasLabirinto;
+private:
+    // The build's placements work on the board and its helpers below.
+    friend class ConstrutorEstagio;
+    friend class SaidaEstagio;
+    QuadroTabuleiro quadro_;
+    ConstrutorEstagio construtor_{*this};
+    SaidaEstagio saida_{*this};
+
+public:
+    // Who stands where (the board registry, the items, the false walls).
+    QuadroTabuleiro& quadro() { return quadro_; }
+    const QuadroTabuleiro& quadro() const { return quadro_; }
 
     // Set once the build has run (the state dump reports the stage from then on).
     bool construido = false;
@@ -79,81 +74,65 @@ public:
     virtual void gerarLabirinto();
     int detectarParedes(int x, int y) const;
     virtual void adicionarPorta();
-    void adicionarMonstros();
-    void adicionarItens();
-    void adicionarBau();
-    void adicionarCofre();
 
     // Creations during play.
-    engine::GameObject* criarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo) override;
-    engine::GameObject* criarSlime(Celula posicaoAtual) override;
     engine::GameObject* criarMonstroEspecial(Celula posicaoAtacante, Celula posicaoAtual,
                                              const std::vector<const engine::Template*>& inimigos);
-    engine::GameObject* adicionarOvo(Celula posicaoAtual) override;
-    engine::GameObject* adicionarSpherid(Celula posicaoAtual) override;
     void criarParedeFalsa(int x, int y);
     // A cell next to `origem` on the side away from `referencia` (open cells only).
     Celula posicaoAfastada(Celula origem, Celula referencia) const;
 
-    // Board queries.
-    bool checarExisteMonstro(Celula posicao) const override;
+    // The board as the characters see it (its operations are this class's own
+    // answers, reached through Tabuleiro).
+    Tabuleiro& tabuleiro() { return *this; }
+    const Tabuleiro& tabuleiro() const { return *this; }
+
+    // Board queries (also what the bot and the state dump read).
     bool checarPosicaoPlayer(Celula posicao) const override;
-    bool checarExistePlayerProximo(Celula posicao) const override;
     int checarQualPersonagem(Celula posicao) const override;
     int checarQualPersonagem(Celula posicao, int id) const override;
     Celula posicaoDe(int id) const override;
     engine::GameObject* personagem(int id) const override;
+
+    // Combat, pickups, traps and loot.
+    void receberMoedas(int quantidade);
+    void curarPlayer();
+    virtual void receberChave();
+    virtual void powerUpPlayer();
+    void pararPlayer();
+    virtual void abrirCaixaDialogo() {}
+
+    // Leaving the stage, the vault and the revive.
+    SaidaEstagio& saida() { return saida_; }
+    virtual void passarEstagio() { saida_.passarEstagio(); }
+    void usarAnima() override { saida_.usarAnima(); }
+    // The revive panel's other choice: the run ends.
+    void recusarAnima() override { saida_.recusarAnima(); }
+    engine::Ref<engine::GameObject> painelAnima;
+
+
+protected:
+    // Tabuleiro: what the characters ask of the board.
+    engine::GameObject* criarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo) override;
+    engine::GameObject* criarSlime(Celula posicaoAtual) override;
+    engine::GameObject* adicionarOvo(Celula posicaoAtual) override;
+    engine::GameObject* adicionarSpherid(Celula posicaoAtual) override;
+    bool checarExisteMonstro(Celula posicao) const override;
+    bool checarExistePlayerProximo(Celula posicao) const override;
     void atualizarPosicao(Celula posicao, int id) override;
-    void atualizarPosicao(float posicaoX, float posicaoY, int id) { atualizarPosicao(Celula{posicaoX, posicaoY}, id); }
     bool heroiEsperandoAndar() const override;
     int moedasDoEstagio() const override { return moedas; }
     bool checarExisteItem(Celula posicao) override;
     bool checarExisteParedeFalsa(Celula posicao) const override;
     void destruirParedeFalsa(Celula posicao) override;
-    void atualizarPosicaoParede(Celula posicao, engine::GameObject* parede);
-
-    // Combat, pickups, traps and loot.
     void atacarPersonagem(int idAtacante, Celula posicao, int dano) override;
     void gerarMiss(Celula posicao) override;
-    void receberMoedas(int quantidade);
-    void curarPlayer();
-    virtual void receberChave();
-    virtual void powerUpPlayer();
     void receberLoot(int quantidadeMoedas, bool cura, bool chave) override;
     void receberLootBoss(int quantidadeMoedas, bool cura) override;
     void ativarArmadilha(int x, int y) override;
-    void pararPlayer();
-    virtual void abrirCaixaDialogo() {}
-    // The hero has finished dying and left the board: what follows is the stage's call.
-    void morteDoPlayer() override;
-    // Tutorial floor cells whose lesson has already opened.
-    std::vector<Celula> pisosTutorialAtivados;
+    void morteDoPlayer() override { saida_.morteDoPlayer(); }
+    void salvarMoedas() override { saida_.salvarMoedas(); }
 
-    // Leaving the stage, the vault and the revive.
-    void salvarInformacoes();
-    virtual void passarEstagio();
-    void salvarMoedas() override;
-    void abrirTelaAnima();
-    void usarAnima() override;
-    // The revive panel's other choice: the run ends.
-    void recusarAnima() override;
-    // Game over: the stage's coins into the run data, the death into the log.
-    void encerrarCorrida();
-    engine::Ref<engine::GameObject> painelAnima;
-    // Takes a destroyed false wall out of its registry (both lists at the wall's index).
-    void removerParedeFalsa(Celula posicao, engine::GameObject* parede);
-
-    // Effects shown on the board (scene-supplied templates).
-    const engine::Template* efeitoCura = nullptr;
-    const engine::Template* efeitoMoeda = nullptr;
-    const engine::Template* efeitoChave = nullptr;
-    const engine::Template* efeitoPowerUp = nullptr;
-    const engine::Template* efeitoMiss = nullptr;
-
-    // The stage's look, taken from its definition.
-    const std::array<engine::SpriteRef, 8>& spritesDoChao() const { return spritesChao; }
-
-protected:
     std::array<engine::SpriteRef, 8> spritesChao;
     std::array<engine::SpriteRef, 16> spritesParede;
     std::array<const engine::Template*, 4> armadilhas{};
@@ -180,10 +159,7 @@ protected:
     void mostrarEfeito(const engine::Template* efeito, Celula celula);
 
 private:
-    int quantidadeGolem = 0, quantidadeScaly = 0, quantidadeBalzur = 0, quantidadeSlime = 0,
-        quantidadeSpherid = 0, quantidadeOvosSpherid = 0;
-    bool temBau = false, temCofre = false;
-    bool proximoBoss = false;
-    std::string proximoEstagio;
-    void adicionarTipo(const engine::Template* t, int quantidade, bool comLoot, bool naPorta);
+    // Tutorial floor cells whose lesson has already opened.
+    std::vector<Celula> pisosTutorialAtivados;
+
 };

@@ -25,8 +25,8 @@ void Labirinto::atacarPersonagem(int idAtacante, Celula posicao, int dano) {
     // Acid or a blast has no character behind it; the hero's cell stands in.
     const bool porPersonagem = idAtacante != kSemAtacante;
     const int quem = porPersonagem ? idAtacante : kSlotHeroi;
-    const Celula posicaoAtacante = quem >= 0 && size_t(quem) < posicaoPersonagens.size()
-                                       ? posicaoPersonagens[size_t(quem)]
+    const Celula posicaoAtacante = quem >= 0 && size_t(quem) < quadro().posicaoPersonagens().size()
+                                       ? quadro().posicaoPersonagens()[size_t(quem)]
                                        : kCelulaRetirada;
 
     const int alvo = checarQualPersonagem(posicao);
@@ -34,7 +34,7 @@ void Labirinto::atacarPersonagem(int idAtacante, Celula posicao, int dano) {
         if (porPersonagem) gerarMiss(posicao);
         return;
     }
-    const engine::Ref<engine::GameObject>& objeto = personagensLabirinto[size_t(alvo)];
+    const engine::Ref<engine::GameObject>& objeto = quadro().personagensLabirinto()[size_t(alvo)];
     if (!objeto) return;
     if (alvo >= kPrimeiroMonstro) {
         if (auto* e = objeto->getComponent<Enemy>()) e->perderVida(dano, posicaoAtacante, porPersonagem);
@@ -46,21 +46,21 @@ void Labirinto::atacarPersonagem(int idAtacante, Celula posicao, int dano) {
     }
 }
 
-void Labirinto::gerarMiss(Celula posicao) { mostrarEfeito(efeitoMiss, posicao); }
+void Labirinto::gerarMiss(Celula posicao) { mostrarEfeito(modelos.efeitoMiss, posicao); }
 
 // --- Pickups ---
 
 void Labirinto::receberMoedas(int quantidade) {
     moedas += quantidade;
     if (hud) hud->valorMoedas(moedas);
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoMoeda, posicaoPersonagens[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoMoeda, quadro().posicaoPersonagens()[kSlotHeroi]);
     // The coin achievements count every payment, also one of 0 coins.
     GooglePlayServices::coletarMoeda(quantidade);
 }
 
 void Labirinto::curarPlayer() {
     if (Player* heroi = heroiDe(*this)) heroi->receberVida(1);
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoCura, posicaoPersonagens[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoCura, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 void Labirinto::receberChave() {
@@ -68,7 +68,7 @@ void Labirinto::receberChave() {
     if (chavesColetadas == quantidadeChave && portaEstagio)
         if (auto* p = portaEstagio->getComponent<Porta>()) p->abrir();
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoChave, posicaoPersonagens[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoChave, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 void Labirinto::powerUpPlayer() {
@@ -77,7 +77,7 @@ void Labirinto::powerUpPlayer() {
         heroi->ajustarNivelAdrenalina(true);
         heroi->ativarAura();
     }
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoPowerUp, posicaoPersonagens[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoPowerUp, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 // --- Loot ---
@@ -167,8 +167,8 @@ void Labirinto::ativarArmadilha(int x, int y) {
 
 void Labirinto::pararPlayer() {
     Player* heroi = heroiDe(*this);
-    if (!heroi || posicaoPersonagens.empty()) return;
-    heroi->transform().setPosition(centro(posicaoPersonagens[kSlotHeroi]));
+    if (!heroi || quadro().posicaoPersonagens().empty()) return;
+    heroi->transform().setPosition(centro(quadro().posicaoPersonagens()[kSlotHeroi]));
     if (heroi->animacao) heroi->animacao->setBool("Correndo", false);
     heroi->velocidadeAtual = 0;
     heroi->esperandoAndar = true;

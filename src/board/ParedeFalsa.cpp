@@ -21,7 +21,7 @@ void ParedeFalsa::update() {
     Labirinto* lab = model.get();
     if (!lab || lab->checarPosicaoPlayer(posicaoAtual)) return;
     ativou = true;
-    lab->atualizarPosicaoParede(posicaoAtual, &gameObject());
+    lab->quadro().atualizarPosicaoParede(posicaoAtual, &gameObject());
     if (auto* a = gameObject().getComponent<engine::Animator>()) a->setBool("Ativou", true);
     engine::Engine::current().audio().play("falsewall");
 }
@@ -42,5 +42,5 @@ void ParedeFalsa::destruir() {
 }
 
 void ParedeFalsa::atualizarModel() {
-    if (Labirinto* lab = model.get()) lab->removerParedeFalsa(posicaoAtual, &gameObject());
+    if (Labirinto* lab = model.get()) lab->quadro().removerParedeFalsa(posicaoAtual, &gameObject());
 }

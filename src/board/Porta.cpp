@@ -10,7 +10,7 @@ void Porta::baterNaPorta(Celula posicaoAtacante, bool chave, bool playerAtacou) 
     if (!lab) return;
     if (chave && playerAtacou) {
         aberta = true;
-        lab->salvarInformacoes();
+        lab->saida().salvarInformacoes();
         lab->passarEstagio();
         return;
     }

@@ -51,8 +51,7 @@ void LabirintoBoss::start() {
     auto& dados = DadosPartida::Instance();
     if (GameObject* p = scene().findWithTag("Player")) player = p->self();
     Player* heroi = heroiDe(player);
-    posicaoPersonagens.push_back(heroi ? heroi->posicaoAtual : Celula{1, 1});
-    personagensLabirinto.push_back(player);
+    quadro().registrar(heroi ? heroi->posicaoAtual : Celula{1, 1}, player);
     rotacao = transform().rotation();
 
     labirintoAtual = &lerEstagioBoss();
@@ -81,7 +80,7 @@ void LabirintoBoss::comecarGerarEstagio() {
     for (size_t i = 0; i < spritesChao.size(); ++i) spritesChao[i] = engine::SpriteRef::parse(def.spritesChao[i]);
     for (size_t i = 0; i < spritesParede.size(); ++i) spritesParede[i] = engine::SpriteRef::parse(def.spritesParede[i]);
     for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(def.armadilhas[i]);
-    bau = templateOuNada(def.bauFase);
+    modelos.bau = templateOuNada(def.bauFase);
 
     gerarLabirinto();
     adicionarPorta();
@@ -103,8 +102,7 @@ void LabirintoBoss::gerarLabirinto() {
 
 void LabirintoBoss::adicionarPorta() {
     posicaoPorta = kCelulaRetirada;
-    posicaoPersonagens.push_back(kCelulaRetirada);
-    personagensLabirinto.push_back(portaEstagio);
+    quadro().registrar(kCelulaRetirada, portaEstagio);
 }
 
 void LabirintoBoss::adicionarBoss() {
@@ -124,8 +122,7 @@ void LabirintoBoss::adicionarBoss() {
 }
 
 void LabirintoBoss::adicionarPowerUps(Celula posicaoItem) {
-    posicaoItens.push_back(posicaoItem);
-    itensLabirinto.push_back(powerUp ? criarNaCelula(*powerUp, posicaoItem).self() : engine::Ref<GameObject>{});
+    quadro().adicionarItem(posicaoItem, modelos.powerUp ? criarNaCelula(*modelos.powerUp, posicaoItem).self() : engine::Ref<GameObject>{});
 }
 
 void LabirintoBoss::criarSpawn(Celula posicao) {
@@ -144,10 +141,9 @@ GameObject* LabirintoBoss::registrarNaArena(const Template& modelo, Celula posic
 
 GameObject* LabirintoBoss::registrarNoMundo(const Template& modelo, engine::Vec2 posicao) {
     GameObject& o = instantiate(modelo, posicao, rotacao);
-    personagensLabirinto.push_back(o.self());
-    posicaoPersonagens.push_back(celulaDoMundo(posicao.x, posicao.y));
+    quadro().registrar(celulaDoMundo(posicao.x, posicao.y), o.self());
     if (auto* e = o.getComponent<Enemy>()) {
-        e->atualizarInfo(engine::refOf(this), int(personagensLabirinto.size()) - 1, labirinto, false);
+        e->atualizarInfo(engine::refOf(this), int(quadro().personagensLabirinto().size()) - 1, labirinto, false);
         e->destino = posicao;
     }
     return &o;
@@ -182,7 +178,7 @@ void LabirintoBoss::iniciarMovimentoCamera() {
 
 void LabirintoBoss::destruirParedesFalsas() {
     // Breaking a wall takes it out of the list: walk a copy.
-    const auto paredes = paredesFalsasLabirinto;
+    const auto paredes = quadro().paredesFalsasLabirinto();
     for (const auto& p : paredes)
         if (p)
             if (auto* pf = p->getComponent<ParedeFalsa>()) pf->atingir();
@@ -241,11 +237,11 @@ Celula LabirintoBoss::celulaBau(int largura, int altura, Celula porta) {
 void LabirintoBoss::liberarPorta() {
     const EstagioBoss& def = *labirintoAtual;
     posicaoPorta = celulaPorta(def.largura, def.altura, posicaoDe(kSlotHeroi));
-    posicaoPersonagens.mover(kSlotPorta, posicaoPorta);
-    if (porta) {
-        GameObject& p = instantiate(*porta, centro(posicaoPorta), rotacao);
+    quadro().atualizarPosicao(posicaoPorta, kSlotPorta);
+    if (modelos.porta) {
+        GameObject& p = instantiate(*modelos.porta, centro(posicaoPorta), rotacao);
         portaEstagio = p.self();
-        personagensLabirinto[kSlotPorta] = portaEstagio;
+        quadro().substituir(kSlotPorta, posicaoPorta, portaEstagio);
         if (auto* comp = p.getComponent<Porta>()) {
             comp->posicaoPorta = posicaoPorta;
             comp->model = engine::refOf(static_cast<Labirinto*>(this));
@@ -255,9 +251,9 @@ void LabirintoBoss::liberarPorta() {
 }
 
 void LabirintoBoss::liberarBauBoss() {
-    if (!bau) return;
+    if (!modelos.bau) return;
     const Celula c = celulaBau(labirintoAtual->largura, labirintoAtual->altura, posicaoPorta);
-    registrarPersonagem(*bau, c, c, true);
+    registrarPersonagem(*modelos.bau, c, c, true);
 }
 
 // --- Leaving ---

@@ -65,20 +65,20 @@ int VistaTabuleiro::moedas() const { return lab_->moedas; }
 int VistaTabuleiro::quantidadeChave() const { return lab_->quantidadeChave; }
 int VistaTabuleiro::chavesColetadas() const { return lab_->chavesColetadas; }
 
-bool VistaTabuleiro::registroVazio() const { return lab_->posicaoPersonagens.empty(); }
-Celula VistaTabuleiro::celulaHeroi() const { return lab_->posicaoPersonagens[kSlotHeroi]; }
+bool VistaTabuleiro::registroVazio() const { return lab_->quadro().posicaoPersonagens().empty(); }
+Celula VistaTabuleiro::celulaHeroi() const { return lab_->quadro().posicaoPersonagens()[kSlotHeroi]; }
 
 std::vector<Celula> VistaTabuleiro::ocupadas() const {
     std::vector<Celula> v;
-    for (size_t i = kSlotPorta; i < lab_->posicaoPersonagens.size(); ++i) v.push_back(lab_->posicaoPersonagens[i]);
+    for (size_t i = kSlotPorta; i < lab_->quadro().posicaoPersonagens().size(); ++i) v.push_back(lab_->quadro().posicaoPersonagens()[i]);
     return v;
 }
 
 std::vector<VistaTabuleiro::Personagem> VistaTabuleiro::personagens() const {
     std::vector<Personagem> v;
     const Grade* g = lab_->labirinto.get();
-    const auto& posicoes = lab_->posicaoPersonagens;
-    const auto& refs = lab_->personagensLabirinto;
+    const auto& posicoes = lab_->quadro().posicaoPersonagens();
+    const auto& refs = lab_->quadro().personagensLabirinto();
     for (size_t i = kPrimeiroMonstro; i < posicoes.size() && i < refs.size(); ++i) {
         const Celula c = posicoes[i];
         if (!refs[i] || c == kCelulaRetirada) continue;
@@ -113,9 +113,9 @@ VistaTabuleiro::Heroi VistaTabuleiro::heroi() const {
 
 std::vector<VistaTabuleiro::Item> VistaTabuleiro::itens() const {
     std::vector<Item> v;
-    for (size_t i = 0; i < lab_->posicaoItens.size() && i < lab_->itensLabirinto.size(); ++i) {
-        const auto& item = lab_->itensLabirinto[i];
-        v.push_back({lab_->posicaoItens[i], item ? item->tag : std::string(), bool(item)});
+    for (size_t i = 0; i < lab_->quadro().posicaoItens().size() && i < lab_->quadro().itensLabirinto().size(); ++i) {
+        const auto& item = lab_->quadro().itensLabirinto()[i];
+        v.push_back({lab_->quadro().posicaoItens()[i], item ? item->tag : std::string(), bool(item)});
     }
     return v;
 }

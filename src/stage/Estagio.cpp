@@ -22,12 +22,10 @@ Estagio Estagio::fromJson(const nlohmann::json& j, const std::string& file) {
     e.altura = lado(r, "altura");
     e.qntdChavesChao = r.integer("qntdChavesChao");
     e.qntdChavesInimigos = r.integer("qntdChavesInimigos");
-    e.quantidadeScaly = r.integer("quantidadeScaly");
-    e.quantidadeBalzur = r.integer("quantidadeBalzur");
-    e.quantidadeGolem = r.integer("quantidadeGolem");
-    e.quantidadeSlime = r.integer("quantidadeSlime");
-    e.quantidadeSpherid = r.integer("quantidadeSpherid");
-    e.quantidadeOvosSpherid = r.integer("quantidadeOvosSpherid");
+    for (size_t i = 0; i < kNumTiposMonstro; ++i) {
+        const TipoMonstro& tipo = kTiposMonstro[i];
+        e.quantidades[i] = tipo.campoExigido ? r.integer(tipo.campo) : r.integerOr(tipo.campo, 0);
+    }
     e.quantidadeEspinho = r.integer("quantidadeEspinho");
     e.quantidadeTeia = r.integer("quantidadeTeia");
     e.temBau = r.boolean("temBau");

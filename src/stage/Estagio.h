@@ -4,6 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "stage/TiposMonstro.h"
+
 // A normal stage: the authored definition the maze generator and the stage
 // controller build from. Sprite and template slots hold resource names; an empty
 // name is an empty slot.
@@ -19,12 +21,9 @@ struct Estagio {
     int altura = 0;
     int qntdChavesChao = 0;
     int qntdChavesInimigos = 0;
-    int quantidadeScaly = 0;
-    int quantidadeBalzur = 0;
-    int quantidadeGolem = 0;
-    int quantidadeSlime = 0;
-    int quantidadeSpherid = 0;
-    int quantidadeOvosSpherid = 0;
+    // Monster counts by row of kTiposMonstro, read from each row's count field
+    // (quantidadeScaly, quantidadeBalzur, ...).
+    std::array<int, kNumTiposMonstro> quantidades{};
     int quantidadeEspinho = 0;
     int quantidadeTeia = 0;
     bool temBau = false;

@@ -248,12 +248,7 @@ bool GeradorLabirinto::gerarArmadilhas() {
 }
 
 void GeradorLabirinto::gerarInimigos() {
-    quantidadeGolem = estagioAtual.quantidadeGolem;
-    quantidadeScaly = estagioAtual.quantidadeScaly;
-    quantidadeBalzur = estagioAtual.quantidadeBalzur;
-    quantidadeSlime = estagioAtual.quantidadeSlime;
-    quantidadeSpherid = estagioAtual.quantidadeSpherid;
-    quantidadeOvoSpherid = estagioAtual.quantidadeOvosSpherid;
+    quantidades = estagioAtual.quantidades;
     temBau = estagioAtual.temBau;
     temCofre = estagioAtual.temCofre;
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "stage/Celula.h"
 #include "stage/Estagio.h"
 #include "stage/Grade.h"
+#include "stage/TiposMonstro.h"
 
 // Turns a normal stage definition into a grid: corridors on the odd columns, gapped
 // wall columns on the even ones, local repair passes, one door cut into a wall and
@@ -45,12 +47,8 @@ public:
     std::shared_ptr<Grade> labirinto;
     int tamanhoX = 0;
     int tamanhoY = 0;
-    int quantidadeGolem = 0;
-    int quantidadeScaly = 0;
-    int quantidadeBalzur = 0;
-    int quantidadeSlime = 0;
-    int quantidadeSpherid = 0;
-    int quantidadeOvoSpherid = 0;
+    // Monster counts by row of kTiposMonstro.
+    std::array<int, kNumTiposMonstro> quantidades{};
     int qntdChaveNoChao = 0;
     int qntdChaveNoInimigo = 0;
     bool temBau = false;

@@ -1,9 +1,12 @@
 #include "stage/ValidadorEstagio.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "stage/GeradorLabirinto.h"
+#include "stage/TiposMonstro.h"
 
 namespace {
 
@@ -20,18 +23,23 @@ private:
 
 std::string s(long long n) { return std::to_string(n); }
 
+// "a, b and c".
+std::string lista(const std::vector<std::string>& nomes) {
+    std::string t;
+    for (size_t i = 0; i < nomes.size(); ++i) t += (i == 0 ? "" : i + 1 == nomes.size() ? " and " : ", ") + nomes[i];
+    return t;
+}
+
 } // namespace
 
 std::vector<std::string> validarEstagio(const Estagio& e, const std::string& name) {
     Falhas f(name);
 
-    const std::pair<const char*, int> contagens[] = {
-        {"qntdChavesChao", e.qntdChavesChao},       {"qntdChavesInimigos", e.qntdChavesInimigos},
-        {"quantidadeScaly", e.quantidadeScaly},     {"quantidadeBalzur", e.quantidadeBalzur},
-        {"quantidadeGolem", e.quantidadeGolem},     {"quantidadeSlime", e.quantidadeSlime},
-        {"quantidadeSpherid", e.quantidadeSpherid}, {"quantidadeOvosSpherid", e.quantidadeOvosSpherid},
-        {"quantidadeEspinho", e.quantidadeEspinho}, {"quantidadeTeia", e.quantidadeTeia},
-    };
+    std::vector<std::pair<const char*, int>> contagens = {{"qntdChavesChao", e.qntdChavesChao},
+                                                          {"qntdChavesInimigos", e.qntdChavesInimigos}};
+    for (size_t i = 0; i < kNumTiposMonstro; ++i) contagens.emplace_back(kTiposMonstro[i].campo, e.quantidades[i]);
+    contagens.emplace_back("quantidadeEspinho", e.quantidadeEspinho);
+    contagens.emplace_back("quantidadeTeia", e.quantidadeTeia);
     bool negativa = false;
     for (const auto& [campo, valor] : contagens) {
         if (valor < 0) {
@@ -50,11 +58,16 @@ std::vector<std::string> validarEstagio(const Estagio& e, const std::string& nam
                           s(GeradorLabirinto::kLadoMaximo));
 
     // Sums in 64 bits: authored counts may be anything a 32-bit field holds.
-    const long long comChave = 0LL + e.quantidadeScaly + e.quantidadeBalzur + e.quantidadeSpherid +
-                               e.quantidadeGolem + e.quantidadeSlime;
+    long long comChave = 0;
+    std::vector<std::string> carregadores;
+    for (size_t i = 0; i < kNumTiposMonstro; ++i)
+        if (kTiposMonstro[i].podeTerChave) {
+            comChave += e.quantidades[i];
+            carregadores.emplace_back(kTiposMonstro[i].slot);
+        }
     if (!negativa && e.qntdChavesInimigos > comChave)
         f.add("keys on monsters", "qntdChavesInimigos is " + s(e.qntdChavesInimigos) + " but only " + s(comChave) +
-                                      " scaly, balzur, spherid, golem and slime monsters can carry one");
+                                      " " + lista(carregadores) + " monsters can carry one");
 
     if (!e.antesDoBoss && !e.bossSeguinte.empty())
         f.add("boss", "bossSeguinte is '" + e.bossSeguinte + "' but antesDoBoss is false, so it is never used");
@@ -86,33 +99,41 @@ std::vector<std::string> validarEstagio(const Estagio& e, const std::string& nam
     const int corredores = (W - 3) / 2;
     const long long celulas = 1LL * corredores * (H - 4);
 
-    // Traps take floor first (a kind fills at most one cell per 5 x 5 block), then
-    // scaly, balzur and spherids.
+    // Traps take floor first (a kind fills at most one cell per 5 x 5 block), then the
+    // monsters in the build's order.
     const int blocos5 = (W / 5) * (H / 5);
     const long long armadilhas = 0LL + std::min(e.quantidadeEspinho, blocos5) + std::min(e.quantidadeTeia, blocos5);
-    const long long primeiros = 0LL + e.quantidadeScaly + e.quantidadeBalzur + e.quantidadeSpherid;
 
-    // Golems go next, on distinct rows and columns, none shared with the door, without
-    // backtracking. A corridor column reaches every row, so the last golem still has
-    // (columns left) x (rows left) corridor cells to choose from, unless what was
-    // placed before happens to sit on every one of them.
-    const long long linhas = H - 5;
-    const long long G = e.quantidadeGolem;
-    const long long lugares = std::min<long long>(corredores, linhas);
-    if (G > lugares)
-        f.add("golems", s(G) + " golems need as many rows and columns of their own; this size is sure of only " +
+    long long antes = 0;  // free-cell monsters placed so far
+    std::vector<std::string> colocados;
+    for (size_t i : ordemDaConstrucao()) {
+        const TipoMonstro& tipo = kTiposMonstro[i];
+        if (tipo.colocacao == TipoMonstro::Colocacao::CELULA_LIVRE) {
+            antes += e.quantidades[i];
+            if (e.quantidades[i] > 0 || tipo.campoExigido) colocados.emplace_back(tipo.slot);
+            continue;
+        }
+        // Rows and columns of their own, none shared with the door, without
+        // backtracking. A corridor column reaches every row, so the last one still has
+        // (columns left) x (rows left) corridor cells to choose from, unless what was
+        // placed before happens to sit on every one of them. A dormant one holds no
+        // cell, so what comes after only needs what the others left.
+        const std::string nome = std::string(tipo.slot) + "s";
+        const long long linhas = H - 5;
+        const long long G = e.quantidades[i];
+        const long long lugares = std::min<long long>(corredores, linhas);
+        if (G > lugares)
+            f.add(nome, s(G) + " " + nome + " need as many rows and columns of their own; this size is sure of only " +
                             s(lugares) + " (" + s(corredores) + " corridor columns, " + s(linhas) +
                             " rows 3 .. H-2 less the door's)");
-    else if (G > 0 && armadilhas + primeiros >= (corredores - G + 1) * (linhas - G + 1))
-        f.add("golems", "the last of " + s(G) + " golems has " + s((corredores - G + 1) * (linhas - G + 1)) +
+        else if (G > 0 && armadilhas + antes >= (corredores - G + 1) * (linhas - G + 1))
+            f.add(nome, "the last of " + s(G) + " " + nome + " has " + s((corredores - G + 1) * (linhas - G + 1)) +
                             " corridor cells on rows and columns of its own, and the " + s(armadilhas) + " traps and " +
-                            s(primeiros) + " scaly, balzur and spherids placed before can take them all");
+                            s(antes) + " " + lista(colocados) + " monsters placed before can take them all");
+    }
 
-    // A dormant golem holds no cell, so slimes and eggs only need what is left after
-    // the traps and the first monsters.
-    const long long depois = 0LL + e.quantidadeSlime + e.quantidadeOvosSpherid;
-    if (armadilhas + primeiros + depois > celulas)
-        f.add("free cells", s(armadilhas) + " traps and " + s(primeiros + depois) +
+    if (armadilhas + antes > celulas)
+        f.add("free cells", s(armadilhas) + " traps and " + s(antes) +
                                 " monsters and eggs need floor cells at x, y >= 3; this size is sure of only " +
                                 s(celulas) + " (the corridor cells)");
 

@@ -41,8 +41,7 @@ const EstagioTutorial& LabirintoTutorial::lerEstagioTutorial() {
 void LabirintoTutorial::start() {
     if (GameObject* p = scene().findWithTag("Player")) player = p->self();
     Player* heroi = player ? player->getComponent<Player>() : nullptr;
-    posicaoPersonagens.push_back(heroi ? heroi->posicaoAtual : Celula{1, 1});
-    personagensLabirinto.push_back(player);
+    quadro().registrar(heroi ? heroi->posicaoAtual : Celula{1, 1}, player);
     rotacao = transform().rotation();
 
     DadosPartida::Instance().leuEstagio = false;
@@ -68,7 +67,7 @@ void LabirintoTutorial::comecarGerarEstagio() {
     for (size_t i = 0; i < spritesChao.size(); ++i) spritesChao[i] = engine::SpriteRef::parse(e.spritesChao[i]);
     for (size_t i = 0; i < spritesParede.size(); ++i) spritesParede[i] = engine::SpriteRef::parse(e.spritesParede[i]);
     for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(e.armadilhas[i]);
-    bau = templateOuNada(e.bauFase);
+    modelos.bau = templateOuNada(e.bauFase);
 
     lerPosicoes();
     gerarLabirinto();
@@ -114,20 +113,18 @@ void LabirintoTutorial::spawnarMonstro() {
         onde = centro(c);
     };
     colocar(mobTutorial, posicaoMobTeste);
-    colocar(cofre, posicaoCofre);
+    colocar(modelos.cofre, posicaoCofre);
 }
 
 void LabirintoTutorial::adicionarChavePorPosicao() {
     for (Celula c : posicaoChaves) {
-        posicaoItens.push_back(c);
-        itensLabirinto.push_back(chave ? criarNaCelula(*chave, c).self() : engine::Ref<GameObject>{});
+        quadro().adicionarItem(c, modelos.chave ? criarNaCelula(*modelos.chave, c).self() : engine::Ref<GameObject>{});
     }
 }
 
 void LabirintoTutorial::adicionarMoedasPorPosicao() {
     for (Celula c : posicaoMoedas) {
-        posicaoItens.push_back(c);
-        itensLabirinto.push_back(moeda ? criarNaCelula(*moeda, c).self() : engine::Ref<GameObject>{});
+        quadro().adicionarItem(c, modelos.moeda ? criarNaCelula(*modelos.moeda, c).self() : engine::Ref<GameObject>{});
     }
 }
 
@@ -176,7 +173,7 @@ void LabirintoTutorial::receberChave() {
         abrirCaixaDialogo(canvasTodasChaves);
     }
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-    if (!posicaoPersonagens.empty()) mostrarEfeito(efeitoChave, posicaoPersonagens[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoChave, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 void LabirintoTutorial::passarEstagio() {

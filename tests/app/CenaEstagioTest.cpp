@@ -7,6 +7,7 @@
 #include "engine/TemplateLibrary.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include "stage/TiposMonstro.h"
 #include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
@@ -52,10 +53,22 @@ TEST(CenaEstagio, ShippedRecordHasNoFaultAndBuildsTheWholeScene) {
     ASSERT_TRUE(partes.labirinto && partes.heroi && partes.hud);
     EXPECT_EQ(partes.labirinto->hud, partes.hud);
     EXPECT_TRUE(partes.labirinto->hudFase && partes.labirinto->painelAnima);
-    EXPECT_EQ(partes.labirinto->efeitoMiss, &m.eng->templates().get("Templates/EfeitoMiss"));
-    EXPECT_EQ(partes.labirinto->chao, &m.eng->templates().get("Templates/Chao"));
+    EXPECT_EQ(partes.labirinto->modelos.efeitoMiss, &m.eng->templates().get("Templates/EfeitoMiss"));
+    EXPECT_EQ(partes.labirinto->modelos.chao, &m.eng->templates().get("Templates/Chao"));
     EXPECT_NE(m.eng->scene().findWithTag("Music"), nullptr);
     EXPECT_NE(m.eng->scene().findByName("Main Camera"), nullptr);
+}
+
+TEST(CenaEstagio, MonsterSlotsComeFromTheTableUnlessTheRecordNamesThem) {
+    Motor m;
+    auto j = m.registro();
+    for (const auto& tipo : kTiposMonstro) EXPECT_FALSE(j["templates"].contains(tipo.slot)) << tipo.slot;
+    j["templates"]["slime"] = "Templates/Scaly";
+    auto partes = app::montarCenaEstagio(m.eng->scene(), DefinicaoCenaEstagio::fromJson(j, "Cenas/Estagio.json"));
+    for (size_t i = 0; i < kNumTiposMonstro; ++i) {
+        const char* esperado = i == kTipoSlime ? "Templates/Scaly" : kTiposMonstro[i].modelo;
+        EXPECT_EQ(partes.labirinto->modelos.modelosMonstro[i], &m.eng->templates().get(esperado)) << kTiposMonstro[i].slot;
+    }
 }
 
 TEST(CenaEstagio, ControllerStartsBeforeTheHero) {
@@ -72,8 +85,8 @@ TEST(CenaEstagio, ControllerStartsBeforeTheHero) {
     EXPECT_FALSE(LabirintoOrdem::heroiAntes);
     EXPECT_TRUE(partes.heroi->getComponent<Player>()->started());
     // The controller's start registered the hero at his cell.
-    ASSERT_FALSE(partes.labirinto->personagensLabirinto.empty());
-    EXPECT_EQ(partes.labirinto->personagensLabirinto[0].get(), partes.heroi);
+    ASSERT_FALSE(partes.labirinto->quadro().personagensLabirinto().empty());
+    EXPECT_EQ(partes.labirinto->quadro().personagensLabirinto()[0].get(), partes.heroi);
 }
 
 TEST(CenaEstagio, FaultsAreRefusedNamingTheRecordAndTheFieldAndBuildNothing) {

@@ -31,7 +31,7 @@ void golpe(Tabuleiro& tabuleiro, Celula alvo) { tabuleiro.atacarPersonagem(kSlot
 void atacarOChefe(LabirintoBoss& lab) {
     Tabuleiro& tabuleiro = lab;
     const Celula heroi = tabuleiro.posicaoDe(kSlotHeroi);
-    for (int i = kPrimeiroMonstro; i < int(lab.posicaoPersonagens.size()); ++i) {
+    for (int i = kPrimeiroMonstro; i < int(lab.quadro().posicaoPersonagens().size()); ++i) {
         engine::GameObject* o = tabuleiro.personagem(i);
         if (!o || tabuleiro.posicaoDe(i) == kCelulaRetirada) continue;
         if (auto* b = o->getComponent<Bomberman>(); b && b->isBoss) {

@@ -33,17 +33,17 @@ TEST(CombateEstagio, HeroRunsOnceReleasedAndTheLastFloorKeyOpensTheDoor) {
     // Nobody queued a direction: he sets off up column 1 by himself.
     ASSERT_NE((*lab.labirinto)(1, 2), PAREDE) << "this seed's maze opens upwards";
     EXPECT_GT(heroi.transform().position().y, coordenadaMundo(1));
-    EXPECT_EQ(lab.posicaoPersonagens[0], heroi.posicaoAtual);
+    EXPECT_EQ(lab.quadro().posicaoPersonagens()[0], heroi.posicaoAtual);
 
     ASSERT_EQ(lab.quantidadeChave, 2);
     std::vector<Celula> chaves;
-    for (size_t i = 0; i < lab.itensLabirinto.size(); ++i)
-        if (lab.itensLabirinto[i]->tag == "Key") chaves.push_back(lab.posicaoItens[i]);
+    for (size_t i = 0; i < lab.quadro().itensLabirinto().size(); ++i)
+        if (lab.quadro().itensLabirinto()[i]->tag == "Key") chaves.push_back(lab.quadro().posicaoItens()[i]);
     ASSERT_EQ(chaves.size(), 2u);
     engine::Animator& porta = *lab.portaEstagio->getComponent<engine::Animator>();
-    EXPECT_TRUE(lab.checarExisteItem(chaves[0]));
+    EXPECT_TRUE(lab.tabuleiro().checarExisteItem(chaves[0]));
     EXPECT_FALSE(porta.getBool("Abrir"));
-    EXPECT_TRUE(lab.checarExisteItem(chaves[1]));
+    EXPECT_TRUE(lab.tabuleiro().checarExisteItem(chaves[1]));
     EXPECT_TRUE(porta.getBool("Abrir")) << "the last key opens the door";
     EXPECT_EQ(lab.chavesColetadas, 2);
     eng.step();

@@ -22,7 +22,7 @@ TEST(Combate, BlowGoesToTheLowestIndexOnTheCellOrShowsAMiss) {
     Alvo& segundo = *t.adicionarMonstro({3, 2});
 
     // A monster strikes the cell of two monsters: the lower index takes it.
-    t.lab->atacarPersonagem(3, {3, 2}, 2);
+    t.lab->tabuleiro().atacarPersonagem(3, {3, 2}, 2);
     ASSERT_EQ(primeiro.golpes.size(), 1u);
     EXPECT_TRUE(segundo.golpes.empty());
     EXPECT_EQ(primeiro.golpes[0].dano, 2);
@@ -30,27 +30,27 @@ TEST(Combate, BlowGoesToTheLowestIndexOnTheCellOrShowsAMiss) {
     EXPECT_TRUE(primeiro.golpes[0].porPersonagem);
 
     // A blast (-1): the hero's cell stands in as the attacker's, no character flag.
-    t.lab->atacarPersonagem(-1, {3, 2}, 2);
+    t.lab->tabuleiro().atacarPersonagem(-1, {3, 2}, 2);
     ASSERT_EQ(primeiro.golpes.size(), 2u);
     EXPECT_EQ(primeiro.golpes[1].atacante, (Celula{2, 2}));
     EXPECT_FALSE(primeiro.golpes[1].porPersonagem);
 
     // On the hero: his own damage, facing the striker.
-    t.lab->atacarPersonagem(2, {2, 2}, 1);
+    t.lab->tabuleiro().atacarPersonagem(2, {2, 2}, 1);
     EXPECT_EQ(t.heroi->hpAtual, 4);
     EXPECT_EQ(t.heroi->direcaoAtual, DIREITA);
-    t.lab->atacarPersonagem(-1, {2, 2}, 2);  // acid under him: facing kept
+    t.lab->tabuleiro().atacarPersonagem(-1, {2, 2}, 2);  // acid under him: facing kept
     EXPECT_EQ(t.heroi->hpAtual, 2);
     EXPECT_EQ(t.heroi->direcaoAtual, DIREITA);
 
     // An empty cell: a character's blow shows the miss, a blast shows nothing.
-    t.lab->atacarPersonagem(-1, {1, 1}, 2);
+    t.lab->tabuleiro().atacarPersonagem(-1, {1, 1}, 2);
     t.passo();
     EXPECT_EQ(t.contar("EfeitoMiss"), 0);
-    t.lab->atacarPersonagem(0, {1, 1}, 1);
+    t.lab->tabuleiro().atacarPersonagem(0, {1, 1}, 1);
     t.passo();
     EXPECT_EQ(t.contar("EfeitoMiss"), 1);
-    t.lab->gerarMiss({4, 3});
+    t.lab->tabuleiro().gerarMiss({4, 3});
     t.segundos(0.5f);
     EXPECT_EQ(t.contar("EfeitoMiss"), 0) << "the effects leave by themselves";
 }
@@ -66,19 +66,19 @@ TEST(Combate, KnockOnTheDoorPassesOnlyWithEveryKeyAndACharacter) {
     Porta& porta = *t.lab->portaEstagio->getComponent<Porta>();
     porta.adicionarMonstro(&t.alvo);
     t.lab->quantidadeChave = 1;
-    const size_t antes = t.lab->posicaoPersonagens.size();
-    t.lab->atacarPersonagem(0, {2, 2}, 3);
+    const size_t antes = t.lab->quadro().posicaoPersonagens().size();
+    t.lab->tabuleiro().atacarPersonagem(0, {2, 2}, 3);
     EXPECT_FALSE(porta.aberta);
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), antes + 1) << "a knock without the key lets one out";
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), antes + 1) << "a knock without the key lets one out";
 
     t.lab->chavesColetadas = 1;
-    t.lab->atacarPersonagem(-1, {2, 2}, 2);
+    t.lab->tabuleiro().atacarPersonagem(-1, {2, 2}, 2);
     EXPECT_FALSE(porta.aberta) << "a blast never takes the hero through";
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), antes + 2);
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), antes + 2);
 
-    t.lab->atacarPersonagem(0, {2, 2}, 1);
+    t.lab->tabuleiro().atacarPersonagem(0, {2, 2}, 1);
     EXPECT_TRUE(porta.aberta);
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), antes + 2);
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), antes + 2);
     EXPECT_EQ(DadosPartida::Instance().estagioAtual, 2) << "on to the next stage";
 }
 
@@ -149,7 +149,7 @@ TEST(Combate, LootPaysCoinsHealAndKeyOnSchedule) {
         t.lab->quantidadeChave = 5;
         float tMoedas = -1, tCura = -1, tChave = -1;
         const double inicio = t.eng->clock().time();
-        t.lab->receberLoot(c.moedas, c.cura, c.chave);
+        t.lab->tabuleiro().receberLoot(c.moedas, c.cura, c.chave);
         for (int i = 0; i < 60; ++i) {
             t.passo();
             const float agora = float(t.eng->clock().time() - inicio);
@@ -197,7 +197,7 @@ TEST(Combate, BossLootPaysSixInstalmentsThenTheRestThenAHeart) {
             moedas = t.lab->moedas;
             if (tCura < 0 && t.heroi->hpAtual != 1) tCura = agora;
         };
-        t.lab->receberLootBoss(c.moedas, c.cura);
+        t.lab->tabuleiro().receberLootBoss(c.moedas, c.cura);
         olhar();
         for (int i = 0; i < 120; ++i) {
             t.passo();
@@ -221,11 +221,11 @@ TEST(Combate, LeavingTheStageMidPaymentKeepsEveryCoinOnce) {
         SCOPED_TRACE(boss ? "boss chest" : "chest");
         TabuleiroComHeroi t(kSala);
         t.heroi->esperandoAndar = true;
-        if (boss) t.lab->receberLootBoss(25, false);
-        else t.lab->receberLoot(7, false, false);
+        if (boss) t.lab->tabuleiro().receberLootBoss(25, false);
+        else t.lab->tabuleiro().receberLoot(7, false, false);
         t.passo();
         t.passo();
-        t.lab->salvarInformacoes();
+        t.lab->saida().salvarInformacoes();
         EXPECT_EQ(DadosPartida::Instance().moedas, boss ? 25 : 7);
         for (int i = 0; i < 120; ++i) t.passo();
         EXPECT_EQ(t.lab->moedas, boss ? 25 : 7);
@@ -284,7 +284,7 @@ TEST(Combate, WebHoldsThreeSecondsAtSpeedZeroUnlessAHitFreesIt) {
         EXPECT_EQ(t.heroi->velocidadeAtual, 0);
         if (golpe) {
             t.segundos(1);
-            t.lab->atacarPersonagem(-1, {3, 1}, 1);
+            t.lab->tabuleiro().atacarPersonagem(-1, {3, 1}, 1);
             t.segundos(0.15f);
             EXPECT_TRUE(t.heroi->presoArmadilha);
             t.segundos(0.1f);
@@ -310,11 +310,11 @@ TEST(Combate, FalseWallTrapTurnsTheCellIntoWallAndRisesBehindTheHero) {
     });
     t.heroi->mudarDirecao(DIREITA);
     ASSERT_TRUE(t.ate([&] { return (*t.grade)(3, 1) == PAREDE; }, 2));
-    ASSERT_EQ(t.lab->paredesFalsasLabirinto.size(), 1u);
-    EXPECT_EQ(t.lab->posicaoParedesFalsas[0], kCelulaRetirada) << "not risen while he stands on it";
+    ASSERT_EQ(t.lab->quadro().paredesFalsasLabirinto().size(), 1u);
+    EXPECT_EQ(t.lab->quadro().posicaoParedesFalsas()[0], kCelulaRetirada) << "not risen while he stands on it";
     ASSERT_TRUE(t.ate([&] { return t.noCentroDe({4, 1}); }, 2)) << "he walks off normally";
     t.segundos(0.2f);
-    EXPECT_EQ(t.lab->posicaoParedesFalsas[0], (Celula{3, 1}));
+    EXPECT_EQ(t.lab->quadro().posicaoParedesFalsas()[0], (Celula{3, 1}));
     t.heroi->mudarDirecao(ESQUERDA);
     t.segundos(1);
     EXPECT_TRUE(t.noCentroDe({4, 1})) << "the risen wall blocks the way back";

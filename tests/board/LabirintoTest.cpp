@@ -31,19 +31,19 @@ TEST(Labirinto, BuildsThreeSecondsAfterStartWithHeroAndDoorFirst) {
     e.segundos(2.9f);
     EXPECT_FALSE(e.lab->construido);
     EXPECT_TRUE(e.heroi->esperandoAndar);
-    ASSERT_EQ(e.lab->posicaoPersonagens.size(), 1u);
+    ASSERT_EQ(e.lab->quadro().posicaoPersonagens().size(), 1u);
     EXPECT_TRUE(e.lab->checarPosicaoPlayer({1, 1})) << "the hero is on the board while he waits";
     e.segundos(0.2f);
     ASSERT_TRUE(e.lab->construido);
     EXPECT_FALSE(e.heroi->esperandoAndar);
     EXPECT_EQ(e.heroi->labirinto, e.lab->labirinto);
 
-    EXPECT_EQ(e.lab->personagensLabirinto[0]->getComponent<Player>(), e.heroi);
-    ASSERT_TRUE(e.lab->personagensLabirinto[1]->getComponent<Porta>());
+    EXPECT_EQ(e.lab->quadro().personagensLabirinto()[0]->getComponent<Player>(), e.heroi);
+    ASSERT_TRUE(e.lab->quadro().personagensLabirinto()[1]->getComponent<Porta>());
     EXPECT_EQ(e.lab->checarQualPersonagem(e.lab->posicaoPorta), 1);
-    EXPECT_TRUE(e.lab->checarExisteMonstro(e.lab->posicaoPorta));
+    EXPECT_TRUE(e.lab->tabuleiro().checarExisteMonstro(e.lab->posicaoPorta));
     EXPECT_EQ((*e.lab->labirinto)(int(e.lab->posicaoPorta.x), int(e.lab->posicaoPorta.y)), PORTA);
-    auto door = e.lab->personagensLabirinto[1]->transform.position();
+    auto door = e.lab->quadro().personagensLabirinto()[1]->transform.position();
     EXPECT_FLOAT_EQ(door.y, coordenadaMundo(e.lab->posicaoPorta.y) + 0.2f);
 
     // Trap list: one entry per cell, (x, y) at x * tamanhoY + y; the tile layer
@@ -57,13 +57,13 @@ TEST(Labirinto, BuildsThreeSecondsAfterStartWithHeroAndDoorFirst) {
 
     EXPECT_EQ(e.contarTag("Key"), 3);
     EXPECT_EQ(e.lab->quantidadeChave, 3);
-    ASSERT_EQ(e.lab->posicaoPersonagens.size(), 4u);
+    ASSERT_EQ(e.lab->quadro().posicaoPersonagens().size(), 4u);
     for (size_t i = 2; i < 4; ++i) {
-        Celula c = e.lab->posicaoPersonagens[i];
+        Celula c = e.lab->quadro().posicaoPersonagens()[i];
         EXPECT_GE(c.x, 3);
         EXPECT_GE(c.y, 3);
         EXPECT_EQ((*e.lab->labirinto)(int(c.x), int(c.y)), CHAO);
-        auto* en = e.lab->personagensLabirinto[i]->getComponent<Enemy>();
+        auto* en = e.lab->quadro().personagensLabirinto()[i]->getComponent<Enemy>();
         ASSERT_TRUE(en);
         EXPECT_EQ(en->id, int(i));
         EXPECT_TRUE(en->loot);
@@ -154,21 +154,22 @@ TEST(Labirinto, AwayFromPlacementTable) {
 TEST(Labirinto, RegistryLookupsUseTheLowestIndexAndRetiredCells) {
     Estagio1 e(registro(7, 7));
     auto& l = *e.lab;
-    l.posicaoPersonagens = {{1, 1}, {5, 5}, {3, 3}, {3, 3}, kCelulaRetirada, kCelulaRetirada};
+    l.quadro() = QuadroTabuleiro{};
+    for (Celula c : {Celula{1, 1}, {5, 5}, {3, 3}, {3, 3}, kCelulaRetirada, kCelulaRetirada}) l.quadro().registrar(c, {});
     EXPECT_EQ(l.checarQualPersonagem({3, 3}), 2);
     EXPECT_EQ(l.checarQualPersonagem({3, 3}, 2), 3) << "the lower of two asks who else is there";
     EXPECT_EQ(l.checarQualPersonagem({3, 3}, 3), 2);
     EXPECT_EQ(l.checarQualPersonagem(kCelulaRetirada), 4);
     EXPECT_EQ(l.checarQualPersonagem({9, 9}), -1);
-    EXPECT_FALSE(l.checarExisteMonstro({1, 1})) << "the hero is not a monster";
-    EXPECT_TRUE(l.checarExisteMonstro({5, 5}));
-    EXPECT_TRUE(l.checarExistePlayerProximo({1, 2}));
-    EXPECT_TRUE(l.checarExistePlayerProximo({0, 1}));
-    EXPECT_FALSE(l.checarExistePlayerProximo({2, 2}));
-    l.atualizarPosicao(kCelulaRetirada, 2);
+    EXPECT_FALSE(l.tabuleiro().checarExisteMonstro({1, 1})) << "the hero is not a monster";
+    EXPECT_TRUE(l.tabuleiro().checarExisteMonstro({5, 5}));
+    EXPECT_TRUE(l.tabuleiro().checarExistePlayerProximo({1, 2}));
+    EXPECT_TRUE(l.tabuleiro().checarExistePlayerProximo({0, 1}));
+    EXPECT_FALSE(l.tabuleiro().checarExistePlayerProximo({2, 2}));
+    l.tabuleiro().atualizarPosicao(kCelulaRetirada, 2);
     EXPECT_EQ(l.checarQualPersonagem({3, 3}), 3);
-    l.atualizarPosicao(9, 9, 99);  // an index that is not there changes nothing
-    EXPECT_EQ(l.posicaoPersonagens.size(), 6u);
+    l.tabuleiro().atualizarPosicao({9, 9}, 99);  // an index that is not there changes nothing
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), 6u);
 }
 
 TEST(Labirinto, PickupRemovesBothEntriesOnce) {
@@ -176,16 +177,16 @@ TEST(Labirinto, PickupRemovesBothEntriesOnce) {
     Estagio1 e(rec, 3, 0);
     e.segundos(3.1f);
     auto& l = *e.lab;
-    ASSERT_FALSE(l.posicaoItens.empty()) << "coins in every block column but the first";
-    const size_t antes = l.posicaoItens.size();
-    const Celula c = l.posicaoItens.front();
-    auto objeto = l.itensLabirinto.front();
+    ASSERT_FALSE(l.quadro().posicaoItens().empty()) << "coins in every block column but the first";
+    const size_t antes = l.quadro().posicaoItens().size();
+    const Celula c = l.quadro().posicaoItens().front();
+    auto objeto = l.quadro().itensLabirinto().front();
     const int moedas = l.moedas;
-    EXPECT_TRUE(l.checarExisteItem(c));
-    EXPECT_EQ(l.posicaoItens.size(), antes - 1);
-    EXPECT_EQ(l.itensLabirinto.size(), antes - 1);
+    EXPECT_TRUE(l.tabuleiro().checarExisteItem(c));
+    EXPECT_EQ(l.quadro().posicaoItens().size(), antes - 1);
+    EXPECT_EQ(l.quadro().itensLabirinto().size(), antes - 1);
     EXPECT_EQ(l.moedas, moedas + 1);
-    EXPECT_FALSE(l.checarExisteItem(c));
+    EXPECT_FALSE(l.tabuleiro().checarExisteItem(c));
     e.eng->step();
     EXPECT_FALSE(objeto) << "the item object is destroyed";
 }
@@ -193,15 +194,15 @@ TEST(Labirinto, PickupRemovesBothEntriesOnce) {
 TEST(Labirinto, CoinsNeverInTheFirstBlockColumnAndFalseWallsStartRetired) {
     Estagio1 e(registro(9, 9));
     e.segundos(3.1f);
-    for (auto c : e.lab->posicaoItens) {
+    for (auto c : e.lab->quadro().posicaoItens()) {
         EXPECT_GE(c.x, 3);
         EXPECT_LE(c.x, 8);
     }
     e.lab->criarParedeFalsa(3, 3);
-    EXPECT_FALSE(e.lab->checarExisteParedeFalsa({3, 3})) << "not risen yet";
-    EXPECT_TRUE(e.lab->checarExisteParedeFalsa(kCelulaRetirada));
-    e.lab->atualizarPosicaoParede({3, 3}, e.lab->paredesFalsasLabirinto[0].get());
-    EXPECT_TRUE(e.lab->checarExisteParedeFalsa({3, 3}));
+    EXPECT_FALSE(e.lab->tabuleiro().checarExisteParedeFalsa({3, 3})) << "not risen yet";
+    EXPECT_TRUE(e.lab->tabuleiro().checarExisteParedeFalsa(kCelulaRetirada));
+    e.lab->quadro().atualizarPosicaoParede({3, 3}, e.lab->quadro().paredesFalsasLabirinto()[0].get());
+    EXPECT_TRUE(e.lab->tabuleiro().checarExisteParedeFalsa({3, 3}));
 }
 
 TEST(Labirinto, FloorKeysByBlockCount) {
@@ -218,9 +219,9 @@ TEST(Labirinto, FloorKeysByBlockCount) {
             e.reconstruir(seed);
             ASSERT_EQ(e.contarTag("Key"), c.chaves) << c.chaves << " keys, seed " << seed;
             std::set<std::pair<int, int>> blocos;
-            for (size_t i = 0; i < e.lab->posicaoItens.size(); ++i)
-                if (e.lab->itensLabirinto[i]->tag == "Key")
-                    blocos.insert({int(e.lab->posicaoItens[i].x) / 3, int(e.lab->posicaoItens[i].y) / 3});
+            for (size_t i = 0; i < e.lab->quadro().posicaoItens().size(); ++i)
+                if (e.lab->quadro().itensLabirinto()[i]->tag == "Key")
+                    blocos.insert({int(e.lab->quadro().posicaoItens()[i].x) / 3, int(e.lab->quadro().posicaoItens()[i].y) / 3});
             ASSERT_EQ(int(blocos.size()), c.chaves) << "one key a block, seed " << seed;
             ASSERT_EQ(e.lab->quantidadeChave, c.chaves);
         }
@@ -244,7 +245,7 @@ TEST(Labirinto, TheDoorReleasesEveryKindTheStageHasInOrder) {
         rec[campo] = 1;
     Estagio1 e(rec);
     e.segundos(3.1f);
-    auto* porta = e.lab->personagensLabirinto[1]->getComponent<Porta>();
+    auto* porta = e.lab->quadro().personagensLabirinto()[1]->getComponent<Porta>();
     std::vector<std::string> nomes;
     for (const auto* t : porta->listaInimigos) nomes.push_back(t ? t->name : "");
     // Eggs put the spherid on the list a second time: the door never releases an egg.
@@ -261,7 +262,7 @@ TEST(Labirinto, VaultOnlyWhenTheHeroBringsCoinsAndKeysGoToMonsters) {
         Estagio1 e(rec, 11, moedas);
         e.segundos(3.1f);
         int cofres = 0, baus = 0, comChave = 0;
-        for (auto& r : e.lab->personagensLabirinto) {
+        for (auto& r : e.lab->quadro().personagensLabirinto()) {
             if (!r) continue;
             if (auto* en = r->getComponent<Enemy>()) {
                 cofres += std::string(en->tipo()) == "Cofre";
@@ -296,28 +297,28 @@ TEST(Labirinto, TheDoorWantsEveryKeyOnTheFloorAndEveryKeyCarriedByMonsters) {
         EXPECT_EQ(l.quantidadeChave, c.chao + c.carregadas);
         ASSERT_EQ(e.contarTag("Key"), c.chao);
         std::vector<Enemy*> portadores;
-        for (size_t i = kPrimeiroMonstro; i < l.personagensLabirinto.size(); ++i)
-            if (auto* en = l.personagensLabirinto[i] ? l.personagensLabirinto[i]->getComponent<Enemy>() : nullptr)
+        for (size_t i = kPrimeiroMonstro; i < l.quadro().personagensLabirinto().size(); ++i)
+            if (auto* en = l.quadro().personagensLabirinto()[i] ? l.quadro().personagensLabirinto()[i]->getComponent<Enemy>() : nullptr)
                 if (en->temChave) portadores.push_back(en);
         ASSERT_EQ(int(portadores.size()), c.carregadas);
 
         std::vector<Celula> chaves;
-        for (size_t i = 0; i < l.itensLabirinto.size(); ++i)
-            if (l.itensLabirinto[i] && l.itensLabirinto[i]->tag == "Key") chaves.push_back(l.posicaoItens[i]);
-        for (Celula k : chaves) EXPECT_TRUE(l.checarExisteItem(k));
+        for (size_t i = 0; i < l.quadro().itensLabirinto().size(); ++i)
+            if (l.quadro().itensLabirinto()[i] && l.quadro().itensLabirinto()[i]->tag == "Key") chaves.push_back(l.quadro().posicaoItens()[i]);
+        for (Celula k : chaves) EXPECT_TRUE(l.tabuleiro().checarExisteItem(k));
         auto& dados = DadosPartida::Instance();
         for (Enemy* en : portadores) {
             // A key still missing: the knock lets a monster out and the stage goes on.
-            l.atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
+            l.tabuleiro().atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
             ASSERT_EQ(dados.estagioAtual, 1) << "out with " << l.chavesColetadas << " keys";
             // Its death, then its loot: coins, a herb, the key last.
-            l.atacarPersonagem(-1, l.posicaoDe(en->id), 999);
+            l.tabuleiro().atacarPersonagem(-1, l.posicaoDe(en->id), 999);
             ASSERT_EQ(l.posicaoDe(en->id), kCelulaRetirada) << "the blow fell on another monster";
             e.segundos(1.5f);
         }
         ASSERT_TRUE(e.heroi->vivo);
         EXPECT_EQ(l.chavesColetadas, c.chao + c.carregadas);
-        l.atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
+        l.tabuleiro().atacarPersonagem(kSlotHeroi, l.posicaoPorta, 1);
         EXPECT_EQ(dados.estagioAtual, 2) << "every key in hand and the door still shut";
     }
 }
@@ -331,22 +332,22 @@ TEST(Labirinto, SlimeChildAndDoorReleasePlacement) {
     auto g = std::make_shared<Grade>(*l.labirinto);
     l.labirinto = g;
     // A slime dying right of the hero: its child goes one further right.
-    l.atualizarPosicao({4, 5}, 0);
+    l.tabuleiro().atualizarPosicao({4, 5}, 0);
     (*g)(6, 5) = CHAO;
-    auto* filho = l.criarSlime({5, 5});
+    auto* filho = l.tabuleiro().criarSlime({5, 5});
     ASSERT_TRUE(filho);
-    EXPECT_EQ(l.posicaoPersonagens.back(), (Celula{6, 5}));
+    EXPECT_EQ(l.quadro().posicaoPersonagens().back(), (Celula{6, 5}));
     EXPECT_FALSE(filho->getComponent<Slime>()->podeReproduzir);
     EXPECT_FALSE(filho->getComponent<Enemy>()->loot) << "monsters born in play drop nothing";
 
     // A knock with nobody to release makes nothing and does not fail.
-    const size_t n = l.posicaoPersonagens.size();
+    const size_t n = l.quadro().posicaoPersonagens().size();
     EXPECT_EQ(l.criarMonstroEspecial({2, 5}, {3, 5}, {}), nullptr);
-    EXPECT_EQ(l.posicaoPersonagens.size(), n);
-    auto* porta = l.personagensLabirinto[1]->getComponent<Porta>();
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), n);
+    auto* porta = l.quadro().personagensLabirinto()[1]->getComponent<Porta>();
     ASSERT_FALSE(porta->listaInimigos.empty());
     EXPECT_TRUE(l.criarMonstroEspecial({2, 5}, {3, 5}, porta->listaInimigos));
-    EXPECT_EQ(l.posicaoPersonagens.size(), n + 1);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), n + 1);
 }
 
 TEST(Labirinto, SmallStagesBuildUnderManySeeds) {
@@ -357,6 +358,6 @@ TEST(Labirinto, SmallStagesBuildUnderManySeeds) {
     for (uint64_t seed = 1; seed <= 500; ++seed) {
         e.reconstruir(seed);
         ASSERT_TRUE(e.lab->construido) << "seed " << seed;
-        ASSERT_EQ(e.lab->posicaoPersonagens.size(), 3u) << "hero, door and the scaly; seed " << seed;
+        ASSERT_EQ(e.lab->quadro().posicaoPersonagens().size(), 3u) << "hero, door and the scaly; seed " << seed;
     }
 }

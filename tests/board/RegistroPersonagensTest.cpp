@@ -62,17 +62,18 @@ TEST(RegistroPersonagens, IndexAnswersLikeTheLinearScanOverLongGames) {
 TEST(RegistroPersonagens, BoardQueriesFollowTheIndexThroughBoardWrites) {
     std::mt19937 s(99);
     Labirinto lab;
-    lab.posicaoPersonagens = {{1, 1}, {4, 4}};
+    lab.quadro().registrar({1, 1}, {});
+    lab.quadro().registrar({4, 4}, {});
     for (int passo = 0; passo < 3000; ++passo) {
         const unsigned o = s() % 10;
-        if (o < 2) lab.posicaoPersonagens.push_back(sortearCelula(s));
-        else lab.atualizarPosicao(sortearCelula(s), int(s() % (lab.posicaoPersonagens.size() + 2)) - 1);
+        if (o < 2) lab.quadro().registrar(sortearCelula(s), {});
+        else lab.tabuleiro().atualizarPosicao(sortearCelula(s), int(s() % (lab.quadro().posicaoPersonagens().size() + 2)) - 1);
         const Celula c = sortearCelula(s);
-        const int id = int(s() % (lab.posicaoPersonagens.size() + 2)) - 1;
-        const auto& r = lab.posicaoPersonagens;
+        const int id = int(s() % (lab.quadro().posicaoPersonagens().size() + 2)) - 1;
+        const auto& r = lab.quadro().posicaoPersonagens();
         const int primeira = r.primeiraLinear(0, c);
         ASSERT_EQ(lab.checarQualPersonagem(c), primeira) << "step " << passo;
-        ASSERT_EQ(lab.checarExisteMonstro(c), r.primeiraLinear(1, c) != -1) << "step " << passo;
+        ASSERT_EQ(lab.tabuleiro().checarExisteMonstro(c), r.primeiraLinear(1, c) != -1) << "step " << passo;
         const int outro = primeira != id ? primeira : r.primeiraLinear(size_t(id) + 1, c);
         ASSERT_EQ(lab.checarQualPersonagem(c, id), outro) << "step " << passo << " asking as " << id;
     }

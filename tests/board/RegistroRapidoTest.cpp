@@ -32,14 +32,13 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
     for (int rodada = 0; rodada < 400; ++rodada) {
         // Lengths around the block size and well past it, empty boards included.
         const size_t n = rodada < 40 ? size_t(rodada) : size_t(sorteio() % 300);
-        lab.posicaoPersonagens.clear();
+        lab.quadro() = QuadroTabuleiro{};
         for (size_t i = 0; i < n; ++i) {
             // Mostly the same handful of cells; now and then a cell seen nowhere else.
             const unsigned r = sorteio() % 16;
-            lab.posicaoPersonagens.push_back(r < valores.size() ? valores[r]
-                                                               : Celula{float(sorteio() % 41), float(sorteio() % 41)});
+            lab.quadro().registrar(r < valores.size() ? valores[r] : Celula{float(sorteio() % 41), float(sorteio() % 41)}, {});
         }
-        const auto& v = lab.posicaoPersonagens.entradas();
+        const auto& v = lab.quadro().posicaoPersonagens().entradas();
         std::vector<Celula> perguntas = valores;
         perguntas.push_back({40, 40});
         perguntas.push_back({9.5f, 1});
@@ -48,7 +47,7 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
             SCOPED_TRACE(testing::Message() << "round " << rodada << ", " << n << " entries, cell (" << c.x << ", "
                                             << c.y << ")");
             EXPECT_EQ(lab.checarQualPersonagem(c), lentaQual(v, c, -1));
-            EXPECT_EQ(lab.checarExisteMonstro(c), lentaExisteMonstro(v, c));
+            EXPECT_EQ(lab.tabuleiro().checarExisteMonstro(c), lentaExisteMonstro(v, c));
             EXPECT_EQ(lab.checarPosicaoPlayer(c), !v.empty() && v[0] == c);
             // Every identity a character can ask as, and some it cannot.
             for (int id : {-1, 0, 1, 7, 8, 9, int(n) - 1, int(n), int(n) + 5})
@@ -59,14 +58,14 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
 
 TEST(RegistroRapido, FollowsEveryWriteToTheRegistry) {
     Labirinto lab;
-    lab.posicaoPersonagens.assign(37, kCelulaRetirada);
+    for (int i = 0; i < 37; ++i) lab.quadro().registrar(kCelulaRetirada, {});
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), -1);
-    lab.atualizarPosicao({5, 5}, 33);
+    lab.tabuleiro().atualizarPosicao({5, 5}, 33);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 33);
-    lab.atualizarPosicao({5, 5}, 9);
+    lab.tabuleiro().atualizarPosicao({5, 5}, 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}, 9), 33);
-    lab.atualizarPosicao(kCelulaRetirada, 9);
+    lab.tabuleiro().atualizarPosicao(kCelulaRetirada, 9);
     EXPECT_EQ(lab.checarQualPersonagem({5, 5}), 33);
     EXPECT_EQ(lab.checarQualPersonagem(kCelulaRetirada), 0);
     EXPECT_EQ(lab.checarQualPersonagem(kCelulaRetirada, 0), 1);

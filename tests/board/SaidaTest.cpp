@@ -19,8 +19,8 @@ nlohmann::json comPorta(int chavesNoChao) {
 
 int vizinhosDaPorta(const Labirinto& l, size_t desde) {
     int n = 0;
-    for (size_t i = desde; i < l.posicaoPersonagens.size(); ++i) {
-        Celula c = l.posicaoPersonagens[i];
+    for (size_t i = desde; i < l.quadro().posicaoPersonagens().size(); ++i) {
+        Celula c = l.quadro().posicaoPersonagens()[i];
         Celula p = l.posicaoPorta;
         n += std::abs(c.x - p.x) + std::abs(c.y - p.y) == 1;
     }
@@ -34,12 +34,12 @@ TEST(Saida, KnockWithoutEveryKeyReleasesOneMonsterEachTime) {
     e.segundos(3.1f);
     auto& l = *e.lab;
     l.chavesColetadas = 2;
-    const size_t antes = l.posicaoPersonagens.size();
-    l.atacarPersonagem(0, l.posicaoPorta, 1);
-    EXPECT_EQ(l.posicaoPersonagens.size(), antes + 1);
+    const size_t antes = l.quadro().posicaoPersonagens().size();
+    l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), antes + 1);
     EXPECT_EQ(vizinhosDaPorta(l, antes), 1) << "the new monster stands next to the door";
-    l.atacarPersonagem(0, l.posicaoPorta, 1);
-    EXPECT_EQ(l.posicaoPersonagens.size(), antes + 2);
+    l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), antes + 2);
     e.eng->step();
     EXPECT_NE(e.eng->scene().findByName("EfeitoPorta"), nullptr);
     EXPECT_EQ(DadosPartida::Instance().estagioAtual, 1) << "the stage goes on";
@@ -54,12 +54,12 @@ TEST(Saida, KnockWithEveryKeyLeavesWithHeartsAndCoinsAndUnpauses) {
     l.moedas = 17;
     e.heroi->hpAtual = 1;
     e.eng->clock().timeScale = 0;
-    const size_t antes = l.posicaoPersonagens.size();
+    const size_t antes = l.quadro().posicaoPersonagens().size();
     // An explosion at the door with every key does not take the hero through.
-    l.atacarPersonagem(-1, l.posicaoPorta, 2);
+    l.tabuleiro().atacarPersonagem(-1, l.posicaoPorta, 2);
     EXPECT_FALSE(e.eng->scenes().pending());
-    EXPECT_EQ(l.posicaoPersonagens.size(), antes + 1);
-    l.atacarPersonagem(0, l.posicaoPorta, 1);
+    EXPECT_EQ(l.quadro().posicaoPersonagens().size(), antes + 1);
+    l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
     auto& dados = DadosPartida::Instance();
     EXPECT_TRUE(l.portaEstagio->getComponent<Porta>()->aberta);
     EXPECT_EQ(dados.estagioAtual, 2);
@@ -84,7 +84,7 @@ TEST(Saida, TheStageBeforeABossHandsItsBossOver) {
         e.segundos(3.1f);
         auto& l = *e.lab;
         l.chavesColetadas = l.quantidadeChave;
-        l.atacarPersonagem(0, l.posicaoPorta, 1);
+        l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
         auto& dados = DadosPartida::Instance();
         EXPECT_EQ(e.eng->settings().getInt("CenaCarregada", 0), 5);
         EXPECT_EQ(dados.bossAtual.has_value(), comBoss);
@@ -100,22 +100,22 @@ TEST(Saida, FalseWallRisesOnlyAfterTheHeroLeavesAndBreaksBackIntoATrap) {
     e.segundos(3.1f);
     auto& l = *e.lab;
     e.heroi->esperandoAndar = true;  // he stays put on the trap
-    const Celula sob = l.posicaoPersonagens[0];
+    const Celula sob = l.quadro().posicaoPersonagens()[0];
     (*l.labirinto)(int(sob.x), int(sob.y)) = PAREDE;
     l.criarParedeFalsa(int(sob.x), int(sob.y));
     e.segundos(0.5f);
-    EXPECT_FALSE(l.checarExisteParedeFalsa(sob)) << "the hero still stands there";
-    l.destruirParedeFalsa(sob);  // a blast now finds nothing
+    EXPECT_FALSE(l.tabuleiro().checarExisteParedeFalsa(sob)) << "the hero still stands there";
+    l.tabuleiro().destruirParedeFalsa(sob);  // a blast now finds nothing
     const Celula fora{sob.x + 1, sob.y};
     e.heroi->posicaoAtual = fora;
     e.heroi->transform().setPosition({coordenadaMundo(fora.x), coordenadaMundo(fora.y)});
-    l.atualizarPosicao(fora, 0);
+    l.tabuleiro().atualizarPosicao(fora, 0);
     e.segundos(0.1f);
-    ASSERT_TRUE(l.checarExisteParedeFalsa(sob));
-    l.destruirParedeFalsa(sob);
+    ASSERT_TRUE(l.tabuleiro().checarExisteParedeFalsa(sob));
+    l.tabuleiro().destruirParedeFalsa(sob);
     e.segundos(1.0f);
-    EXPECT_FALSE(l.checarExisteParedeFalsa(sob));
-    EXPECT_TRUE(l.paredesFalsasLabirinto.empty());
+    EXPECT_FALSE(l.tabuleiro().checarExisteParedeFalsa(sob));
+    EXPECT_TRUE(l.quadro().paredesFalsasLabirinto().empty());
     EXPECT_EQ((*l.labirinto)(int(sob.x), int(sob.y)), PAREDE_FALSA) << "the trap is armed again";
 }
 
@@ -140,7 +140,7 @@ TEST(Saida, DeathWithoutAnimaEndsTheRunOnceAndLogsIt) {
     EstagioTeste e(comPorta(1), 7, 4);
     e.segundos(3.1f);
     e.lab->moedas = 9;
-    e.lab->morteDoPlayer();
+    e.lab->tabuleiro().morteDoPlayer();
     auto& dados = DadosPartida::Instance();
     EXPECT_EQ(dados.moedas, 9);
     auto log = dados.lerLogMorte();
@@ -158,7 +158,7 @@ TEST(Saida, VaultBanksUpToItsCeilingAndTheRestStaysCarried) {
     const int teto = dados.maximoNoCofre;
     ASSERT_GT(teto, 100);
     e.lab->moedas = teto;  // 100 banked + teto carried: the vault fills, 100 stay
-    e.lab->salvarMoedas();
+    e.lab->tabuleiro().salvarMoedas();
     EXPECT_EQ(dados.arquivoSave.moedas, teto);
     EXPECT_EQ(e.lab->moedas, 100);
     EXPECT_EQ(dados.moedas, 100);

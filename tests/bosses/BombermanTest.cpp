@@ -18,17 +18,17 @@ struct Luta : ArenaTeste {
     }
     size_t vivos() const {
         size_t n = 0;
-        for (size_t i = kPrimeiroMonstro; i < lab->posicaoPersonagens.size(); ++i)
-            n += lab->posicaoPersonagens[i] != kCelulaRetirada;
+        for (size_t i = kPrimeiroMonstro; i < lab->quadro().posicaoPersonagens().size(); ++i)
+            n += lab->quadro().posicaoPersonagens()[i] != kCelulaRetirada;
         return n;
     }
 };
 
 TEST(Bomberman, SummoningAtFullHealthCreatesNoClone) {
     Luta l;
-    const size_t antes = l.lab->posicaoPersonagens.size();
+    const size_t antes = l.lab->quadro().posicaoPersonagens().size();
     l.principal->criarClones();
-    EXPECT_EQ(l.lab->posicaoPersonagens.size(), antes);
+    EXPECT_EQ(l.lab->quadro().posicaoPersonagens().size(), antes);
     EXPECT_EQ(l.principal->clones.size(), 2u);
 }
 
@@ -36,12 +36,12 @@ TEST(Bomberman, SummoningWhenHurtFillsUpToFourClonesAtTheCentre) {
     Luta l;
     l.principal->perderVida(1, Celula{6, 7}, true);
     EXPECT_TRUE(l.principal->invulneravel) << "a survived hit raises the aura";
-    const size_t antes = l.lab->posicaoPersonagens.size();
+    const size_t antes = l.lab->quadro().posicaoPersonagens().size();
     l.principal->criarClones();
-    ASSERT_EQ(l.lab->posicaoPersonagens.size(), antes + 2);
+    ASSERT_EQ(l.lab->quadro().posicaoPersonagens().size(), antes + 2);
     ASSERT_EQ(l.principal->clones.size(), 4u);
     for (size_t i = antes; i < antes + 2; ++i) {
-        EXPECT_EQ(l.lab->posicaoPersonagens[i], (Celula{7, 7}));
+        EXPECT_EQ(l.lab->quadro().posicaoPersonagens()[i], (Celula{7, 7}));
         Bomberman* c = l.bomber(int(i));
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->bossPrincipal.get(), l.principal);
@@ -127,7 +127,7 @@ TEST(Bomberman, FleesToTheFreeNeighbourFarthestFromTheHeroEarlierOnATie) {
         b.esperando = false;
         b.invocando = false;
         b.cacando = true;
-        l.lab->atualizarPosicao(c.heroi, kSlotHeroi);
+        l.lab->tabuleiro().atualizarPosicao(c.heroi, kSlotHeroi);
         b.cacar();
         EXPECT_EQ(celulaDoMundo(b.destino.x, b.destino.y), c.destino) << "hero at " << c.heroi.x << "," << c.heroi.y;
         EXPECT_FALSE(b.cacando) << "it looks for the hero again next frame";
@@ -136,11 +136,11 @@ TEST(Bomberman, FleesToTheFreeNeighbourFarthestFromTheHeroEarlierOnATie) {
 
 TEST(Bomberman, TheVictoryBreaksEveryFalseWall) {
     Luta l;
-    l.lab->ativarArmadilha(1, 7);
-    l.lab->ativarArmadilha(13, 7);
+    l.lab->tabuleiro().ativarArmadilha(1, 7);
+    l.lab->tabuleiro().ativarArmadilha(13, 7);
     l.segundos(0.1f);
     size_t paredes = 0;
-    for (auto& p : l.lab->paredesFalsasLabirinto) paredes += bool(p);
+    for (auto& p : l.lab->quadro().paredesFalsasLabirinto()) paredes += bool(p);
     ASSERT_EQ(paredes, 2u);
     l.principal->perderVida(l.principal->hpBase, Celula{6, 7}, true);
     l.segundos(4);

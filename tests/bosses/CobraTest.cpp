@@ -69,7 +69,7 @@ struct Cobra {
         cabeca->flinch = true;
         segundos(1.5f);
     }
-    void heroiEm(Celula c) { lab->posicaoPersonagens.mover(kSlotHeroi, c); }
+    void heroiEm(Celula c) { lab->tabuleiro().atualizarPosicao(c, kSlotHeroi); }
     size_t poças() const {
         size_t n = 0;
         for (auto* a : eng->scene().findObjectsOfType<RastroAcido>()) n += a->posicao != kCelulaRetirada;
@@ -126,7 +126,7 @@ TEST(Cobra, TheHeadNeverChoosesACellHeldByItsBodyButMayChooseAnEgg) {
     for (Direcoes d : kTodasDirecoes) {
         const Celula n = cab + passoDirecao(d);
         if (c.lab->labirinto->ehParede(int(n.x), int(n.y)) || corpo.count({n.x, n.y})) continue;
-        c.lab->adicionarOvo(n);
+        c.lab->tabuleiro().adicionarOvo(n);
         const auto caminhos = c.cabeca->checarProximosCaminhos();
         EXPECT_NE(std::find(caminhos.begin(), caminhos.end(), n), caminhos.end());
         EXPECT_TRUE(c.cabeca->checarInimigoComida(n));
@@ -231,7 +231,7 @@ TEST(Cobra, EveryBiteOnAnEggAddsAPart) {
     const Celula frente{7, 6};
     const int partes = c.cobra().quantidadePartes;
     for (int mordida = 1; mordida <= 2; ++mordida) {
-        engine::GameObject* ovo = c.lab->adicionarOvo(frente);
+        engine::GameObject* ovo = c.lab->tabuleiro().adicionarOvo(frente);
         ASSERT_NE(ovo, nullptr);
         const int idOvo = ovo->getComponent<Enemy>()->id;
         c.cabeca->ajustarPosicaoAtacar();

@@ -53,13 +53,13 @@ struct Luta : ArenaTeste {
         q->ultimaPosicao = c;
         q->destino = centro(c);
         q->transform().setPosition(centro(c));
-        lab->atualizarPosicao(c, q->id);
+        lab->tabuleiro().atualizarPosicao(c, q->id);
         q->direcaoAtual = d;
         q->direcaoObjetivo = d;
     }
     size_t powerUps() const {
         size_t n = 0;
-        for (auto& i : lab->itensLabirinto) n += i && i->tag == "PowerUp";
+        for (auto& i : lab->quadro().itensLabirinto()) n += i && i->tag == "PowerUp";
         return n;
     }
     // The hero picks a power-up: the squire lowers its guard and flees.
@@ -78,11 +78,11 @@ TEST(Escudeiro, TheArenaRegistersTheSquireFirstWithItsPowerUpCellsAndOnePowerUp)
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->invulneravel);
     EXPECT_EQ(q->posicoesPowerUp, (std::vector<Celula>{{7, 4}, {2, 12}, {12, 12}, {12, 2}, {2, 7}}));
-    ASSERT_EQ(a.lab->posicaoItens.size(), 1u) << "only the first power-up cell gets one at the start";
-    EXPECT_EQ(a.lab->posicaoItens[0], (Celula{7, 4}));
+    ASSERT_EQ(a.lab->quadro().posicaoItens().size(), 1u) << "only the first power-up cell gets one at the start";
+    EXPECT_EQ(a.lab->quadro().posicaoItens()[0], (Celula{7, 4}));
     // Walking onto it sends the squire fleeing with its guard down.
-    a.lab->atualizarPosicao({7, 4}, kSlotHeroi);
-    EXPECT_TRUE(a.lab->checarExisteItem({7, 4}));
+    a.lab->tabuleiro().atualizarPosicao({7, 4}, kSlotHeroi);
+    EXPECT_TRUE(a.lab->tabuleiro().checarExisteItem({7, 4}));
     EXPECT_TRUE(q->fugindo);
     EXPECT_FALSE(q->invulneravel);
     EXPECT_FLOAT_EQ(q->variacaoVelocidade, 0.4f);
@@ -125,15 +125,15 @@ TEST(Escudeiro, AWoundFromBehindOrTheSideCostsHealthAndLaysAPowerUpAtOneOfItsCel
     for (Celula de : {Celula{8, 7}, Celula{7, 8}, Celula{7, 6}}) {
         Luta l;
         l.fuga();
-        const size_t itens = l.lab->posicaoItens.size();
+        const size_t itens = l.lab->quadro().posicaoItens().size();
         l.q->perderVida(2, de, true);
         EXPECT_EQ(l.q->vida(), l.q->hpBase - 2) << de.x << "," << de.y;
         EXPECT_FALSE(l.q->fugindo);
         EXPECT_TRUE(l.q->invulneravel);
         EXPECT_FLOAT_EQ(l.q->variacaoVelocidade, 1.0f);
         EXPECT_FALSE(l.heroi->auraAtiva());
-        ASSERT_EQ(l.lab->posicaoItens.size(), itens + 1);
-        const Celula nova = l.lab->posicaoItens.back();
+        ASSERT_EQ(l.lab->quadro().posicaoItens().size(), itens + 1);
+        const Celula nova = l.lab->quadro().posicaoItens().back();
         EXPECT_NE(std::find(l.q->posicoesPowerUp.begin(), l.q->posicoesPowerUp.end(), nova), l.q->posicoesPowerUp.end());
     }
 }
@@ -143,7 +143,7 @@ TEST(Escudeiro, AReversalTakesTwoQuarterTurnsStandingAndAHitStopsTheTurn) {
         Luta l;
         l.colocar({7, 10}, CIMA);
         // The hero above: once turned, down is the way away from him.
-        l.lab->atualizarPosicao({7, 13}, kSlotHeroi);
+        l.lab->tabuleiro().atualizarPosicao({7, 13}, kSlotHeroi);
         l.fuga();
         l.q->direcaoObjetivo = BAIXO;
         l.q->esperando = false;
@@ -186,7 +186,7 @@ TEST(Escudeiro, ATargetThatReversesMidTurnIsFacedAtTheNextStep) {
                                          << nomeDirecao(c.novoAlvo));
         Luta l;
         l.colocar({7, 10}, c.de);
-        l.lab->atualizarPosicao(c.heroi, kSlotHeroi);
+        l.lab->tabuleiro().atualizarPosicao(c.heroi, kSlotHeroi);
         l.fuga();
         l.q->direcaoObjetivo = c.alvo;
         l.q->esperando = false;
@@ -224,8 +224,8 @@ TEST(Escudeiro, OnlyABlowOnTheShieldSideIsParriedWhicheverWayItFaces) {
             l.fuga();
             const size_t misses = contar(l.eng->scene(), "EfeitoMiss");
             // The hero's blow, as the stage controller resolves it from his cell.
-            l.lab->atualizarPosicao(de, kSlotHeroi);
-            l.lab->atacarPersonagem(kSlotHeroi, {7, 7}, 2);
+            l.lab->tabuleiro().atualizarPosicao(de, kSlotHeroi);
+            l.lab->tabuleiro().atacarPersonagem(kSlotHeroi, {7, 7}, 2);
             const bool aparado = lado == FRENTE;
             EXPECT_EQ(l.q->vida(), aparado ? l.q->hpBase : l.q->hpBase - 2);
             EXPECT_EQ(contar(l.eng->scene(), "EfeitoMiss"), misses + (aparado ? 1 : 0));
@@ -242,8 +242,8 @@ TEST(Escudeiro, AHitDuringItsAnswerNeverLeavesItStuckInTheAttack) {
         Luta l;
         l.fuga();
         // A wound from behind: the answer is due in a quarter second, facing the hero.
-        l.lab->atualizarPosicao({8, 7}, kSlotHeroi);
-        l.lab->atacarPersonagem(kSlotHeroi, {7, 7}, 1);
+        l.lab->tabuleiro().atualizarPosicao({8, 7}, kSlotHeroi);
+        l.lab->tabuleiro().atacarPersonagem(kSlotHeroi, {7, 7}, 1);
         ASSERT_TRUE(l.q->atacando);
         int quadros = 0;
         while (l.q->animacao->state() != "Atacando" && quadros++ < 60) l.eng->step();
@@ -251,9 +251,9 @@ TEST(Escudeiro, AHitDuringItsAnswerNeverLeavesItStuckInTheAttack) {
         // Before its striking frame the hero takes a power-up and strikes again.
         l.fuga();
         const Celula de = ferida ? Celula{7, 8} : Celula{6, 7};
-        l.lab->atualizarPosicao(de, kSlotHeroi);
-        l.lab->atacarPersonagem(kSlotHeroi, {7, 7}, 1);
-        l.lab->atualizarPosicao({8, 7}, kSlotHeroi);
+        l.lab->tabuleiro().atualizarPosicao(de, kSlotHeroi);
+        l.lab->tabuleiro().atacarPersonagem(kSlotHeroi, {7, 7}, 1);
+        l.lab->tabuleiro().atualizarPosicao({8, 7}, kSlotHeroi);
         const int antes = l.heroi->hpAtual;
         l.segundos(3);
         EXPECT_TRUE(!l.q->atacando || l.heroi->hpAtual < antes)

@@ -142,9 +142,9 @@ TEST(ArenaBoss, BuildsTheArenaWithTheBombersAfterTheHeroAndAnEmptyDoorSlot) {
     EXPECT_EQ(l.personagem(kSlotPorta), nullptr);
     EXPECT_EQ(l.quantidadeChave, 0);
     EXPECT_EQ(l.chavesColetadas, 0);
-    EXPECT_TRUE(l.posicaoItens.empty());
+    EXPECT_TRUE(l.quadro().posicaoItens().empty());
     // Code 4 takes no registry entry: the two clones follow the main bomber directly.
-    ASSERT_EQ(l.posicaoPersonagens.size(), 5u);
+    ASSERT_EQ(l.quadro().posicaoPersonagens().size(), 5u);
     Bomberman* principal = a.bomber(2);
     ASSERT_NE(principal, nullptr);
     EXPECT_TRUE(principal->isBoss);
@@ -193,8 +193,8 @@ TEST(ArenaBoss, ClosingTheCardPlacesTheDoorInItsSlotAndTheBossChest) {
     ArenaTeste a;
     a.segundos(3.1f);
     LabirintoBoss& l = *a.lab;
-    l.atualizarPosicao(Celula{7, 8}, kSlotHeroi);
-    const size_t antes = l.posicaoPersonagens.size();
+    l.tabuleiro().atualizarPosicao(Celula{7, 8}, kSlotHeroi);
+    const size_t antes = l.quadro().posicaoPersonagens().size();
     l.abrirCaixaDialogo();
     ASSERT_NE(l.hud, nullptr);
     EXPECT_TRUE(l.hud->desativarPausa);
@@ -207,7 +207,7 @@ TEST(ArenaBoss, ClosingTheCardPlacesTheDoorInItsSlotAndTheBossChest) {
     EXPECT_EQ(l.posicaoDe(kSlotPorta), (Celula{1, 1}));
     ASSERT_NE(l.personagem(kSlotPorta), nullptr);
     EXPECT_NE(l.personagem(kSlotPorta)->getComponent<Porta>(), nullptr);
-    ASSERT_EQ(l.posicaoPersonagens.size(), antes + 1);
+    ASSERT_EQ(l.quadro().posicaoPersonagens().size(), antes + 1);
     EXPECT_EQ(l.posicaoDe(int(antes)), (Celula{1, 2}));
     EXPECT_EQ(l.personagem(int(antes))->tag, "Chest");
     EXPECT_FALSE(a.heroi->esperandoAndar);

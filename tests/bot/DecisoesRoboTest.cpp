@@ -33,8 +33,7 @@ struct Sala {
 
     AlvoVivo& adicionar(Celula c) {
         engine::GameObject& o = t.eng->scene().instantiate(modelo, centro(c));
-        t.lab->posicaoPersonagens.push_back(c);
-        t.lab->personagensLabirinto.push_back(o.self());
+        t.lab->quadro().registrar(c, o.self());
         return *o.getComponent<AlvoVivo>();
     }
     VistaTabuleiro vista() { return VistaTabuleiro(t.eng->scene(), t.heroi); }
@@ -83,7 +82,7 @@ TEST(VistaTabuleiro, ABlowLandsOnTheFirstEntryOnItsCellAndGoneEntriesAndItemsRea
     AlvoVivo& segundo = s.adicionar({3, 1});
     primeiro.definir(4, false, false);
     segundo.definir(7, true, false);
-    const size_t i1 = s.t.lab->posicaoPersonagens.size() - 2, i2 = i1 + 1;
+    const size_t i1 = s.t.lab->quadro().posicaoPersonagens().size() - 2, i2 = i1 + 1;
     {
         const auto v = s.vista();
         const auto p = v.personagemEm({3, 1});
@@ -94,7 +93,7 @@ TEST(VistaTabuleiro, ABlowLandsOnTheFirstEntryOnItsCellAndGoneEntriesAndItemsRea
         EXPECT_FALSE(v.personagemEm({4, 1})) << "nobody there";
     }
     // The first one leaves the board: the next blow lands on the second.
-    s.t.lab->atualizarPosicao(kCelulaRetirada, int(i1));
+    s.t.lab->tabuleiro().atualizarPosicao(kCelulaRetirada, int(i1));
     {
         const auto v = s.vista();
         const auto p = v.personagemEm({3, 1});
@@ -112,8 +111,8 @@ TEST(VistaTabuleiro, ABlowLandsOnTheFirstEntryOnItsCellAndGoneEntriesAndItemsRea
     // An item slot whose item is gone keeps its place and reads as gone.
     engine::GameObject& chave = s.t.eng->scene().createObject("Chave");
     chave.tag = "Key";
-    s.t.lab->posicaoItens = {{4, 1}, {1, 1}};
-    s.t.lab->itensLabirinto = {chave.self(), {}};
+    s.t.lab->quadro().adicionarItem({4, 1}, chave.self());
+    s.t.lab->quadro().adicionarItem({1, 1}, {});
     const auto itens = s.vista().itens();
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_TRUE(itens[0].existe);

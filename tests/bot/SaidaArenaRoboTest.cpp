@@ -12,9 +12,9 @@ using testsupport::ArenaTeste;
 namespace {
 
 bool bauDoChefeDePe(const LabirintoBoss& l) {
-    for (size_t i = kPrimeiroMonstro; i < l.posicaoPersonagens.size(); ++i) {
-        const auto& ref = l.personagensLabirinto[i];
-        if (!ref || l.posicaoPersonagens[i] == kCelulaRetirada) continue;
+    for (size_t i = kPrimeiroMonstro; i < l.quadro().posicaoPersonagens().size(); ++i) {
+        const auto& ref = l.quadro().personagensLabirinto()[i];
+        if (!ref || l.quadro().posicaoPersonagens()[i] == kCelulaRetirada) continue;
         if (auto* e = ref->getComponent<Enemy>(); e && std::strcmp(e->tipo(), "BauBoss") == 0) return true;
     }
     return false;

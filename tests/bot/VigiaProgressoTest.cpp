@@ -28,7 +28,7 @@ void jogar(T& t, VigiaProgresso& v, int cena, double s) {
 // A way out of the hero's cell onto floor that holds nobody, across the way he came
 // when there is one.
 std::optional<Direcoes> saidaLivre(const Labirinto& lab, Direcoes veio) {
-    const Celula aqui = lab.posicaoPersonagens[kSlotHeroi];
+    const Celula aqui = lab.quadro().posicaoPersonagens()[kSlotHeroi];
     const bool vertical = veio == CIMA || veio == BAIXO;
     const Direcoes ordem[] = {vertical ? ESQUERDA : CIMA, vertical ? DIREITA : BAIXO, direcaoOposta(veio)};
     for (Direcoes d : ordem) {

@@ -19,7 +19,7 @@ struct Poca : TabuleiroTeste {
         heroi = &o.addComponent<Player>();
         heroi->enabled = false;
         heroi->hpAtual = 20;
-        lab->personagensLabirinto[0] = o.self();
+        lab->quadro().substituir(kSlotHeroi, lab->posicaoDe(kSlotHeroi), o.self());
         lab->player = o.self();
     }
     RastroAcido& poca(Celula c, Direcoes entrada, const char* modelo = "Templates/RastroAcido") {

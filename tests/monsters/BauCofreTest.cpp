@@ -78,7 +78,7 @@ TEST(Bau, OpensAtOneHitFromAnySourceAndPaysOnce) {
         engine::Ref<engine::GameObject> objeto = b.gameObject().self();
         t.passos(1);
 
-        t.lab->atacarPersonagem(atacante, {3, 2}, 1);
+        t.lab->tabuleiro().atacarPersonagem(atacante, {3, 2}, 1);
         b.perderVida(1, {2, 2}, true);  // a second blow in the same frame
         EXPECT_EQ(t.registrada(b), kCelulaRetirada);
         t.passos(1);
@@ -97,7 +97,7 @@ TEST(Bau, TheBossChestPaysThroughTheBossLoot) {
     t.heroiEm({2, 2});
     BauBoss& b = t.criar<BauBoss>({3, 2}, "Templates/BauBossTeste");
     t.passos(1);
-    t.lab->atacarPersonagem(0, {3, 2}, 1);
+    t.lab->tabuleiro().atacarPersonagem(0, {3, 2}, 1);
     EXPECT_EQ(t.registrada(b), kCelulaRetirada);
     t.segundos(0.5f);
     EXPECT_LT(t.lab->moedas, 12) << "paid in instalments";
@@ -122,7 +122,7 @@ TEST(Cofre, BanksTheCarriedCoinsOnceUpToItsCeiling) {
         engine::Ref<engine::GameObject> objeto = v.gameObject().self();
         t.passos(1);
 
-        t.lab->atacarPersonagem(-1, {3, 2}, 1);
+        t.lab->tabuleiro().atacarPersonagem(-1, {3, 2}, 1);
         EXPECT_EQ(t.lab->moedas, c.restam);
         EXPECT_EQ(dados.arquivoSave.moedas, c.guardadas);
         EXPECT_EQ(t.registrada(v), kCelulaRetirada);

@@ -43,7 +43,7 @@ void paredeFalsa(TabuleiroComHeroi& t, Celula c) {
     (*t.grade)(int(c.x), int(c.y)) = PAREDE;
     t.lab->criarParedeFalsa(int(c.x), int(c.y));
     t.passo();
-    ASSERT_TRUE(t.lab->checarExisteParedeFalsa(c));
+    ASSERT_TRUE(t.lab->tabuleiro().checarExisteParedeFalsa(c));
 }
 
 std::vector<Explosao*> explosoes(TabuleiroComHeroi& t) { return t.eng->scene().findObjectsOfType<Explosao>(); }
@@ -154,7 +154,7 @@ TEST(Bomba, BurnsItsCellThenOneRingPerDelayUntilWallsOrItsRange) {
         // Every false wall in the blast breaks: its trap cell is back and it has left the registry.
         t.segundos(0.6f);
         for (Celula p : c.paredesFalsas) {
-            EXPECT_FALSE(t.lab->checarExisteParedeFalsa(p));
+            EXPECT_FALSE(t.lab->tabuleiro().checarExisteParedeFalsa(p));
             EXPECT_EQ((*t.grade)(int(p.x), int(p.y)), PAREDE_FALSA);
         }
         EXPECT_TRUE(explosoes(t).empty()) << "every cell goes out at the end of its animation";
@@ -206,14 +206,14 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
         }
         t.heroi->esperandoAndar = c.quem == Caso::HEROI_PARADO;
         if (c.quem == Caso::A_PORTA) t.lab->portaEstagio->getComponent<Porta>()->adicionarMonstro(&t.alvo);
-        const size_t registro = t.lab->posicaoPersonagens.size();
+        const size_t registro = t.lab->quadro().posicaoPersonagens().size();
 
         armar(t, alvo, 0);
         ASSERT_TRUE(t.ate([&] { return !explosoes(t).empty(); }, kPavio + 0.1f));
         std::vector<int> golpes;
         for (size_t quadro = 0; quadro < c.golpesPorQuadro.size(); ++quadro) {
             golpes.push_back(int(monstro->golpes.size()));
-            if (c.quem == Caso::MONSTRO_CHEGA && quadro == 0) t.lab->atualizarPosicao(alvo, monstro->id);
+            if (c.quem == Caso::MONSTRO_CHEGA && quadro == 0) t.lab->tabuleiro().atualizarPosicao(alvo, monstro->id);
             t.passo();
         }
         EXPECT_EQ(golpes, c.golpesPorQuadro);
@@ -225,7 +225,7 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
         t.segundos(0.6f);
         EXPECT_TRUE(explosoes(t).empty());
         EXPECT_EQ(t.heroi->hpAtual, c.coracoesHeroi);
-        EXPECT_EQ(t.lab->posicaoPersonagens.size(), registro);
+        EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), registro);
     }
 }
 
@@ -238,12 +238,12 @@ TEST(Explosao, BurnsAgainWhoComesBackAfterSomeoneElse) {
     t.passo();
     ASSERT_EQ(a->golpes.size(), 2u);
     // a leaves, b walks in and burns; a comes back and burns again.
-    t.lab->atualizarPosicao({6, 5}, a->id);
-    t.lab->atualizarPosicao({4, 3}, b->id);
+    t.lab->tabuleiro().atualizarPosicao({6, 5}, a->id);
+    t.lab->tabuleiro().atualizarPosicao({4, 3}, b->id);
     t.passo();
     EXPECT_EQ(b->golpes.size(), 1u);
-    t.lab->atualizarPosicao({6, 5}, b->id);
-    t.lab->atualizarPosicao({4, 3}, a->id);
+    t.lab->tabuleiro().atualizarPosicao({6, 5}, b->id);
+    t.lab->tabuleiro().atualizarPosicao({4, 3}, a->id);
     t.passo();
     t.passo();
     EXPECT_EQ(a->golpes.size(), 3u);

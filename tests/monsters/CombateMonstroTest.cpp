@@ -47,8 +47,8 @@ TEST(EnemyAtaque, AHitTurnsItToTheAttackerAndItStrikesBackAQuarterSecondLater) {
     t.passos(1);
 
     const double golpe = t.agora();
-    t.lab->atacarPersonagem(0, {4, 4}, 1);
-    t.lab->atacarPersonagem(0, {4, 4}, 1);  // already attacking: no second counter-attack
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1);  // already attacking: no second counter-attack
     EXPECT_EQ(e.vida(), 1);
     EXPECT_EQ(e.direcaoAtual, ESQUERDA);
     EXPECT_FALSE(e.sRenderer->flipX);
@@ -66,7 +66,7 @@ TEST(EnemyAtaque, AHitTurnsItToTheAttackerAndItStrikesBackAQuarterSecondLater) {
 
     // From the right it turns and flips.
     t.heroiEm({5, 4});
-    t.lab->atacarPersonagem(0, {4, 4}, 1);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1);
     EXPECT_EQ(e.direcaoAtual, DIREITA);
     EXPECT_TRUE(e.sRenderer->flipX);
 }
@@ -81,7 +81,7 @@ TEST(EnemyAtaque, LeavingTheLoopLetsAPendingAttackSwingAtNobody) {
     e.direcaoAtual = CIMA;
     t.heroiEm({3, 4});
     t.passos(1);
-    t.lab->atacarPersonagem(0, {4, 4}, 1);  // the counter-attack, a quarter second off
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1);  // the counter-attack, a quarter second off
     ASSERT_TRUE(e.isInvoking("atacar"));
     e.pararDeAtacar();
     EXPECT_FALSE(e.atacando);
@@ -108,7 +108,7 @@ TEST(EnemyAtaque, AHitWithoutAnAttackerFreezesItAndGetsNoAnswer) {
     t.passos(1);
     const engine::Vec2 antes = e.transform().position();
 
-    t.lab->atacarPersonagem(-1, {4, 4}, 1);
+    t.lab->tabuleiro().atacarPersonagem(-1, {4, 4}, 1);
     EXPECT_EQ(e.vida(), 2);
     EXPECT_TRUE(e.flinch);
     EXPECT_EQ(e.direcaoAtual, CIMA);
@@ -138,12 +138,12 @@ TEST(EnemyMorte, LeavesTheBoardAtOnceAndPaysItsLootAndKeyOnce) {
     t.heroiEm({3, 4});
     t.passos(1);
 
-    t.lab->atacarPersonagem(0, {4, 4}, 9);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 9);
     EXPECT_EQ(t.registrada(e), kCelulaRetirada) << "off the board as the blow lands";
     EXPECT_EQ(t.lab->checarQualPersonagem({4, 4}), -1);
     EXPECT_TRUE(e.animacao->getBool("Morto"));
     EXPECT_EQ(relator.abates(), 0);
-    t.lab->atacarPersonagem(0, {4, 4}, 9);  // the cell is empty now
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 9);  // the cell is empty now
     t.segundos(0.15f);
     ASSERT_TRUE(objeto) << "still playing its death";
     EXPECT_EQ(t.registrada(e), kCelulaRetirada) << "a dying monster stays where it fell";
@@ -157,7 +157,7 @@ TEST(EnemyMorte, LeavesTheBoardAtOnceAndPaysItsLootAndKeyOnce) {
     EXPECT_EQ(t.lab->chavesColetadas, 1);
     EXPECT_GE(t.lab->moedas, 0);
     EXPECT_LE(t.lab->moedas, 4);
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), 3u) << "registry entries are never removed";
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), 3u) << "registry entries are never removed";
 
     // Removed twice in one frame (its animation and a direct call): one payment, one kill.
     Espiao& outro = t.criar({2, 2});
@@ -200,7 +200,7 @@ TEST(EnemyMorte, APendingAttackNeverRunsOnceItIsOffTheBoard) {
         ASSERT_EQ(e.golpes.size(), c.emCombate ? 1u : 0u);
         ASSERT_EQ(e.isInvoking("atacar"), c.emCombate);
 
-        t.lab->atacarPersonagem(c.atacante, {4, 4}, 9);
+        t.lab->tabuleiro().atacarPersonagem(c.atacante, {4, 4}, 9);
         EXPECT_FALSE(e.isInvoking("atacar"));
         const size_t golpes = e.golpes.size();
         const engine::Vec2 caiu = e.transform().position();

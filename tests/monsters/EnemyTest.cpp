@@ -202,7 +202,7 @@ TEST(EnemyPasseio, HalvesItsSpeedOnACellItShares) {
     EXPECT_EQ(a.variacaoVelocidade, 1.0f) << "the other has already slowed";
 
     // On the door's cell wandering is at full speed again; hunting keeps the factor.
-    t.lab->atualizarPosicao({5, 5}, 1);
+    t.lab->tabuleiro().atualizarPosicao({5, 5}, 1);
     for (bool cacando : {true, false}) {
         b.transform().setPosition(centro({5, 5}));
         b.destino = centro({5, 5});

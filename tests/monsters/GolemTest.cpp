@@ -25,7 +25,7 @@ struct Cripta : TabuleiroTeste {
     // Laid out as the stage does it: on its cell, registered on the wall corner.
     Golem& dormente(Celula c) {
         Golem& g = criar<Golem>(c, "Templates/GolemTeste");
-        lab->atualizarPosicao({0, 0}, g.id);
+        lab->tabuleiro().atualizarPosicao({0, 0}, g.id);
         return g;
     }
     int numeros() const {
@@ -42,7 +42,7 @@ TEST(GolemDormente, RisesOnlyAfterTheHeroStepsOffAndIsImmuneUntilItStands) {
     Golem& g = t.dormente({4, 4});
     g.ativarChave();
     t.passos(1);
-    EXPECT_FALSE(t.lab->checarExisteMonstro({4, 4})) << "the hero can walk onto it";
+    EXPECT_FALSE(t.lab->tabuleiro().checarExisteMonstro({4, 4})) << "the hero can walk onto it";
     EXPECT_FALSE(g.cristal->activeSelf()) << "a dormant carrier hides its key";
     const int vida = g.vida();
     auto golpeIgnorado = [&] {

@@ -15,8 +15,8 @@ const auto& kSala = testsupport::kSala7x7;
 
 struct Ninho : TabuleiroTeste {
     Ninho() : TabuleiroTeste(kSala) {
-        lab->spherid = &eng->templates().get("Templates/Spherid");
-        lab->ovoSpherid = &eng->templates().get("Templates/OvoSpherid");
+        lab->modelos.modelosMonstro[kTipoSpherid] = &eng->templates().get("Templates/Spherid");
+        lab->modelos.modelosMonstro[kTipoOvoSpherid] = &eng->templates().get("Templates/OvoSpherid");
     }
     std::vector<Spherid*> spherids() const {
         std::vector<Spherid*> v;
@@ -47,12 +47,12 @@ TEST(Ovo, LiesStillAndHatchesIntoASpheridOnItsCell) {
     EXPECT_TRUE(t.spherids().empty());
     EXPECT_FALSE(ovo.atacando) << "an egg never strikes";
     EXPECT_EQ(ovo.transform().position(), centro({3, 3})) << "an egg never moves";
-    EXPECT_TRUE(t.lab->checarExisteMonstro({3, 3})) << "an egg blocks its cell";
+    EXPECT_TRUE(t.lab->tabuleiro().checarExisteMonstro({3, 3})) << "an egg blocks its cell";
 
     const int id = ovo.id;
     t.segundos(0.4f);
     EXPECT_FALSE(ref) << "the egg is gone";
-    EXPECT_EQ(t.lab->posicaoPersonagens[size_t(id)], kCelulaRetirada);
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens()[size_t(id)], kCelulaRetirada);
     const auto filhos = t.spherids();
     ASSERT_EQ(filhos.size(), 1u);
     EXPECT_EQ(t.registrada(*filhos[0]), (Celula{3, 3}));
@@ -80,8 +80,8 @@ TEST(Ovo, BreaksAtAnyHitFromAnySource) {
         Ovo& ovo = t.criar<Ovo>({3, 3}, "Templates/OvoSpherid");
         const engine::Ref<Ovo> ref = engine::refOf(&ovo);
         const int id = ovo.id;
-        t.lab->atacarPersonagem(c.atacante, {3, 3}, c.dano);
-        EXPECT_EQ(t.lab->posicaoPersonagens[size_t(id)], kCelulaRetirada) << "off the board at once";
+        t.lab->tabuleiro().atacarPersonagem(c.atacante, {3, 3}, c.dano);
+        EXPECT_EQ(t.lab->quadro().posicaoPersonagens()[size_t(id)], kCelulaRetirada) << "off the board at once";
         const auto numeros = t.eng->scene().findObjectsOfType<NumeroDano>();
         ASSERT_EQ(numeros.size(), 1u) << "the hit's damage number";
         t.passos(1);

@@ -24,7 +24,7 @@ std::map<std::string, nlohmann::json> modeloSlime() {
 
 struct Charco : TabuleiroTeste {
     explicit Charco(const std::vector<std::string>& mapa) : TabuleiroTeste(mapa, testsupport::valoresTeste(), 0.2f, modeloSlime()) {
-        lab->slime = &eng->templates().get("Templates/SlimeTeste");
+        lab->modelos.modelosMonstro[kTipoSlime] = &eng->templates().get("Templates/SlimeTeste");
     }
     Slime& slime(Celula c, Direcoes d) {
         Slime& s = criar<Slime>(c, "Templates/SlimeTeste");
@@ -35,8 +35,8 @@ struct Charco : TabuleiroTeste {
     // Slimes on the board: registered on a cell and still there.
     std::vector<Slime*> slimes() const {
         std::vector<Slime*> v;
-        for (size_t i = 2; i < lab->personagensLabirinto.size(); ++i)
-            if (auto& o = lab->personagensLabirinto[i]; o && !o->destroyed() && !(lab->posicaoPersonagens[i] == kCelulaRetirada))
+        for (size_t i = 2; i < lab->quadro().personagensLabirinto().size(); ++i)
+            if (auto& o = lab->quadro().personagensLabirinto()[i]; o && !o->destroyed() && !(lab->quadro().posicaoPersonagens()[i] == kCelulaRetirada))
                 if (auto* s = o->getComponent<Slime>()) v.push_back(s);
         return v;
     }
@@ -136,21 +136,21 @@ TEST(SlimeDivisao, FirstDeathSplitsIntoExactlyTwoThatNeverSplitAgain) {
     s.velocidadeBase = 0;
     t.heroiEm({3, 3});
     t.passos(1);
-    const size_t entradas = t.lab->posicaoPersonagens.size();
+    const size_t entradas = t.lab->quadro().posicaoPersonagens().size();
 
-    t.lab->atacarPersonagem(0, {4, 3}, 3);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 3}, 3);
     EXPECT_TRUE(s.invulneravel);
     EXPECT_EQ(t.registrada(s), (Celula{4, 3})) << "a dying slime keeps its cell";
     const int numeros = t.numeros();
-    t.lab->atacarPersonagem(0, {4, 3}, 2);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 3}, 2);
     t.segundos(0.2f);
-    t.lab->atacarPersonagem(0, {4, 3}, 2);
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 3}, 2);
     EXPECT_EQ(s.vida(), 0) << "hits while dying are ignored";
     EXPECT_EQ(t.numeros(), numeros) << "and show no number";
 
     t.segundos(1.0f);
     ASSERT_EQ(t.slimes().size(), 2u);
-    ASSERT_EQ(t.lab->posicaoPersonagens.size(), entradas + 1);
+    ASSERT_EQ(t.lab->quadro().posicaoPersonagens().size(), entradas + 1);
     Slime* filho = t.slimes()[1];
     EXPECT_EQ(t.registrada(*filho), (Celula{5, 3})) << "the child goes to the side away from the hero";
     EXPECT_FALSE(filho->loot);
@@ -163,12 +163,12 @@ TEST(SlimeDivisao, FirstDeathSplitsIntoExactlyTwoThatNeverSplitAgain) {
 
     // The second deaths remove both for good.
     filho->velocidadeBase = 0;
-    t.lab->atacarPersonagem(0, t.registrada(*filho), 3);
-    t.lab->atacarPersonagem(0, t.registrada(s), 3);
+    t.lab->tabuleiro().atacarPersonagem(0, t.registrada(*filho), 3);
+    t.lab->tabuleiro().atacarPersonagem(0, t.registrada(s), 3);
     t.segundos(1.0f);
     EXPECT_TRUE(t.slimes().empty());
     EXPECT_TRUE(t.eng->scene().findObjectsOfType<Slime>().empty());
-    EXPECT_EQ(t.lab->posicaoPersonagens.size(), entradas + 1) << "no third slime";
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().size(), entradas + 1) << "no third slime";
     EXPECT_EQ(relator.abates(), 2);
 }
 
@@ -184,7 +184,7 @@ TEST(SlimeDivisao, ASlimeKilledOnItsWayWalksOnOnceSplit) {
     t.segundos(3.2f);
     ASSERT_TRUE(s.movimentando) << "under way to the next cell";
     ASSERT_FALSE(s.isInvoking("movimentar"));
-    t.lab->atacarPersonagem(0, t.registrada(s), 3);
+    t.lab->tabuleiro().atacarPersonagem(0, t.registrada(s), 3);
     t.segundos(1.0f);
     ASSERT_EQ(t.slimes().size(), 2u);
     const engine::Vec2 onde = s.transform().position();

@@ -22,7 +22,7 @@ struct Criadouro : TabuleiroTeste {
         congelar();
     }
     // Monsters made so far (registry entries from 2 on).
-    int feitos() const { return int(lab->posicaoPersonagens.size()) - 2; }
+    int feitos() const { return int(lab->quadro().posicaoPersonagens().size()) - 2; }
     // The spawned monsters stay where they are put.
     void congelar() {
         for (Espiao* e : eng->scene().findObjectsOfType<Espiao>()) e->enabled = false;
@@ -46,8 +46,8 @@ struct Criadouro : TabuleiroTeste {
 TEST(SpawnMob, MakesItsFirstMonsterAtOnceAndNoMoreWhileItStays) {
     Criadouro t;
     ASSERT_EQ(t.feitos(), 1);
-    EXPECT_EQ(t.lab->posicaoPersonagens[2], kCelula);
-    auto* primeiro = t.lab->personagensLabirinto[2]->getComponent<Espiao>();
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens()[2], kCelula);
+    auto* primeiro = t.lab->quadro().personagensLabirinto()[2]->getComponent<Espiao>();
     ASSERT_TRUE(primeiro);
     EXPECT_FALSE(primeiro->loot);
     EXPECT_LT(t.ateOProximo(10), 0);
@@ -80,12 +80,12 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
         auto ocupar = [&](bool sim) {
             const Celula onde = sim ? kCelula : kCelulaRetirada;
             if (c.quem == Caso::HEROI) t.heroiEm(onde);
-            if (c.quem == Caso::A_PORTA) t.lab->atualizarPosicao(onde, 1);
-            if (c.quem == Caso::OUTRO_MONSTRO) t.lab->atualizarPosicao(sim ? kCelula : Celula{1, 1}, outro->id);
+            if (c.quem == Caso::A_PORTA) t.lab->tabuleiro().atualizarPosicao(onde, 1);
+            if (c.quem == Caso::OUTRO_MONSTRO) t.lab->tabuleiro().atualizarPosicao(sim ? kCelula : Celula{1, 1}, outro->id);
         };
         const int antes = t.feitos();
         // The first monster walks off.
-        t.lab->atualizarPosicao({5, 5}, 2);
+        t.lab->tabuleiro().atualizarPosicao({5, 5}, 2);
         float passou = 0;
         if (c.quem != Caso::NINGUEM) {
             if (c.chegaDepois > 0) {
@@ -101,7 +101,7 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
         const float resto = t.ateOProximo(10);
         ASSERT_GE(resto, 0);
         EXPECT_NEAR(passou + resto, c.esperado, 3.0f / 60);
-        EXPECT_EQ(t.lab->posicaoPersonagens.back(), kCelula);
+        EXPECT_EQ(t.lab->quadro().posicaoPersonagens().back(), kCelula);
         EXPECT_EQ(t.feitos(), antes + 1);
     }
 }

@@ -17,8 +17,8 @@ const auto& kSala = testsupport::kSala9x9;
 
 struct Ninho : TabuleiroTeste {
     Ninho() : TabuleiroTeste(kSala) {
-        lab->spherid = &eng->templates().get("Templates/Spherid");
-        lab->ovoSpherid = &eng->templates().get("Templates/OvoSpherid");
+        lab->modelos.modelosMonstro[kTipoSpherid] = &eng->templates().get("Templates/Spherid");
+        lab->modelos.modelosMonstro[kTipoOvoSpherid] = &eng->templates().get("Templates/OvoSpherid");
     }
     // A spherid that neither walks nor looks by itself: the test drives it.
     Spherid& spherid(Celula c, bool fertil) {
@@ -94,7 +94,7 @@ TEST(Spherid, MatesOnlyWhenFertileAndTheFirstOneOnTheCellIsASpherid) {
             break;
         case Caso::NINGUEM: break;
         case Caso::HEROI: t.heroiEm(ali); break;
-        case Caso::A_PORTA: t.lab->atualizarPosicao(ali, 1); break;
+        case Caso::A_PORTA: t.lab->tabuleiro().atualizarPosicao(ali, 1); break;
         }
         const size_t ovosAntes = t.ovos().size();
         const bool fertilB = b && b->podeReproduzir;
@@ -141,7 +141,7 @@ TEST(Spherid, WanderingIntoAnotherKeepsGoingAndThenTurnsAwayWhileHuntingNeverMat
     // Hunting: the base hunt, which never mates.
     Spherid& d = t.spherid({3, 6}, true);
     b.reativarReproducao();
-    t.lab->atualizarPosicao({4, 6}, b.id);
+    t.lab->tabuleiro().atualizarPosicao({4, 6}, b.id);
     aCaminho(d, DIREITA);
     d.cacando = true;
     d.distanciaMemoria = -1;

@@ -98,12 +98,12 @@ TEST(PlayerCombate, DeathIsSetOnceAndEndsByLeavingTheBoard) {
 
     const engine::Vec2 onde = t.heroi->transform().position();
     ASSERT_TRUE(t.ate([&] { return t.lab->mortes > 0; }, 3));
-    EXPECT_EQ(t.lab->posicaoPersonagens[0], kCelulaRetirada);
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens()[0], kCelulaRetirada);
     t.heroi->mudarDirecao(CIMA);
     t.segundos(2);
     EXPECT_EQ(t.lab->mortes, 1) << "the death animation plays once";
     EXPECT_EQ(t.heroi->transform().position(), onde) << "a dead hero does not move";
-    EXPECT_EQ(t.lab->posicaoPersonagens[0], kCelulaRetirada);
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens()[0], kCelulaRetirada);
 }
 
 TEST(PlayerCombate, HealingNeverPassesTheMaximum) {

@@ -138,12 +138,12 @@ TEST(PlayerMovimento, WalkingIntoTheDoorKnocksInsteadOfStepping) {
     });
     t.lab->quantidadeChave = 1;  // no key yet: the knock lets a monster out
     t.lab->portaEstagio->getComponent<Porta>()->adicionarMonstro(&t.alvo);
-    const size_t antes = t.lab->posicaoPersonagens.size();
-    ASSERT_TRUE(t.ate([&] { return t.lab->posicaoPersonagens.size() > antes; }, 3));
+    const size_t antes = t.lab->quadro().posicaoPersonagens().size();
+    ASSERT_TRUE(t.ate([&] { return t.lab->quadro().posicaoPersonagens().size() > antes; }, 3));
     EXPECT_TRUE(t.noCentroDe({2, 2}));
     EXPECT_EQ(t.lab->checarQualPersonagem({2, 3}), 1) << "the door keeps its cell";
     // Above the door is wall, so the released monster goes beside it.
-    EXPECT_EQ(t.lab->posicaoPersonagens.back(), (Celula{3, 3}));
+    EXPECT_EQ(t.lab->quadro().posicaoPersonagens().back(), (Celula{3, 3}));
 }
 
 TEST(PlayerMovimento, ArrowKeysQueueOnlyOnTheFrameTheyArePressed) {

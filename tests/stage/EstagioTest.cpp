@@ -5,6 +5,7 @@
 
 #include "ExemploEstagio.h"
 #include "engine/ContentError.h"
+#include "stage/TiposMonstro.h"
 #include "stage/GeradorLabirinto.h"
 #include "stage/ValidadorEstagio.h"
 
@@ -15,7 +16,7 @@ TEST(Estagio, ReadsEveryFieldByItsName) {
     EXPECT_EQ(e.largura, 21);
     EXPECT_EQ(e.altura, 15);
     EXPECT_EQ(e.qntdChavesChao, 3);
-    EXPECT_EQ(e.quantidadeOvosSpherid, 1);
+    EXPECT_EQ(e.quantidades[indiceTipoMonstro("ovoSpherid")], 1);
     EXPECT_EQ(e.quantidadeTeia, 2);
     EXPECT_TRUE(e.temCofre);
     EXPECT_TRUE(e.bossSeguinte.empty());
@@ -76,8 +77,8 @@ TEST(ValidarEstagio, SoundRecordPasses) {
     e.altura = 7;
     e.qntdChavesChao = 1;
     e.qntdChavesInimigos = 0;
-    e.quantidadeScaly = 1;
-    e.quantidadeBalzur = e.quantidadeGolem = e.quantidadeSlime = e.quantidadeSpherid = e.quantidadeOvosSpherid = 0;
+    e.quantidades[indiceTipoMonstro("scaly")] = 1;
+    e.quantidades[indiceTipoMonstro("balzur")] = e.quantidades[indiceTipoMonstro("golem")] = e.quantidades[indiceTipoMonstro("slime")] = e.quantidades[indiceTipoMonstro("spherid")] = e.quantidades[indiceTipoMonstro("ovoSpherid")] = 0;
     e.quantidadeEspinho = 1;
     e.quantidadeTeia = 0;
     EXPECT_TRUE(validarEstagio(e, "Estagio T").empty());
@@ -93,20 +94,20 @@ TEST(ValidarEstagio, SoundRecordPasses) {
              est.largura = est.altura = 7;
              est.qntdChavesChao = 1;
              est.qntdChavesInimigos = 0;
-             est.quantidadeScaly = est.quantidadeBalzur = est.quantidadeGolem = est.quantidadeSlime = 0;
-             est.quantidadeSpherid = est.quantidadeOvosSpherid = est.quantidadeEspinho = est.quantidadeTeia = 0;
+             est.quantidades[indiceTipoMonstro("scaly")] = est.quantidades[indiceTipoMonstro("balzur")] = est.quantidades[indiceTipoMonstro("golem")] = est.quantidades[indiceTipoMonstro("slime")] = 0;
+             est.quantidades[indiceTipoMonstro("spherid")] = est.quantidades[indiceTipoMonstro("ovoSpherid")] = est.quantidadeEspinho = est.quantidadeTeia = 0;
          }},
         {"a key in every block", [](Estagio& est) { est.qntdChavesChao = 35; }},
         {"more than half the blocks", [](Estagio& est) { est.qntdChavesChao = 18; }},
         {"a golem for every corridor column",
          [](Estagio& est) {
-             est.quantidadeGolem = 9;
-             est.quantidadeEspinho = est.quantidadeTeia = est.quantidadeBalzur = est.quantidadeSpherid = 0;
-             est.quantidadeScaly = 1;
+             est.quantidades[indiceTipoMonstro("golem")] = 9;
+             est.quantidadeEspinho = est.quantidadeTeia = est.quantidades[indiceTipoMonstro("balzur")] = est.quantidades[indiceTipoMonstro("spherid")] = 0;
+             est.quantidades[indiceTipoMonstro("scaly")] = 1;
          }},
-        {"every corridor cell taken", [](Estagio& est) { est.quantidadeScaly = 90, est.quantidadeGolem = 0; }},
-        {"golems share room with slimes", [](Estagio& est) { est.quantidadeSlime = 88, est.quantidadeGolem = 7; }},
-        {"the last golem still has a cell", [](Estagio& est) { est.quantidadeScaly = 4, est.quantidadeGolem = 7; }},
+        {"every corridor cell taken", [](Estagio& est) { est.quantidades[indiceTipoMonstro("scaly")] = 90, est.quantidades[indiceTipoMonstro("golem")] = 0; }},
+        {"golems share room with slimes", [](Estagio& est) { est.quantidades[indiceTipoMonstro("slime")] = 88, est.quantidades[indiceTipoMonstro("golem")] = 7; }},
+        {"the last golem still has a cell", [](Estagio& est) { est.quantidades[indiceTipoMonstro("scaly")] = 4, est.quantidades[indiceTipoMonstro("golem")] = 7; }},
         {"the largest side", [](Estagio& est) { est.largura = est.altura = GeradorLabirinto::kLadoMaximo; }},
     };
     for (const auto& c : sos) {
@@ -128,23 +129,23 @@ TEST(ValidarEstagio, EachBrokenRuleGetsOneLineNamingStageAndRule) {
         {"too small", [](Estagio& e) { e.largura = 5; }, "size", "gives a 5 x 15 maze"},
         {"too large", [](Estagio& e) { e.altura = GeradorLabirinto::kLadoMaximo + 1; }, "size",
          std::to_string(GeradorLabirinto::kLadoMaximo + 2) + " maze"},
-        {"negative", [](Estagio& e) { e.quantidadeSlime = -1; }, "counts", "quantidadeSlime is -1"},
+        {"negative", [](Estagio& e) { e.quantidades[indiceTipoMonstro("slime")] = -1; }, "counts", "quantidadeSlime is -1"},
         {"keys on monsters", [](Estagio& e) { e.qntdChavesInimigos = 7; }, "keys on monsters", "only 6"},
         {"three key carriers, one monster",
          [](Estagio& e) {
              e.qntdChavesInimigos = 3;
-             e.quantidadeBalzur = e.quantidadeGolem = e.quantidadeSlime = e.quantidadeSpherid = 0;
-             e.quantidadeScaly = 1;
+             e.quantidades[indiceTipoMonstro("balzur")] = e.quantidades[indiceTipoMonstro("golem")] = e.quantidades[indiceTipoMonstro("slime")] = e.quantidades[indiceTipoMonstro("spherid")] = 0;
+             e.quantidades[indiceTipoMonstro("scaly")] = 1;
          },
          "keys on monsters", "only 1"},
-        {"golem rows", [](Estagio& e) { e.altura = 9, e.largura = 41, e.quantidadeGolem = 5; }, "golems",
+        {"golem rows", [](Estagio& e) { e.altura = 9, e.largura = 41, e.quantidades[indiceTipoMonstro("golem")] = 5; }, "golems",
          "sure of only 4 (19 corridor columns, 4 rows"},
-        {"golem columns", [](Estagio& e) { e.largura = 9, e.altura = 41, e.quantidadeGolem = 4; }, "golems",
+        {"golem columns", [](Estagio& e) { e.largura = 9, e.altura = 41, e.quantidades[indiceTipoMonstro("golem")] = 4; }, "golems",
          "sure of only 3 (3 corridor columns"},
-        {"a golem past the corridor columns", [](Estagio& e) { e.quantidadeGolem = 10; }, "golems", "sure of only 9"},
+        {"a golem past the corridor columns", [](Estagio& e) { e.quantidades[indiceTipoMonstro("golem")] = 10; }, "golems", "sure of only 9"},
         {"more keys than blocks", [](Estagio& e) { e.qntdChavesChao = 36; }, "floor keys", "only 35 blocks of 3 x 3"},
-        {"crowded", [](Estagio& e) { e.quantidadeScaly = 91, e.quantidadeGolem = 0; }, "free cells", "sure of only 99"},
-        {"the first monsters may block the last golem", [](Estagio& e) { e.quantidadeScaly = 5, e.quantidadeGolem = 7; },
+        {"crowded", [](Estagio& e) { e.quantidades[indiceTipoMonstro("scaly")] = 91, e.quantidades[indiceTipoMonstro("golem")] = 0; }, "free cells", "sure of only 99"},
+        {"the first monsters may block the last golem", [](Estagio& e) { e.quantidades[indiceTipoMonstro("scaly")] = 5, e.quantidades[indiceTipoMonstro("golem")] = 7; },
          "golems", "the last of 7 golems has 12 corridor cells"},
         {"boss never used", [](Estagio& e) { e.bossSeguinte = "LabirintoBoss/Cobra"; }, "boss", "antesDoBoss is false"},
         {"floor sprite", [](Estagio& e) { e.spritesChao[3].clear(); }, "sprites", "spritesChao"},
@@ -166,8 +167,42 @@ TEST(ValidarEstagio, EachBrokenRuleGetsOneLineNamingStageAndRule) {
 
 TEST(ValidarEstagio, HugeCountsDoNotOverflow) {
     Estagio e = exemploEstagio();
-    e.quantidadeScaly = e.quantidadeBalzur = e.quantidadeSlime = 2147483647;
+    e.quantidades[indiceTipoMonstro("scaly")] = e.quantidades[indiceTipoMonstro("balzur")] = e.quantidades[indiceTipoMonstro("slime")] = 2147483647;
     const auto linhas = validarEstagio(e, "E");
     ASSERT_FALSE(linhas.empty());
     EXPECT_NE(linhas.back().find("free cells"), std::string::npos);
+}
+
+TEST(TiposMonstro, EachRowReadsItsOwnCountFieldAndARequiredOneMustBeThere) {
+    for (size_t i = 0; i < kNumTiposMonstro; ++i) {
+        auto j = exemploEstagioJson();
+        for (size_t k = 0; k < kNumTiposMonstro; ++k) j[kTiposMonstro[k].campo] = 0;
+        j[kTiposMonstro[i].campo] = 4;
+        const Estagio e = Estagio::fromJson(j, "f");
+        for (size_t k = 0; k < kNumTiposMonstro; ++k)
+            EXPECT_EQ(e.quantidades[k], k == i ? 4 : 0) << kTiposMonstro[i].campo << " read into row " << k;
+        j.erase(kTiposMonstro[i].campo);
+        if (kTiposMonstro[i].campoExigido) {
+            EXPECT_THROW(Estagio::fromJson(j, "f"), engine::ContentError) << kTiposMonstro[i].campo;
+        } else {
+            EXPECT_EQ(Estagio::fromJson(j, "f").quantidades[i], 0) << kTiposMonstro[i].campo;
+        }
+    }
+}
+
+TEST(TiposMonstro, KeyCarriersAreBuiltBeforeTheRestAndKeysCountOnlyThem) {
+    const auto ordem = ordemDaConstrucao();
+    bool outros = false;
+    for (size_t i : ordem) {
+        if (!kTiposMonstro[i].podeTerChave) outros = true;
+        else EXPECT_FALSE(outros) << kTiposMonstro[i].slot << " may carry a key but comes after one that cannot";
+    }
+    // Only the kinds that may carry a key count for qntdChavesInimigos.
+    Estagio e = exemploEstagio();
+    e.quantidades.fill(0);
+    e.quantidades[kTipoOvoSpherid] = 5;
+    e.qntdChavesInimigos = 1;
+    const auto linhas = validarEstagio(e, "E");
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_NE(linhas[0].find("keys on monsters"), std::string::npos) << linhas[0];
 }

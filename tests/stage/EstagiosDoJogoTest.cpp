@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Random.h"
+#include "stage/TiposMonstro.h"
 #include "stage/GeradorLabirinto.h"
 #include "stage/ValidadorEstagio.h"
 
@@ -47,9 +48,9 @@ std::string colocarTudo(const GeradorLabirinto& g) {
         }
         return true;
     };
-    if (!colocar(g.quantidadeScaly + g.quantidadeBalzur + g.quantidadeSpherid)) return "monsters";
+    if (!colocar(g.quantidades[indiceTipoMonstro("scaly")] + g.quantidades[indiceTipoMonstro("balzur")] + g.quantidades[indiceTipoMonstro("spherid")])) return "monsters";
     std::set<int> colunas{int(g.posicaoPorta.x)}, linhas{int(g.posicaoPorta.y)};
-    for (int i = 0; i < g.quantidadeGolem; ++i) {
+    for (int i = 0; i < g.quantidades[indiceTipoMonstro("golem")]; ++i) {
         for (int t = 0;; ++t) {
             if (t == kLimite) return "golems";
             const int x = rnd.range(3, g.tamanhoX), y = rnd.range(3, g.tamanhoY);
@@ -59,7 +60,7 @@ std::string colocarTudo(const GeradorLabirinto& g) {
             break; // a dormant golem does not hold its cell
         }
     }
-    if (!colocar(g.quantidadeSlime + g.quantidadeOvoSpherid)) return "slimes and eggs";
+    if (!colocar(g.quantidades[indiceTipoMonstro("slime")] + g.quantidades[indiceTipoMonstro("ovoSpherid")])) return "slimes and eggs";
 
     const int bx = g.tamanhoX / 3, by = g.tamanhoY / 3;
     if (g.qntdChaveNoChao == bx * by) {
@@ -106,8 +107,8 @@ TEST(EstagiosDoJogo, DifficultyGrowsWithinEachGroup) {
         for (int n = inicio; n < inicio + 8; ++n) {
             const Estagio e = carregar(n);
             const int area = e.largura * e.altura;
-            const int monstros = e.quantidadeScaly + e.quantidadeBalzur + e.quantidadeGolem + e.quantidadeSlime +
-                                 e.quantidadeSpherid + e.quantidadeOvosSpherid;
+            const int monstros = e.quantidades[indiceTipoMonstro("scaly")] + e.quantidades[indiceTipoMonstro("balzur")] + e.quantidades[indiceTipoMonstro("golem")] + e.quantidades[indiceTipoMonstro("slime")] +
+                                 e.quantidades[indiceTipoMonstro("spherid")] + e.quantidades[indiceTipoMonstro("ovoSpherid")];
             EXPECT_GE(area, areaAnterior) << "stage " << n;
             EXPECT_GE(monstros, monstrosAnterior) << "stage " << n;
             areaAnterior = area;
@@ -141,19 +142,19 @@ TEST(EstagiosDoJogo, RecordsAtTheValidatorsLimitsStillPlaceEverything) {
         // One golem short of the corridor columns or rows, as many first monsters as
         // leave the last golem a cell, and slimes in every corridor cell left.
         const int corredores = (w - 3) / 2, linhas = h - 5;
-        e.quantidadeGolem = std::min(corredores, linhas) - 1;
+        e.quantidades[indiceTipoMonstro("golem")] = std::min(corredores, linhas) - 1;
         const int celulas = corredores * (h - 4);
-        const int G = e.quantidadeGolem;
+        const int G = e.quantidades[indiceTipoMonstro("golem")];
         const int antesDosGolems = std::min((corredores - G + 1) * (linhas - G + 1) - 1, celulas);
         const int armadilhas = std::min((w / 5) * (h / 5), antesDosGolems / 2);
         e.quantidadeEspinho = armadilhas;
         e.quantidadeTeia = armadilhas;
-        e.quantidadeScaly = antesDosGolems - 2 * armadilhas;
-        e.quantidadeSlime = celulas - antesDosGolems;
-        e.qntdChavesInimigos = e.quantidadeScaly + e.quantidadeGolem + e.quantidadeSlime;
+        e.quantidades[indiceTipoMonstro("scaly")] = antesDosGolems - 2 * armadilhas;
+        e.quantidades[indiceTipoMonstro("slime")] = celulas - antesDosGolems;
+        e.qntdChavesInimigos = e.quantidades[indiceTipoMonstro("scaly")] + e.quantidades[indiceTipoMonstro("golem")] + e.quantidades[indiceTipoMonstro("slime")];
         const auto falhas = validarEstagio(e, "limite");
         ASSERT_TRUE(falhas.empty()) << falhas[0];
-        for (int* campo : {&e.quantidadeScaly, &e.quantidadeSlime, &e.quantidadeGolem}) {
+        for (int* campo : {&e.quantidades[indiceTipoMonstro("scaly")], &e.quantidades[indiceTipoMonstro("slime")], &e.quantidades[indiceTipoMonstro("golem")]}) {
             *campo += 1;
             EXPECT_FALSE(validarEstagio(e, "limite").empty()) << "not at the limit: " << w << " x " << h;
             *campo -= 1;

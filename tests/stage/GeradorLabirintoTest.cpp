@@ -7,6 +7,7 @@
 #include "ExemploEstagio.h"
 #include "engine/ContentError.h"
 #include "engine/Random.h"
+#include "stage/TiposMonstro.h"
 #include "stage/GeradorLabirinto.h"
 
 namespace {
@@ -260,8 +261,8 @@ TEST(GeradorLabirinto, EveryMazeHoldsItsInvariants) {
             const auto beco = becoProibido(m);
             ASSERT_EQ(beco, std::make_pair(-1, -1)) << "dead end left at " << beco.first << "," << beco.second;
 
-            EXPECT_EQ(g.quantidadeGolem, e.quantidadeGolem);
-            EXPECT_EQ(g.quantidadeOvoSpherid, e.quantidadeOvosSpherid);
+            EXPECT_EQ(g.quantidades[indiceTipoMonstro("golem")], e.quantidades[indiceTipoMonstro("golem")]);
+            EXPECT_EQ(g.quantidades[indiceTipoMonstro("ovoSpherid")], e.quantidades[indiceTipoMonstro("ovoSpherid")]);
             EXPECT_EQ(g.qntdChaveNoChao, e.qntdChavesChao);
             EXPECT_EQ(g.qntdChaveNoInimigo, e.qntdChavesInimigos);
             EXPECT_EQ(g.temBau, e.temBau);

@@ -72,7 +72,7 @@ struct EstagioTeste {
     }
     int contarTag(const std::string& tag) const {
         int n = 0;
-        for (auto& r : lab->itensLabirinto) n += r && r->tag == tag;
+        for (auto& r : lab->quadro().itensLabirinto()) n += r && r->tag == tag;
         return n;
     }
 };

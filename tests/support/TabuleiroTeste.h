@@ -128,14 +128,14 @@ struct TabuleiroTeste {
 
     template <class T = Espiao>
     T& criar(Celula c, const std::string& modelo = "Templates/Espiao") {
-        engine::GameObject* o = lab->criarMonstro(eng->templates().get(modelo), c);
+        engine::GameObject* o = lab->tabuleiro().criarMonstro(eng->templates().get(modelo), c);
         T* e = o->getComponent<T>();
         EXPECT_TRUE(e) << modelo;
         return *e;
     }
 
-    void heroiEm(Celula c) { lab->atualizarPosicao(c, kSlotHeroi); }
-    Celula registrada(const Enemy& e) const { return lab->posicaoPersonagens[size_t(e.id)]; }
+    void heroiEm(Celula c) { lab->tabuleiro().atualizarPosicao(c, kSlotHeroi); }
+    Celula registrada(const Enemy& e) const { return lab->quadro().posicaoPersonagens()[size_t(e.id)]; }
     void passo() { eng->step(); }
     void passos(int n) {
         for (int i = 0; i < n; ++i) eng->step();
@@ -223,8 +223,8 @@ protected:
                 if (armadilha) armadilhas.push_back({c, armadilha});
             }
         // The hero's and the door's entries, both off the board until a test puts them somewhere.
-        lab->posicaoPersonagens = {kCelulaRetirada, kCelulaRetirada};
-        lab->personagensLabirinto = {{}, {}};
+        lab->quadro().registrar(kCelulaRetirada, {});
+        lab->quadro().registrar(kCelulaRetirada, {});
     }
 };
 
@@ -250,20 +250,20 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         auto& s = eng->scene();
         auto t = [&](const char* p) { return &eng->templates().get(p); };
         lab->contar = true;
-        lab->efeitoMiss = t("Templates/EfeitoMiss");
-        lab->efeitoMoeda = t("Templates/EfeitoMoeda");
-        lab->efeitoCura = t("Templates/EfeitoCura");
-        lab->efeitoChave = t("Templates/EfeitoChave");
-        lab->efeitoPowerUp = t("Templates/EfeitoPowerUp");
-        lab->paredeFalsa = t("Templates/ParedeFalsa");
+        lab->modelos.efeitoMiss = t("Templates/EfeitoMiss");
+        lab->modelos.efeitoMoeda = t("Templates/EfeitoMoeda");
+        lab->modelos.efeitoCura = t("Templates/EfeitoCura");
+        lab->modelos.efeitoChave = t("Templates/EfeitoChave");
+        lab->modelos.efeitoPowerUp = t("Templates/EfeitoPowerUp");
+        lab->modelos.paredeFalsa = t("Templates/ParedeFalsa");
         hud = &s.createObject("Hud").addComponent<HudEspiao>();
         lab->hud = engine::refOf<Hud>(hud);
 
         engine::GameObject& h0 = s.instantiate(*t("Templates/Player"), centro({1, 1}));
         heroi = h0.getComponent<Player>();
         lab->player = h0.self();
-        lab->atualizarPosicao({1, 1}, kSlotHeroi);
-        lab->personagensLabirinto[kSlotHeroi] = h0.self();
+        lab->tabuleiro().atualizarPosicao({1, 1}, kSlotHeroi);
+        lab->quadro().substituir(kSlotHeroi, lab->posicaoDe(kSlotHeroi), h0.self());
 
         lab->pisosLabirinto.resize(size_t(lab->tamanhoX) * size_t(lab->tamanhoY));
         for (const auto& [c, armadilha] : armadilhas)
@@ -276,8 +276,8 @@ struct TabuleiroComHeroi : TabuleiroTeste {
             p.getComponent<Porta>()->posicaoPorta = lab->posicaoPorta;
             p.getComponent<Porta>()->model = engine::refOf<Labirinto>(lab);
             lab->portaEstagio = p.self();
-            lab->atualizarPosicao(lab->posicaoPorta, kSlotPorta);
-            lab->personagensLabirinto[kSlotPorta] = p.self();
+            lab->tabuleiro().atualizarPosicao(lab->posicaoPorta, kSlotPorta);
+            lab->quadro().substituir(kSlotPorta, lab->posicaoPorta, p.self());
         }
         for (Celula c : celulasMonstros) monstros.push_back(adicionarMonstro(c));
 
@@ -290,10 +290,9 @@ struct TabuleiroComHeroi : TabuleiroTeste {
 
     Alvo* adicionarMonstro(Celula c) {
         engine::GameObject& o = eng->scene().instantiate(alvo, centro(c));
-        lab->posicaoPersonagens.push_back(c);
-        lab->personagensLabirinto.push_back(o.self());
+        lab->quadro().registrar(c, o.self());
         Alvo* a = o.getComponent<Alvo>();
-        a->atualizarInfo(engine::refOf<Labirinto>(lab), int(lab->personagensLabirinto.size()) - 1, grade, false);
+        a->atualizarInfo(engine::refOf<Labirinto>(lab), int(lab->quadro().personagensLabirinto().size()) - 1, grade, false);
         return a;
     }
 
@@ -302,7 +301,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         heroi->transform().setPosition(centro(c));
         heroi->posicaoAtual = c;
         heroi->destino = centro(c);
-        lab->atualizarPosicao(c, kSlotHeroi);
+        lab->tabuleiro().atualizarPosicao(c, kSlotHeroi);
     }
 
     void tecla(engine::Key k) {

@@ -64,14 +64,14 @@ TEST(LerPosicoes, ItemTextByCodeTheLastDoorWins) {
 
 TEST_F(TutorialTeste, LessonsFollowTheOrderFloorsAreReachedAndEachOpensOnce) {
     // The second floor of the maze first: it still opens the first lesson.
-    lab->ativarArmadilha(10, 1);
+    lab->tabuleiro().ativarArmadilha(10, 1);
     EXPECT_EQ(caixa(), "LicaoMover");
-    EXPECT_TRUE(lab->heroiEsperandoAndar());
+    EXPECT_TRUE(lab->tabuleiro().heroiEsperandoAndar());
     fechar();
-    EXPECT_FALSE(lab->heroiEsperandoAndar());
-    lab->ativarArmadilha(10, 1);
+    EXPECT_FALSE(lab->tabuleiro().heroiEsperandoAndar());
+    lab->tabuleiro().ativarArmadilha(10, 1);
     EXPECT_EQ(caixa(), "");
-    lab->ativarArmadilha(2, 1);
+    lab->tabuleiro().ativarArmadilha(2, 1);
     EXPECT_EQ(caixa(), "LicaoVirar");
 }
 
@@ -80,17 +80,17 @@ TEST_F(TutorialTeste, FightingBoxOnlyForABlowThatDoesNotKill) {
     auto dummy = [&] { return eng->scene().findObjectOfType<DummyTutorial>(); };
     ASSERT_NE(dummy(), nullptr);
     ASSERT_EQ(lab->checarQualPersonagem(celula), kPrimeiroMonstro);
-    lab->atacarPersonagem(kSlotHeroi, celula, 100);
+    lab->tabuleiro().atacarPersonagem(kSlotHeroi, celula, 100);
     EXPECT_EQ(caixa(), "");
     EXPECT_EQ(lab->checarQualPersonagem(celula), kNinguem);
 }
 
 TEST_F(TutorialTeste, AWoundingBlowOpensTheFightingBoxOnce) {
     const Celula celula = celulaDoMundo(lab->posicaoMobTeste.x, lab->posicaoMobTeste.y);
-    lab->atacarPersonagem(kSlotHeroi, celula, 1);
+    lab->tabuleiro().atacarPersonagem(kSlotHeroi, celula, 1);
     EXPECT_EQ(caixa(), "CaixaLuta");
     fechar();
-    lab->atacarPersonagem(kSlotHeroi, celula, 1);
+    lab->tabuleiro().atacarPersonagem(kSlotHeroi, celula, 1);
     EXPECT_EQ(caixa(), "");
 }
 
@@ -99,11 +99,11 @@ TEST_F(TutorialTeste, TheDoorOpensOnTheLastKey) {
     ASSERT_EQ(lab->quantidadeChave, int(lab->posicaoChaves.size()));
     EXPECT_FALSE(eng->scene().findObjectOfType<DummyTutorial>()->temChave);
     for (int i = 1; i < lab->quantidadeChave; ++i) lab->receberChave();
-    lab->atacarPersonagem(kSlotHeroi, lab->posicaoPorta, 1);
+    lab->tabuleiro().atacarPersonagem(kSlotHeroi, lab->posicaoPorta, 1);
     EXPECT_EQ(eng->settings().getInt(pref::kPassouTutorial, 0), 0);
     lab->receberChave();
     EXPECT_EQ(caixa(), "CaixaTodasChaves");
-    lab->atacarPersonagem(kSlotHeroi, lab->posicaoPorta, 1);
+    lab->tabuleiro().atacarPersonagem(kSlotHeroi, lab->posicaoPorta, 1);
     EXPECT_EQ(eng->settings().getInt(pref::kPassouTutorial, 0), 1);
 }
 
