@@ -16,8 +16,13 @@ int range(int a, int b) { return engine::Random::shared().range(a, b); }
 
 void ConstrutorEstagio::lerDoGerador(const GeradorLabirinto& gerador) {
     quantidades = gerador.quantidades;
-    temBau = gerador.temBau;
-    temCofre = gerador.temCofre;
+    temBau_ = gerador.temBau;
+    temCofre_ = gerador.temCofre;
+}
+
+void ConstrutorEstagio::adicionarBauECofre(bool heroiTemMoedas) {
+    if (temBau_) adicionarBau();
+    if (temCofre_ && heroiTemMoedas) adicionarCofre();
 }
 
 void ConstrutorEstagio::adicionarTipo(size_t tipo) {

@@ -18,13 +18,15 @@ public:
 
     void adicionarMonstros();
     void adicionarItens();
+    // The chest when the record asks for one, the vault when it does and the hero
+    // came in with coins (nothing to bank otherwise).
+    void adicionarBauECofre(bool heroiTemMoedas);
     void adicionarBau();
     void adicionarCofre();
 
-    bool temBau = false;
-    bool temCofre = false;
-
 private:
+    bool temBau_ = false;
+    bool temCofre_ = false;
     // Places every monster of one kind of the table.
     void adicionarTipo(size_t tipo);
     void adicionarGolems(size_t tipo);

@@ -84,8 +84,7 @@ void Labirinto::comecarGerarEstagio() {
     adicionarPorta();
     construtor_.adicionarMonstros();
     construtor_.adicionarItens();
-    if (construtor_.temBau) construtor_.adicionarBau();
-    if (construtor_.temCofre && moedas != 0) construtor_.adicionarCofre();
+    construtor_.adicionarBauECofre(moedas != 0);
     construido = true;
     if (heroi) heroi->esperandoAndar = false;
 }

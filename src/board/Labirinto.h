@@ -66,10 +66,8 @@ public:
     // Set once the build has run (the state dump reports the stage from then on).
     bool construido = false;
 
-    void start() override;
 
     // The build and its steps.
-    virtual const Estagio& lerEstagio(int numeroEstagio);
     virtual void comecarGerarEstagio();
     virtual void gerarLabirinto();
     int detectarParedes(int x, int y) const;
@@ -85,7 +83,6 @@ public:
     // The board as the characters see it (its operations are this class's own
     // answers, reached through Tabuleiro).
     Tabuleiro& tabuleiro() { return *this; }
-    const Tabuleiro& tabuleiro() const { return *this; }
 
     // Board queries (also what the bot and the state dump read).
     bool checarPosicaoPlayer(Celula posicao) const override;
@@ -100,7 +97,6 @@ public:
     virtual void receberChave();
     virtual void powerUpPlayer();
     void pararPlayer();
-    virtual void abrirCaixaDialogo() {}
 
     // Leaving the stage, the vault and the revive.
     SaidaEstagio& saida() { return saida_; }
@@ -112,6 +108,12 @@ public:
 
 
 protected:
+    // The engine's start step, the stage record and the tutorial floor's lesson box
+    // (nothing on a normal stage): the controllers' own business.
+    void start() override;
+    virtual const Estagio& lerEstagio(int numeroEstagio);
+    virtual void abrirCaixaDialogo() {}
+
     // Tabuleiro: what the characters ask of the board.
     engine::GameObject* criarMonstro(const engine::Template& monstro, Celula posicaoNovoInimigo) override;
     engine::GameObject* criarSlime(Celula posicaoAtual) override;

@@ -27,13 +27,26 @@ int vizinhosDaPorta(const Labirinto& l, size_t desde) {
     return n;
 }
 
+// Picks up `n` of the keys the build laid on the floor, as the hero's steps would.
+void pegarChaves(Labirinto& l, int n) {
+    for (int pegas = 0; pegas < n;) {
+        const auto& itens = l.quadro().itensLabirinto();
+        size_t i = 0;
+        while (i < itens.size() && !(itens[i] && itens[i]->tag == "Key")) ++i;
+        ASSERT_LT(i, itens.size()) << "the record's keys are not all on the floor";
+        ASSERT_TRUE(l.tabuleiro().checarExisteItem(l.quadro().posicaoItens()[i]));
+        ++pegas;
+    }
+}
+
 } // namespace
 
 TEST(Saida, KnockWithoutEveryKeyReleasesOneMonsterEachTime) {
     EstagioTeste e(comPorta(3));
     e.segundos(3.1f);
     auto& l = *e.lab;
-    l.chavesColetadas = 2;
+    ASSERT_EQ(l.quantidadeChave, 3) << "the record's floor keys";
+    pegarChaves(l, 2);
     const size_t antes = l.quadro().posicaoPersonagens().size();
     l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
     EXPECT_EQ(l.quadro().posicaoPersonagens().size(), antes + 1);
@@ -50,7 +63,8 @@ TEST(Saida, KnockWithEveryKeyLeavesWithHeartsAndCoinsAndUnpauses) {
     EstagioTeste e(comPorta(3));
     e.segundos(3.1f);
     auto& l = *e.lab;
-    l.chavesColetadas = 3;
+    pegarChaves(l, 3);
+    EXPECT_EQ(l.chavesColetadas, l.quantidadeChave);
     l.moedas = 17;
     e.heroi->hpAtual = 1;
     e.eng->clock().timeScale = 0;
@@ -83,7 +97,7 @@ TEST(Saida, TheStageBeforeABossHandsItsBossOver) {
         e.overlay.write("LabirintoBoss/Teste.json", arena);
         e.segundos(3.1f);
         auto& l = *e.lab;
-        l.chavesColetadas = l.quantidadeChave;
+        pegarChaves(l, l.quantidadeChave);
         l.tabuleiro().atacarPersonagem(0, l.posicaoPorta, 1);
         auto& dados = DadosPartida::Instance();
         EXPECT_EQ(e.eng->settings().getInt("CenaCarregada", 0), 5);
