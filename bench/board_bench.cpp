@@ -1,5 +1,3 @@
-#include "support/MotorTeste.h"
-#include "support/TempDir.h"
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
@@ -9,6 +7,8 @@
 #include "engine/TemplateLibrary.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include "support/MotorTeste.h"
+#include "support/TempDir.h"
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -29,7 +29,7 @@ struct Mesa {
         eng->scene().clear();
         auto& d = *eng->assets().shared<app::DefinicaoCenaEstagio>(app::kRegistroCenaEstagio);
         lab = app::montarCenaEstagio(eng->scene(), d).labirinto;
-        eng->step();  // start steps: the hero is entry 0; the build is left to the timing loop
+        eng->step(); // start steps: the hero is entry 0; the build is left to the timing loop
     }
 };
 

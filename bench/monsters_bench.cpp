@@ -1,6 +1,5 @@
 // The frame cost of game logic on crowded and on large stages: mazes filled with
 // spherids and eggs, or left empty, the hero standing in them.
-#include "support/MotorTeste.h"
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
@@ -10,6 +9,7 @@
 #include "monsters/Enemy.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include "support/MotorTeste.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
@@ -75,7 +75,7 @@ struct EstagioLotado {
         DadosPartida::zerarDados();
         DadosPartida::Instance().estagioAtual = 1;
         app::construirCenaEstagio(eng->scene());
-        for (int i = 0; i < 3 * 60 + 2; ++i) eng->step();  // the title card, then the build
+        for (int i = 0; i < 3 * 60 + 2; ++i) eng->step(); // the title card, then the build
         lab = eng->scene().findObjectOfType<Labirinto>();
         heroi = eng->scene().findObjectOfType<Player>();
     }
@@ -93,7 +93,8 @@ struct EstagioLotado {
     // The monsters on the board, eggs included.
     int monstros() const {
         int n = 0;
-        for (size_t i = 2; i < lab->quadro().posicaoPersonagens().size(); ++i) n += !(lab->quadro().posicaoPersonagens()[i] == kCelulaRetirada);
+        for (size_t i = 2; i < lab->quadro().posicaoPersonagens().size(); ++i)
+            n += !(lab->quadro().posicaoPersonagens()[i] == kCelulaRetirada);
         return n;
     }
 };

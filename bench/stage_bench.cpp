@@ -106,5 +106,15 @@ void quadroEstagio(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(gerar)->Args({21, 15, 4})->Args({101, 101, 120})->Unit(benchmark::kMicrosecond);
-BENCHMARK(construirEstagio)->Arg(41)->Arg(101)->Arg(151)->Arg(GeradorLabirinto::kLadoMaximo)->Unit(benchmark::kMillisecond);
-BENCHMARK(quadroEstagio)->Arg(41)->Arg(101)->Arg(151)->Arg(GeradorLabirinto::kLadoMaximo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(construirEstagio)
+    ->Arg(41)
+    ->Arg(101)
+    ->Arg(151)
+    ->Arg(GeradorLabirinto::kLadoMaximo)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(quadroEstagio)
+    ->Arg(41)
+    ->Arg(101)
+    ->Arg(151)
+    ->Arg(GeradorLabirinto::kLadoMaximo)
+    ->Unit(benchmark::kMicrosecond);

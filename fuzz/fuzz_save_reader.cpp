@@ -59,27 +59,23 @@ void checkRecords(const Bytes& data) {
             std::string why;
             const auto back = SaveFile::parse(s.toBytes(), why);
             if (!back || !(*back == s)) broken("SaveFile round trip");
-        } catch (const RecordStreamError&) {
-        }
+        } catch (const RecordStreamError&) {}
         try {
             const SaveDeath d = SaveDeath::fromRecord(object);
             std::string why;
             const auto back = SaveDeath::parseLog(d.toBytes(), why);
             if (!why.empty() || back.size() != 1 || !(back[0] == d)) broken("SaveDeath round trip");
-        } catch (const RecordStreamError&) {
-        }
+        } catch (const RecordStreamError&) {}
         // Any record of primitive members must write and read back unchanged.
         RecordStreamWriter writer;
         writer.writeStream(object);
         RecordStreamReader again(writer.bytes());
         const RecordObject copy = again.readStream();
-        if (!again.atEnd() || copy.className != object.className ||
-            copy.members.size() != object.members.size()) {
+        if (!again.atEnd() || copy.className != object.className || copy.members.size() != object.members.size()) {
             broken("record round trip");
         }
         for (size_t i = 0; i < copy.members.size(); ++i) {
-            if (copy.members[i].name != object.members[i].name ||
-                copy.members[i].type != object.members[i].type ||
+            if (copy.members[i].name != object.members[i].name || copy.members[i].type != object.members[i].type ||
                 copy.members[i].bits != object.members[i].bits) {
                 broken("member round trip");
             }
@@ -163,9 +159,9 @@ int main(int argc, char** argv) {
     writeFile(dir / "save-full", SaveFile{3, 2, 9, 9, 12, 99999, 2, true, true, true}.toBytes());
     writeFile(dir / "save-negative", SaveFile{-1, INT32_MIN, INT32_MAX, 0, 1, -250, 1, false, true, false}.toBytes());
     writeFile(dir / "death-one", SaveDeath{0, 100, 250, 27, 3, 2, 9, 9}.toBytes());
-    writeFile(dir / "death-log", SaveDeath::logBytes({{0, 40, 12, 3, 1, 0, 2, 0},
-                                                      {1, 80, 0, 9, 2, 1, 3, 1},
-                                                      {2, 100, 250, 27, 3, 2, 9, 9}}));
+    writeFile(
+        dir / "death-log",
+        SaveDeath::logBytes({{0, 40, 12, 3, 1, 0, 2, 0}, {1, 80, 0, 9, 2, 1, 3, 1}, {2, 100, 250, 27, 3, 2, 9, 9}}));
     return 0;
 }
 

@@ -22,7 +22,7 @@ struct Caixa {
     std::string botao;
     void (TutorialLoja::*acao)();
     engine::Vec2 pos, tam;
-    bool veu;  // dims the screen behind (the game-over box) or leaves it in view (the shop's)
+    bool veu; // dims the screen behind (the game-over box) or leaves it in view (the shop's)
 };
 
 void construir(GameObject& raiz, const Caixa& c) {
@@ -38,8 +38,8 @@ void construir(GameObject& raiz, const Caixa& c) {
     const float larguraTexto = c.tam.x - larguraBotao - 140;
     const float xTexto = -c.tam.x / 2 + 50 + larguraTexto / 2;
     for (size_t i = 0; i < c.paginas.size(); ++i) {
-        auto& l = telas::rotuloTraduzido(cena, "Pagina" + std::to_string(i), {xTexto, 0},
-                                         {larguraTexto, c.tam.y - 70}, c.tabela, c.paginas[i], estilo::kFonteTexto, &p);
+        auto& l = telas::rotuloTraduzido(cena, "Pagina" + std::to_string(i), {xTexto, 0}, {larguraTexto, c.tam.y - 70},
+                                         c.tabela, c.paginas[i], estilo::kFonteTexto, &p);
         l.align = engine::Label::Align::Left;
         auto* tw = l.gameObject().getComponent<Typewriter>();
         tw->completou = false;
@@ -71,37 +71,53 @@ const engine::Vec2 kTamCaixa{1560, 280};
 
 const engine::Template& caixaLoja(int id) {
     static const engine::Template t0{"MensagemLoja0", [](GameObject& r) {
-        construir(r, {"loja", {"intro0a", "intro0b"}, "intro0botao", &TutorialLoja::abrirPopUpCompra, kPosCaixa,
-                      kTamCaixa, false});
-    }};
+                                         construir(r, {"loja",
+                                                       {"intro0a", "intro0b"},
+                                                       "intro0botao",
+                                                       &TutorialLoja::abrirPopUpCompra,
+                                                       kPosCaixa,
+                                                       kTamCaixa,
+                                                       false});
+                                     }};
     static const engine::Template t1{"MensagemLoja1", [](GameObject& r) {
-        construir(r, {"loja", {"intro1a", "intro1b"}, "intro1botao", &TutorialLoja::comprarItem, kPosCaixa, kTamCaixa,
-                      false});
-    }};
+                                         construir(r, {"loja",
+                                                       {"intro1a", "intro1b"},
+                                                       "intro1botao",
+                                                       &TutorialLoja::comprarItem,
+                                                       kPosCaixa,
+                                                       kTamCaixa,
+                                                       false});
+                                     }};
     return id == 0 ? t0 : t1;
 }
 
 const engine::Template& caixaRecusaLoja(int motivo) {
-    static const engine::Template t0{"MensagemRecusaMoedas", [](GameObject& r) {
-        construir(r, {"loja", {"recusaMoedas"}, "recusaBotao", &TutorialLoja::entendido, kPosCaixa, kTamCaixa, false});
-    }};
-    static const engine::Template t1{"MensagemRecusaMaximo", [](GameObject& r) {
-        construir(r, {"loja", {"recusaMaximo"}, "recusaBotao", &TutorialLoja::entendido, kPosCaixa, kTamCaixa, false});
-    }};
+    static const engine::Template t0{
+        "MensagemRecusaMoedas", [](GameObject& r) {
+            construir(r,
+                      {"loja", {"recusaMoedas"}, "recusaBotao", &TutorialLoja::entendido, kPosCaixa, kTamCaixa, false});
+        }};
+    static const engine::Template t1{
+        "MensagemRecusaMaximo", [](GameObject& r) {
+            construir(r,
+                      {"loja", {"recusaMaximo"}, "recusaBotao", &TutorialLoja::entendido, kPosCaixa, kTamCaixa, false});
+        }};
     return motivo == 0 ? t0 : t1;
 }
 
 const engine::Template& caixaGameOverLoja() {
-    static const engine::Template t{"MensagemLoja", [](GameObject& r) {
-        construir(r, {"gameover", {"mensagemLoja"}, "irLoja", &TutorialLoja::abrirLoja, {0, -40}, {1500, 420}, true});
-        // Nothing behind the box is reachable, by pointer or by keys: its button is the way on.
-        for (auto& o : r.scene().objects()) {
-            bool dentro = false;
-            for (const GameObject* g = o.get(); g && !dentro; g = g->transform.parent()) dentro = g == &r;
-            if (auto* b = o->getComponent<engine::Button>(); b && !dentro) b->interactable = false;
-        }
-        engine::Engine::current().ui().focus(nullptr);
-    }};
+    static const engine::Template t{
+        "MensagemLoja", [](GameObject& r) {
+            construir(r,
+                      {"gameover", {"mensagemLoja"}, "irLoja", &TutorialLoja::abrirLoja, {0, -40}, {1500, 420}, true});
+            // Nothing behind the box is reachable, by pointer or by keys: its button is the way on.
+            for (auto& o : r.scene().objects()) {
+                bool dentro = false;
+                for (const GameObject* g = o.get(); g && !dentro; g = g->transform.parent()) dentro = g == &r;
+                if (auto* b = o->getComponent<engine::Button>(); b && !dentro) b->interactable = false;
+            }
+            engine::Engine::current().ui().focus(nullptr);
+        }};
     return t;
 }
 

@@ -8,7 +8,7 @@ struct Template;
 // the game-over screen shows, each a paged TutorialLoja with one button.
 namespace app {
 
-const engine::Template& caixaLoja(int id);  // 0 before the Fortitude pop-up, 1 inside it
+const engine::Template& caixaLoja(int id); // 0 before the Fortitude pop-up, 1 inside it
 // Why the guided purchase was refused: 0 too few coins banked, 1 the level is the highest.
 const engine::Template& caixaRecusaLoja(int motivo);
 const engine::Template& caixaGameOverLoja();

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
-#include "stage/TextoPosicionamento.h"
 #include "player/MovimentoCamera.h"
+#include "stage/TextoPosicionamento.h"
 #include "ui/Hud.h"
 #include "ui/Textos.h"
 
@@ -26,29 +26,26 @@ const engine::Template* modelo(const std::string& caminho) {
 
 // The placement codes of boss arenas, one line each; code 4 places nothing.
 void registrarTiposBoss(TiposBoss& t, const PartesBoss& p) {
-    t.registrar(kBomberPrincipal, {.modelo = modelo(p.bossBomberman),
-                                   .colocar = Bomberman::colocarPrincipal,
-                                   .textos = [] {
-                                       return TextosBoss{telas::texto("arenas", "dicaBomberman"),
-                                                         telas::texto("arenas", "nomeBomberman")};
-                                   }});
+    t.registrar(
+        kBomberPrincipal,
+        {.modelo = modelo(p.bossBomberman), .colocar = Bomberman::colocarPrincipal, .textos = [] {
+             return TextosBoss{telas::texto("arenas", "dicaBomberman"), telas::texto("arenas", "nomeBomberman")};
+         }});
     t.registrar(kCloneBomber, {.modelo = modelo(p.cloneBomberman), .colocar = Bomberman::colocarClone});
-    t.registrar(kCabecaCobra, {.modelo = modelo(p.cobrinhaCabeca),
-                               .colocar = [corpo = modelo(p.cobrinhaCorpo)](ColocacaoArena& c, engine::GameObject* o,
-                                                                            Celula onde) {
-                                   CabecaCobra::colocar(c, o, onde, corpo);
-                               },
-                               .textos = [] {
-                                   return TextosBoss{telas::texto("arenas", "dicaCobra"),
-                                                     telas::texto("arenas", "nomeCobra")};
-                               }});
+    t.registrar(kCabecaCobra,
+                {.modelo = modelo(p.cobrinhaCabeca),
+                 .colocar = [corpo = modelo(p.cobrinhaCorpo)](ColocacaoArena& c, engine::GameObject* o,
+                                                              Celula onde) { CabecaCobra::colocar(c, o, onde, corpo); },
+                 .textos =
+                     [] {
+                         return TextosBoss{telas::texto("arenas", "dicaCobra"), telas::texto("arenas", "nomeCobra")};
+                     }});
     t.registrar(kRespawnCobra, {.semModelo = true, .colocar = CobraCompleta::colocarRespawn});
-    t.registrar(kEscudeiro, {.modelo = modelo(p.escudeiro),
-                             .colocar = Escudeiro::colocar,
-                             .textos = [] {
-                                 return TextosBoss{telas::texto("arenas", "dicaEscudeiro"),
-                                                   telas::texto("arenas", "nomeEscudeiro")};
-                             }});
+    t.registrar(
+        kEscudeiro,
+        {.modelo = modelo(p.escudeiro), .colocar = Escudeiro::colocar, .textos = [] {
+             return TextosBoss{telas::texto("arenas", "dicaEscudeiro"), telas::texto("arenas", "nomeEscudeiro")};
+         }});
     t.registrar(kPowerUpEscudeiro, {.semModelo = true, .colocar = Escudeiro::colocarPowerUp});
 }
 

@@ -65,8 +65,8 @@ void construirCenaCreditosFinais(Scene& cena) {
     telas::titulo(cena, "Titulo", {0, 430}, "creditos", "fim");
 
     // The epilogue writes itself out; the credits follow below it.
-    auto& epilogo = telas::rotuloTraduzido(cena, "Epilogo", {0, 250}, {1600, 190}, "creditos", "epilogo",
-                                           estilo::kFonteTexto);
+    auto& epilogo =
+        telas::rotuloTraduzido(cena, "Epilogo", {0, 250}, {1600, 190}, "creditos", "epilogo", estilo::kFonteTexto);
     epilogo.color = estilo::destaque();
     auto* tw = epilogo.gameObject().getComponent<Typewriter>();
     tw->completou = false;

@@ -6,12 +6,12 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateLibrary.h"
 #include "stage/Celula.h"
+#include "stage/TiposMonstro.h"
 #include "ui/Hud.h"
 #include "ui/HudFase.h"
 #include "ui/HudLayout.h"
 #include "ui/PainelAnima.h"
 #include "ui/TrilhasMusica.h"
-#include "stage/TiposMonstro.h"
 #include <algorithm>
 #include <map>
 
@@ -99,8 +99,9 @@ void registrarControladorEstagio(const std::string& tipo, FabricaControlador fab
     fabricas()[tipo] = {std::move(fabrica), std::move(fabricaHud)};
 }
 
-std::vector<std::string> problemasCenaEstagio(const DefinicaoCenaEstagio& d,
-                                              const std::function<std::string(const std::string&)>& problemaDoTemplate) {
+std::vector<std::string>
+problemasCenaEstagio(const DefinicaoCenaEstagio& d,
+                     const std::function<std::string(const std::string&)>& problemaDoTemplate) {
     std::vector<std::string> faltas;
     auto falta = [&](const std::string& nome, const std::string& problema) {
         faltas.push_back(d.arquivo + ": " + campo(nome) + problema);
@@ -128,16 +129,19 @@ PartesCenaEstagio montarCenaEstagio(engine::Scene& scene, const DefinicaoCenaEst
     auto& templates = engine::Engine::current().templates();
     auto fabrica = fabricas().find(d.controlador);
     if (fabrica == fabricas().end())
-        throw engine::ContentError(d.arquivo, campo("controlador") + "unknown stage controller '" + d.controlador + "'");
+        throw engine::ContentError(d.arquivo,
+                                   campo("controlador") + "unknown stage controller '" + d.controlador + "'");
     // Every template is looked up before anything is made, so a fault leaves the scene as it was.
     std::vector<std::pair<Destino, const engine::Template*>> preenchidos;
     for (size_t tipo : tiposSemSlot(d)) {
         const TipoMonstro& k = kTiposMonstro[tipo];
-        preenchidos.emplace_back(Destino{nullptr, tipo}, &templateDoCampo(templates, d, std::string("templates.") + k.slot, k.modelo));
+        preenchidos.emplace_back(Destino{nullptr, tipo},
+                                 &templateDoCampo(templates, d, std::string("templates.") + k.slot, k.modelo));
     }
     for (const auto& [slot, caminho] : d.templates) {
         const Destino destino = slotPorNome(slot);
-        if (!destino) throw engine::ContentError(d.arquivo, campo("templates." + slot) + "no such slot in the stage controller");
+        if (!destino)
+            throw engine::ContentError(d.arquivo, campo("templates." + slot) + "no such slot in the stage controller");
         preenchidos.emplace_back(destino, &templateDoCampo(templates, d, "templates." + slot, caminho));
     }
     const engine::Template& modeloHeroi = templateDoCampo(templates, d, "heroi", d.heroi);

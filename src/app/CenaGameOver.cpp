@@ -1,7 +1,7 @@
+#include "app/CaixasLoja.h"
 #include "app/CenaTelas.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
-#include "app/CaixasLoja.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "ui/ComponentesTela.h"
@@ -19,7 +19,8 @@ namespace {
 
 engine::Label& linha(Scene& cena, GameObject& p, float y, const std::string& icone, const std::string& chave) {
     if (!icone.empty()) telas::imagem(cena, "Icone", {-420, y}, {88, 88}, icone, 0, &p);
-    auto& legenda = telas::rotuloTraduzido(cena, chave, {-110, y}, {480, 90}, "gameover", chave, estilo::kFonteTexto, &p);
+    auto& legenda =
+        telas::rotuloTraduzido(cena, chave, {-110, y}, {480, 90}, "gameover", chave, estilo::kFonteTexto, &p);
     legenda.align = engine::Label::Align::Left;
     legenda.color = estilo::textoSuave();
     auto& valor = telas::rotulo(cena, "Valor", {300, y}, {360, 90}, "", estilo::kFonteSubtitulo, &p);
@@ -58,7 +59,7 @@ void construirCenaGameOver(Scene& cena) {
 
     const engine::Vec2 tam{560, estilo::kAlturaBotao};
     telas::botaoTraduzido(cena, "btnVoltarMenu", {-610, -350}, tam, "gameover", "menu",
-                                       telas::chamar(go, &GameOver::voltarMenu));
+                          telas::chamar(go, &GameOver::voltarMenu));
     auto& novamente = telas::botaoTraduzido(cena, "btnJogarNovamente", {0, -350}, tam, "gameover", "jogarNovamente",
                                             telas::chamar(go, &GameOver::jogarNovamente), nullptr, TipoBotao::Primario);
     telas::botaoTraduzido(cena, "btnAbrirLoja", {610, -350}, tam, "gameover", "loja",

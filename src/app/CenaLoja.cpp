@@ -29,9 +29,8 @@ const engine::Template& som(const char* nome, const char* clip) {
     static std::vector<std::unique_ptr<engine::Template>> feitos;
     for (auto& t : feitos)
         if (t->name == nome) return *t;
-    feitos.push_back(std::make_unique<engine::Template>(engine::Template{nome, [clip](GameObject& o) {
-        o.addComponent<engine::AudioSource>(clip).play();
-    }}));
+    feitos.push_back(std::make_unique<engine::Template>(
+        engine::Template{nome, [clip](GameObject& o) { o.addComponent<engine::AudioSource>(clip).play(); }}));
     return *feitos.back();
 }
 
@@ -75,8 +74,8 @@ void construirPopUp(Scene& cena, Loja& loja) {
     loja.descricaoAtributo = engine::refOf(&desc);
 
     // The price of the next level.
-    auto& legenda = telas::rotuloTraduzido(cena, "LegendaPreco", {40, -60}, {300, 90}, "loja", "preco",
-                                           estilo::kFonteTexto, &p);
+    auto& legenda =
+        telas::rotuloTraduzido(cena, "LegendaPreco", {40, -60}, {300, 90}, "loja", "preco", estilo::kFonteTexto, &p);
     legenda.align = engine::Label::Align::Right;
     legenda.color = estilo::textoSuave();
     telas::imagem(cena, "MoedaPreco", {250, -60}, {80, 80}, "hud_coin", 0, &p);
@@ -94,9 +93,9 @@ void construirPopUp(Scene& cena, Loja& loja) {
     auto& fechar = telas::botaoTraduzido(cena, "btnFecharPopUp", {60, -280}, {380, estilo::kAlturaBotao}, "loja",
                                          "fechar", telas::chamar(loja, &Loja::fecharPopUp), &p);
     loja.botaoFechar = engine::refOf(&fechar);
-    auto& comprar = telas::botaoTraduzido(cena, "btnComprar", {460, -280}, {380, estilo::kAlturaBotao}, "loja",
-                                          "comprar", telas::chamar(loja, &Loja::comprarMelhoria), &p,
-                                          TipoBotao::Primario);
+    auto& comprar =
+        telas::botaoTraduzido(cena, "btnComprar", {460, -280}, {380, estilo::kAlturaBotao}, "loja", "comprar",
+                              telas::chamar(loja, &Loja::comprarMelhoria), &p, TipoBotao::Primario);
     loja.botaoComprar = comprar.gameObject().self();
     auto& maximo = telas::rotuloTraduzido(cena, "NivelMaximo", {460, -280}, {380, estilo::kAlturaBotao}, "loja",
                                           "nivelMaximo", estilo::kFonteTexto, &p);
@@ -150,8 +149,8 @@ void construirCenaLoja(Scene& cena) {
         nome.text = telas::textoDaLista(e.nome, pref::idiomaTextos());
         loja.atributos.push_back(engine::refOf(&a));
     }
-    telas::botaoTraduzido(cena, "btnMenu", {0, -410}, {estilo::kLarguraBotao, estilo::kAlturaBotao}, "loja",
-                          "voltar", telas::chamar(loja, &Loja::botaoMenu), &raiz);
+    telas::botaoTraduzido(cena, "btnMenu", {0, -410}, {estilo::kLarguraBotao, estilo::kAlturaBotao}, "loja", "voltar",
+                          telas::chamar(loja, &Loja::botaoMenu), &raiz);
 
     construirPopUp(cena, loja);
     loja.mensagensTutorial = {&caixaLoja(0), &caixaLoja(1)};

@@ -4,8 +4,8 @@
 #include "ui/ComponentesTela.h"
 #include "ui/Configuracoes.h"
 #include "ui/Estilo.h"
-#include "ui/Textos.h"
 #include "ui/MenuInicial.h"
+#include "ui/Textos.h"
 #include "ui/ToqueLongo.h"
 #include "ui/TrilhasMusica.h"
 #include "ui/Typewriter.h"
@@ -31,8 +31,9 @@ void construirConfiguracoes(Scene& cena, MenuInicial& menu) {
     c.statusBotoes = {telas::aparenciaDe(TipoBotao::Normal), telas::aparenciaSelecionada()};
     c.statusBotaoSom = {engine::SpriteRef{"ui_sound", 0}, engine::SpriteRef{"ui_sound", 1}};
 
-    telas::rotuloTraduzido(cena, "LegendaIdioma", {0, 265}, {1100, 70}, "configuracoes", "idioma",
-                           estilo::kFonteTexto, &p).color = estilo::textoSuave();
+    telas::rotuloTraduzido(cena, "LegendaIdioma", {0, 265}, {1100, 70}, "configuracoes", "idioma", estilo::kFonteTexto,
+                           &p)
+        .color = estilo::textoSuave();
     const char* nomes[3] = {"Português", "English", "Español"};
     for (int i = 0; i < 3; ++i) {
         auto& b = telas::botao(cena, std::string("btnIdioma") + std::to_string(i), {float(i - 1) * 400, 165},
@@ -40,7 +41,8 @@ void construirConfiguracoes(Scene& cena, MenuInicial& menu) {
         c.botoesIdiomas[size_t(i)] = b.gameObject().ref<VisualBotao>();
     }
 
-    auto& som = telas::botao(cena, "btnSom", {-300, 10}, {520, 112}, "", telas::chamar(c, &Configuracoes::botaoLigarSom), &p);
+    auto& som =
+        telas::botao(cena, "btnSom", {-300, 10}, {520, 112}, "", telas::chamar(c, &Configuracoes::botaoLigarSom), &p);
     auto& icone = telas::imagem(cena, "IconeSom", {-170, 0}, {96, 96}, "ui_sound", 1, &som.gameObject());
     c.botaoSom = engine::refOf(&icone);
     auto& legendaSom = telas::rotuloTraduzido(cena, "LegendaSom", {50, 0}, {340, 100}, "configuracoes", "som",
@@ -84,8 +86,8 @@ void construirPainelReset(Scene& cena, MenuInicial& menu) {
                                       telas::chamar(menu, &MenuInicial::fecharReset), &p, TipoBotao::Primario);
     auto& sim = telas::botaoTraduzido(cena, "btnSim", {-260, -180}, {440, 120}, "menu", "resetSim",
                                       telas::chamar(menu, &MenuInicial::resetarDados), &p, TipoBotao::Perigo);
-    auto& corpo = telas::rotuloTraduzido(cena, "Corpo", {0, 30}, {1000, 170}, "menu", "resetCorpo",
-                                         estilo::kFonteTexto, &p);
+    auto& corpo =
+        telas::rotuloTraduzido(cena, "Corpo", {0, 30}, {1000, 170}, "menu", "resetCorpo", estilo::kFonteTexto, &p);
 
     menu.textosPainelReset = {aviso.gameObject().ref<Typewriter>(), sim.gameObject().ref<Typewriter>(),
                               nao.gameObject().ref<Typewriter>(), corpo.gameObject().ref<Typewriter>()};

@@ -19,8 +19,8 @@ void construirTrancado(engine::Scene& cena, GameObject& cartao, int k) {
     GameObject& trancado = telas::elemento(cena, "Trancado", {0, 0}, {520, 640}, &cartao);
     if (telas::temSprite("ui_lock")) telas::imagem(cena, "Cadeado", {0, 90}, {192, 192}, "ui_lock", 0, &trancado);
     else telas::painel(cena, "Cadeado", {0, 90}, {192, 192}, &trancado, estilo::vazio());
-    auto& dica = telas::rotuloTraduzido(cena, "Dica", {0, -150}, {440, 200}, "selecao", k == 1 ? "bloqueado1" : "bloqueado2",
-                                        estilo::kFontePequena, &trancado);
+    auto& dica = telas::rotuloTraduzido(cena, "Dica", {0, -150}, {440, 200}, "selecao",
+                                        k == 1 ? "bloqueado1" : "bloqueado2", estilo::kFontePequena, &trancado);
     dica.color = estilo::textoSuave();
 }
 
@@ -42,17 +42,18 @@ void construirCenaSelecaoFases(engine::Scene& cena) {
         GameObject& cartao = telas::painel(cena, "Cartao" + std::to_string(k), {x, 30}, {520, 640});
 
         if (k > 0) construirTrancado(cena, cartao, k);
-        GameObject& aberto = telas::painel(cena, "Aberto", {0, 0}, {520 - 2 * estilo::kBorda, 640 - 2 * estilo::kBorda}, &cartao);
+        GameObject& aberto =
+            telas::painel(cena, "Aberto", {0, 0}, {520 - 2 * estilo::kBorda, 640 - 2 * estilo::kBorda}, &cartao);
         aberto.getComponent<engine::Image>()->borderColor = engine::Color::clear();
         auto& pir = temPiramide ? telas::imagem(cena, "Piramide", {0, 130}, {288, 288}, "ui_pyramid", k, &aberto)
                                 : telas::imagem(cena, "Piramide", {0, 130}, {192, 192}, "hud_crystal", 1, &aberto);
         const int fase = TelaSelecaoFases::kFasesIniciais[size_t(k)];
-        telas::rotulo(cena, "Estagio", {0, -80}, {460, 80}, telas::texto("selecao", "estagio") + " " + std::to_string(fase),
-                      estilo::kFonteSubtitulo, &aberto)
+        telas::rotulo(cena, "Estagio", {0, -80}, {460, 80},
+                      telas::texto("selecao", "estagio") + " " + std::to_string(fase), estilo::kFonteSubtitulo, &aberto)
             .font = engine::Label::Font::Title;
-        auto& b = telas::botaoTraduzido(cena, "btnComecar" + std::to_string(k), {0, -220}, {400, 116}, "selecao",
-                                        "comecar", telas::chamar(tela, &TelaSelecaoFases::selecionarFase, int32_t(fase)),
-                                        &aberto, TipoBotao::Primario);
+        auto& b = telas::botaoTraduzido(
+            cena, "btnComecar" + std::to_string(k), {0, -220}, {400, 116}, "selecao", "comecar",
+            telas::chamar(tela, &TelaSelecaoFases::selecionarFase, int32_t(fase)), &aberto, TipoBotao::Primario);
         if (!primeiro) primeiro = &b;
         tela.botoes[size_t(k)] = aberto.self();
         tela.piramide[size_t(k)] = pir.gameObject().self();

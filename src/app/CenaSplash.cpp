@@ -21,16 +21,19 @@ void construirCenaSplash(engine::Scene& cena) {
         logo.font = engine::Label::Font::Title;
         logo.color = estilo::titulo();
     }
-    auto& sub = telas::rotuloTraduzido(cena, "Subtitulo", {0, -10}, {1600, 90}, "splash", "subtitulo",
-                                       estilo::kFonteSubtitulo);
+    auto& sub =
+        telas::rotuloTraduzido(cena, "Subtitulo", {0, -10}, {1600, 90}, "splash", "subtitulo", estilo::kFonteSubtitulo);
     sub.color = estilo::destaque();
 
     // The hero and the maze's dwellers, as they look on the board.
     const struct {
         const char* sprite;
         int quadros;
-    } elenco[] = {{"scaly_walk_down", 4}, {"slime_walk_down", 4}, {"hero_idle_down", 2},
-                  {"golem_walk_down", 4}, {"balzur_walk_down", 4}};
+    } elenco[] = {{"scaly_walk_down", 4},
+                  {"slime_walk_down", 4},
+                  {"hero_idle_down", 2},
+                  {"golem_walk_down", 4},
+                  {"balzur_walk_down", 4}};
     for (int i = 0; i < 5; ++i) {
         auto& img = telas::imagem(cena, elenco[i].sprite, {float(i - 2) * 230, -250}, {200, 250}, elenco[i].sprite);
         auto& anima = img.gameObject().addComponent<AnimacaoImagem>();

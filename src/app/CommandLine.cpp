@@ -27,8 +27,10 @@ bool parseSeconds(const std::string& s, double& out) {
 
 std::string usage() {
     return "usage: labirinto [--headless] [--frames N | --seconds S] [--seed N] [--scene N] [--stage K]\n"
-           "                 [--size WxH] [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE.json]\n"
-           "                 [--record FILE] [--replay FILE] [--bot] [--bot-report FILE] [--check-content] [--print-save]\n"
+           "                 [--size WxH] [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state "
+           "FILE.json]\n"
+           "                 [--record FILE] [--replay FILE] [--bot] [--bot-report FILE] [--check-content] "
+           "[--print-save]\n"
            "                 [--help] [--version]\n"
            "\n"
            "  --headless          run without a window (no sound); draws offscreen for --screenshot\n"
@@ -37,7 +39,8 @@ std::string usage() {
            "  --seed N            seed the random source (same seed, same game)\n"
            "  --scene N           start in scene number N\n"
            "  --stage K           start a run at stage K\n"
-           "  --size WxH          window size (else the largest the display holds), or the offscreen picture's size headless\n"
+           "  --size WxH          window size (else the largest the display holds), or the offscreen picture's size "
+           "headless\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --content DIR       lay DIR over the shipped content (players' own records)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
@@ -52,20 +55,19 @@ std::string usage() {
 }
 
 std::string helpText() {
-    return usage() +
-           "\n"
-           "Files:\n"
-           "  Saves (gamesave.vrk), the death log (logDeath.vrk) and settings.json live in the data folder:\n"
-           "  --data-dir DIR, else $LABIRINTO_DATA_DIR, else $XDG_DATA_HOME/labirinto, else\n"
-           "  ~/.local/share/labirinto. Each is written to a temporary file and renamed over the old one,\n"
-           "  with its last good copy beside it (.bak).\n"
-           "  The content is found beside the program (share/labirinto/content under its prefix);\n"
-           "  $LABIRINTO_CONTENT names another folder. The fonts are DejaVu's, from the system\n"
-           "  ($LABIRINTO_FONT names another).\n"
-           "\n"
-           "Exit status:\n"
-           "  0 when the game ends normally, 1 after a runtime failure (one line on stderr), 2 after\n"
-           "  a usage error.\n";
+    return usage() + "\n"
+                     "Files:\n"
+                     "  Saves (gamesave.vrk), the death log (logDeath.vrk) and settings.json live in the data folder:\n"
+                     "  --data-dir DIR, else $LABIRINTO_DATA_DIR, else $XDG_DATA_HOME/labirinto, else\n"
+                     "  ~/.local/share/labirinto. Each is written to a temporary file and renamed over the old one,\n"
+                     "  with its last good copy beside it (.bak).\n"
+                     "  The content is found beside the program (share/labirinto/content under its prefix);\n"
+                     "  $LABIRINTO_CONTENT names another folder. The fonts are DejaVu's, from the system\n"
+                     "  ($LABIRINTO_FONT names another).\n"
+                     "\n"
+                     "Exit status:\n"
+                     "  0 when the game ends normally, 1 after a runtime failure (one line on stderr), 2 after\n"
+                     "  a usage error.\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -90,12 +92,14 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         else if (a == "--frames") {
             int n;
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n <= 0) return error = "--frames needs a whole number above 0, not '" + v + "'", std::nullopt;
+            if (!parseNumber(v, n) || n <= 0)
+                return error = "--frames needs a whole number above 0, not '" + v + "'", std::nullopt;
             o.frames = n;
         } else if (a == "--seconds") {
             double s;
             if (!value(v)) return std::nullopt;
-            if (!parseSeconds(v, s)) return error = "--seconds needs a positive number of seconds, not '" + v + "'", std::nullopt;
+            if (!parseSeconds(v, s))
+                return error = "--seconds needs a positive number of seconds, not '" + v + "'", std::nullopt;
             o.seconds = s;
         } else if (a == "--seed") {
             uint64_t s;
@@ -105,13 +109,15 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--scene") {
             int n;
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 0) return error = "--scene needs a scene number, not '" + v + "'", std::nullopt;
+            if (!parseNumber(v, n) || n < 0)
+                return error = "--scene needs a scene number, not '" + v + "'", std::nullopt;
             o.scene = n;
         } else if (a == "--stage") {
             int n;
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, n) || n < 1 || n > kEstagioMaximo)
-                return error = "--stage needs a stage number from 1 to " + std::to_string(kEstagioMaximo) + ", not '" + v + "'",
+                return error = "--stage needs a stage number from 1 to " + std::to_string(kEstagioMaximo) + ", not '" +
+                               v + "'",
                        std::nullopt;
             o.stage = n;
         } else if (a == "--data-dir") {
@@ -129,7 +135,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) ||
                 w < 160 || h < 90 || w > kImagemMaxima || h > kImagemMaxima)
                 return error = "--size needs WIDTHxHEIGHT between 160x90 and " + std::to_string(kImagemMaxima) + "x" +
-                                   std::to_string(kImagemMaxima) + ", not '" + v + "'",
+                               std::to_string(kImagemMaxima) + ", not '" + v + "'",
                        std::nullopt;
             o.size = std::make_pair(w, h);
         } else if (a == "--record") {

@@ -21,7 +21,7 @@ struct Options {
     std::string content;
     std::string screenshot;
     std::string dumpState;
-    std::optional<std::pair<int, int>> size;  // window, or the offscreen picture headless
+    std::optional<std::pair<int, int>> size; // window, or the offscreen picture headless
     std::string record;
     std::string replay;
     bool checkContent = false;

@@ -14,7 +14,10 @@ engine::Color lerCor(engine::RecordReader& r, const char* campo) {
     uint32_t rgb = 0;
     for (size_t i = 1; ok && i < t.size(); ++i) {
         const char c = t[i];
-        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        const int d = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
         ok = d >= 0;
         rgb = rgb << 4 | uint32_t(d < 0 ? 0 : d);
     }

@@ -10,8 +10,8 @@ namespace app {
 // What a stage scene is made of (content/Cenas/*.json): which stage controller,
 // the template in each of its slots, the hero, the camera and the overlay parts.
 struct DefinicaoCenaEstagio {
-    std::string arquivo;      // for messages
-    std::string controlador;  // a kind known to the scene builder
+    std::string arquivo;     // for messages
+    std::string controlador; // a kind known to the scene builder
     // Slot (the controller's member name) → template path.
     std::vector<std::pair<std::string, std::string>> templates;
     std::string heroi;

@@ -27,8 +27,11 @@ std::string tipoDe(const engine::GameObject& o) {
 
 void despejarEstagio(nlohmann::json& out) {
     auto& dados = DadosPartida::Instance();
-    out["run"] = {{"estagioAtual", dados.estagioAtual}, {"moedas", dados.moedas},       {"hpAtual", dados.hpAtual},
-                  {"hpPlayer", dados.hpPlayer},         {"quantidadeAnima", dados.quantidadeAnima}};
+    out["run"] = {{"estagioAtual", dados.estagioAtual},
+                  {"moedas", dados.moedas},
+                  {"hpAtual", dados.hpAtual},
+                  {"hpPlayer", dados.hpPlayer},
+                  {"quantidadeAnima", dados.quantidadeAnima}};
     auto* lab = engine::Engine::current().scene().findObjectOfType<Labirinto>();
     if (!lab || !lab->construido || !lab->labirinto) return;
     const Grade& g = *lab->labirinto;
@@ -76,7 +79,8 @@ void despejarEstagio(nlohmann::json& out) {
     stage["items"] = std::move(items);
     nlohmann::json walls = nlohmann::json::array();
     for (size_t i = 0; i < lab->quadro().posicaoParedesFalsas().size(); ++i)
-        walls.push_back({{"cell", celula(lab->quadro().posicaoParedesFalsas()[i])}, {"exists", bool(lab->quadro().paredesFalsasLabirinto()[i])}});
+        walls.push_back({{"cell", celula(lab->quadro().posicaoParedesFalsas()[i])},
+                         {"exists", bool(lab->quadro().paredesFalsasLabirinto()[i])}});
     stage["falseWalls"] = std::move(walls);
     out["stage"] = std::move(stage);
 }

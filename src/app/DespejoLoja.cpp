@@ -11,9 +11,7 @@
 namespace app {
 
 namespace {
-std::string sprite(const engine::Image* img) {
-    return img ? img->sprite + ":" + std::to_string(img->frame) : "";
-}
+std::string sprite(const engine::Image* img) { return img ? img->sprite + ":" + std::to_string(img->frame) : ""; }
 } // namespace
 
 void despejarLoja(nlohmann::json& j) {

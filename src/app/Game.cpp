@@ -1,26 +1,17 @@
 #include "app/Game.h"
+#include "app/CenaTutorial.h"
 #include "app/DespejoEstado.h"
 #include "app/DespejoEstagio.h"
 #include "app/DespejoLoja.h"
 #include "app/Gravacao.h"
 #include "app/PrintSave.h"
 #include "app/RegistroCenas.h"
-#include "bot/Robo.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
-#include "app/CenaTutorial.h"
 #include "bosses/VerificadorArena.h"
-#include "progress/CatalogoLoja.h"
-#include "stage/ArteEstagio.h"
-#include "stage/Estagio.h"
-#include "stage/EstagioTutorial.h"
-#include "tutorial/VerificadorTutorial.h"
-#include "progress/DadosPartida.h"
+#include "bot/Robo.h"
 #include "core/Avisos.h"
 #include "core/Cenas.h"
-#include "ui/Aviso.h"
-#include "ui/AvisosSave.h"
-#include "ui/Textos.h"
 #include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
@@ -32,11 +23,20 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/TemplateLibrary.h"
+#include "progress/CatalogoLoja.h"
+#include "progress/DadosPartida.h"
+#include "stage/ArteEstagio.h"
+#include "stage/Estagio.h"
+#include "stage/EstagioTutorial.h"
+#include "tutorial/VerificadorTutorial.h"
+#include "ui/Aviso.h"
+#include "ui/AvisosSave.h"
+#include "ui/Textos.h"
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace app {
 
@@ -49,7 +49,8 @@ constexpr int kDefaultHeadlessFrames = 600;
 int recusarPastaEmUso(engine::EngineConfig cfg) {
     const std::filesystem::path pasta = cfg.dataDir;
     const bool outraAba = engine::DataFolderLock::sharedByTabs();
-    std::string linha = outraAba ? "The game is open in another tab." : "The game is already running with the data folder ";
+    std::string linha =
+        outraAba ? "The game is open in another tab." : "The game is already running with the data folder ";
     try {
         cfg.dataDir.clear();
         cfg.headless = true;
@@ -75,8 +76,8 @@ std::filesystem::path Game::findContent() {
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         auto dir = exe.parent_path();
-        for (auto candidate : {(dir / LABIRINTO_CONTENT_FROM_BIN).lexically_normal(), dir / "content",
-                               dir.parent_path() / "content"})
+        for (auto candidate :
+             {(dir / LABIRINTO_CONTENT_FROM_BIN).lexically_normal(), dir / "content", dir.parent_path() / "content"})
             if (std::filesystem::is_directory(candidate, ec)) return candidate;
     }
     if (std::filesystem::is_directory(LABIRINTO_SOURCE_CONTENT, ec)) return LABIRINTO_SOURCE_CONTENT;
@@ -217,7 +218,8 @@ int Game::loop(Reprodutor* reprodutor) {
     eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
     engine::Browser::setPageTexts([] {
         return nlohmann::json{{"sound", telas::texto("comum", "tocarParaSom")},
-                              {"stopped", telas::texto("comum", "jogoParou")}}.dump();
+                              {"stopped", telas::texto("comum", "jogoParou")}}
+            .dump();
     });
     if (options_.bot) {
         engine::GameObject& robo = eng.scene().createObject("Robo");
@@ -239,7 +241,8 @@ int Game::loop(Reprodutor* reprodutor) {
     // A stage number, and the bot, mean the stage scene unless a scene is named.
     const int cenaInicial = options_.scene.value_or(options_.stage || options_.bot ? cenas::kEstagio : kCenaInicial);
     // A bot started on a stage is in a run already; elsewhere it starts one through the screens.
-    if (options_.bot && (cenaInicial == cenas::kEstagio || cenaInicial == cenas::kBoss || cenaInicial == cenas::kTutorial))
+    if (options_.bot &&
+        (cenaInicial == cenas::kEstagio || cenaInicial == cenas::kBoss || cenaInicial == cenas::kTutorial))
         bot::Robo::relatorio.comecarPartida();
     if (options_.stage) {
         const std::string registro = "Estagios/Estagio " + std::to_string(*options_.stage);
@@ -249,7 +252,7 @@ int Game::loop(Reprodutor* reprodutor) {
             return 1;
         }
         DadosPartida::Instance().estagioAtual = *options_.stage;
-        DadosPartida::Instance().leuEstagio = false;  // a record cached for another number must not serve
+        DadosPartida::Instance().leuEstagio = false; // a record cached for another number must not serve
         // Asked for on the command line, a record that cannot be built ends the
         // program with its one line (bad content) instead of a trip to the menu.
         if (cenaInicial == cenas::kEstagio) DadosPartida::Instance().lerEstagioNormal();

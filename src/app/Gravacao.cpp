@@ -1,8 +1,8 @@
 #include "app/Gravacao.h"
 #include "app/CommandLine.h"
 #include "engine/Renderer.h"
-#include <nlohmann/json.hpp>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace app {
@@ -19,8 +19,8 @@ constexpr size_t kToquesMaximos = 10;
 
 Gravador::Gravador(const std::filesystem::path& file, const CabecalhoGravacao& c) : out_(file), file_(file) {
     if (!out_) throw std::runtime_error("cannot write recording " + file.string());
-    json h{{"labirinto", "recording"}, {"version", kVersao}, {"seed", c.seed}, {"scene", c.scene},
-           {"width", c.width},         {"height", c.height}};
+    json h{{"labirinto", "recording"}, {"version", kVersao}, {"seed", c.seed},
+           {"scene", c.scene},         {"width", c.width},   {"height", c.height}};
     if (c.stage) h["stage"] = *c.stage;
     if (c.pixelRatio != 1) h["pixelRatio"] = c.pixelRatio;
     out_ << h.dump() << "\n";
@@ -85,7 +85,8 @@ InputState Reprodutor::ler(const std::string& linha, const std::string& onde) {
             if (!x.is_array() || x.size() != 4 || !x[0].is_number_integer() || !x[1].is_number_integer() ||
                 x[1].get<int>() < 0 || x[1].get<int>() > static_cast<int>(Touch::Phase::Canceled))
                 throw falha("bad touch");
-            in.touches.push_back({x[0].get<int64_t>(), static_cast<Touch::Phase>(x[1].get<int>()), {ponto(x, 2), ponto(x, 3)}});
+            in.touches.push_back(
+                {x[0].get<int64_t>(), static_cast<Touch::Phase>(x[1].get<int>()), {ponto(x, 2), ponto(x, 3)}});
         }
     }
     return in;
@@ -103,7 +104,8 @@ Reprodutor::Reprodutor(const std::filesystem::path& file) {
         throw std::runtime_error(file.string() + ": recording version not supported");
     // A whole number within [menor, maior]; anything else is named, never wrapped.
     auto campo = [&](const char* k, int64_t menor, int64_t maior) -> int {
-        if (!h.contains(k) || !h[k].is_number_integer()) throw std::runtime_error(file.string() + ": header field '" + k + "' missing");
+        if (!h.contains(k) || !h[k].is_number_integer())
+            throw std::runtime_error(file.string() + ": header field '" + k + "' missing");
         const bool semSinal = h[k].is_number_unsigned();
         const int64_t v = semSinal && h[k].get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : h[k].get<int64_t>();
         if (v < menor || v > maior)
@@ -111,7 +113,8 @@ Reprodutor::Reprodutor(const std::filesystem::path& file) {
                                      std::to_string(menor) + " to " + std::to_string(maior));
         return int(v);
     };
-    if (!h.contains("seed") || !h["seed"].is_number_unsigned()) throw std::runtime_error(file.string() + ": header field 'seed' missing");
+    if (!h.contains("seed") || !h["seed"].is_number_unsigned())
+        throw std::runtime_error(file.string() + ": header field 'seed' missing");
     cabecalho_.seed = h["seed"].get<uint64_t>();
     cabecalho_.scene = campo("scene", 0, INT32_MAX);
     // Headless, the replay draws at the recorded size: the same limit as --size.
@@ -122,7 +125,8 @@ Reprodutor::Reprodutor(const std::filesystem::path& file) {
     if (h.contains("pixelRatio")) {
         const auto& r = h["pixelRatio"];
         if (!r.is_number() || !(r.get<double>() >= 0.25 && r.get<double>() <= 16))
-            throw std::runtime_error(file.string() + ": header field 'pixelRatio' is " + r.dump() + ", must be 0.25 to 16");
+            throw std::runtime_error(file.string() + ": header field 'pixelRatio' is " + r.dump() +
+                                     ", must be 0.25 to 16");
         cabecalho_.pixelRatio = r.get<float>();
     }
     size_t n = 1;

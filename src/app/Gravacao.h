@@ -14,8 +14,8 @@ struct CabecalhoGravacao {
     uint64_t seed = 0;
     int scene = 0;
     std::optional<int> stage;
-    int width = 1280, height = 720;  // output size the pointer positions refer to
-    float pixelRatio = 1;            // its output pixels per CSS pixel (a phone's dense screen)
+    int width = 1280, height = 720; // output size the pointer positions refer to
+    float pixelRatio = 1;           // its output pixels per CSS pixel (a phone's dense screen)
 };
 
 // --record: the header, then one line of JSON per step with that step's input.

@@ -32,7 +32,8 @@ engine::SceneManager::Builder protegida(engine::SceneManager& gerente, engine::S
 struct Protegidas {
     engine::SceneManager& scenes;
     void add(int numero, const std::string& caminho, engine::SceneManager::Builder construir) {
-        scenes.add(numero, caminho, numero == cenas::kMenu ? std::move(construir) : protegida(scenes, std::move(construir)));
+        scenes.add(numero, caminho,
+                   numero == cenas::kMenu ? std::move(construir) : protegida(scenes, std::move(construir)));
     }
 };
 

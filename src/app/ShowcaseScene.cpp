@@ -27,7 +27,7 @@ public:
 private:
     Routine walk() {
         const Vec2 corners[] = {{-2, -1}, {2, -1}, {2, 1}, {-2, 1}};
-        const int facing[] = {3, 0, 2, 1};  // right, up, left, down
+        const int facing[] = {3, 0, 2, 1}; // right, up, left, down
         for (int leg = 0;; leg = (leg + 1) % 4) {
             Vec2 to = corners[(leg + 1) % 4] * kCell;
             if (animator_) {

@@ -1,11 +1,9 @@
 #include "app/VerificadorConteudo.h"
 #include "app/CenaBoss.h"
-#include "bosses/PartesBoss.h"
-#include "bosses/VerificadorArena.h"
-#include "stage/ArteEstagio.h"
-#include "tutorial/VerificadorTutorial.h"
 #include "app/CenaEstagio.h"
 #include "app/CenaTutorial.h"
+#include "bosses/PartesBoss.h"
+#include "bosses/VerificadorArena.h"
 #include "engine/AnimationController.h"
 #include "engine/AssetStore.h"
 #include "engine/Engine.h"
@@ -17,15 +15,17 @@
 #include "online/GPGSIds.h"
 #include "progress/AtributosNivel.h"
 #include "progress/CatalogoLoja.h"
+#include "stage/ArteEstagio.h"
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
 #include "stage/EstagioTutorial.h"
 #include "stage/ValidadorEstagio.h"
 #include "tutorial/PartesTutorial.h"
+#include "tutorial/VerificadorTutorial.h"
 #include "ui/Textos.h"
 #include "ui/VerificadorTelas.h"
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace app {
@@ -82,8 +82,7 @@ std::vector<std::string> verificarConteudo() {
         if (e.antesDoBoss && !e.bossSeguinte.empty()) {
             if (!assets.exists(e.bossSeguinte))
                 faltas.push_back(nome + ": boss: bossSeguinte '" + e.bossSeguinte + "' names no boss record");
-            else if (bossesVistos.insert(e.bossSeguinte).second)
-                carrega<EstagioBoss>(assets, e.bossSeguinte, faltas);
+            else if (bossesVistos.insert(e.bossSeguinte).second) carrega<EstagioBoss>(assets, e.bossSeguinte, faltas);
         }
         verificarArteEstagio(e, nome, faltas, modelo);
         templateExiste(e.cofre, nome + ": cofre");
@@ -115,7 +114,8 @@ std::vector<std::string> verificarConteudo() {
     // would otherwise be found only when an arena loads.
     try {
         const auto p = assets.load<PartesBoss>(kPartesBoss);
-        for (const auto& t : {p.bossBomberman, p.cloneBomberman, p.cobrinhaCabeca, p.cobrinhaCorpo, p.escudeiro, p.spawn})
+        for (const auto& t :
+             {p.bossBomberman, p.cloneBomberman, p.cobrinhaCabeca, p.cobrinhaCorpo, p.escudeiro, p.spawn})
             templateExiste(t, kPartesBoss);
     } catch (const std::exception& ex) {
         faltas.push_back(ex.what());
@@ -135,7 +135,8 @@ std::vector<std::string> verificarConteudo() {
     // The three stage scenes are built from these; missing, a stage would be found
     // broken only when it loads.
     for (const char* path : {kRegistroCenaEstagio, kRegistroCenaBoss, kRegistroCenaTutorial})
-        if (!assets.exists(path)) faltas.push_back(std::string(path) + ".json: missing; the stage scene is built from it");
+        if (!assets.exists(path))
+            faltas.push_back(std::string(path) + ".json: missing; the stage scene is built from it");
     for (const auto& path : assets.list("Cenas")) {
         DefinicaoCenaEstagio d;
         try {

@@ -30,7 +30,8 @@ void ConstrutorEstagio::adicionarTipo(size_t tipo) {
     const Template* t = lab_.modelos.modelosMonstro[tipo];
     if (quantidades[tipo] == 0 || !t) return;
     if (k.slotPorta && lab_.portaEstagio)
-        if (auto* p = lab_.portaEstagio->getComponent<Porta>()) p->adicionarMonstro(lab_.modelos.modelosMonstro[indiceTipoMonstro(k.slotPorta)]);
+        if (auto* p = lab_.portaEstagio->getComponent<Porta>())
+            p->adicionarMonstro(lab_.modelos.modelosMonstro[indiceTipoMonstro(k.slotPorta)]);
     if (k.colocacao == TipoMonstro::Colocacao::LINHA_E_COLUNA_PROPRIAS) {
         adicionarGolems(tipo);
         return;
@@ -62,7 +63,8 @@ void ConstrutorEstagio::adicionarGolems(size_t tipo) {
         colunas.insert(x);
         linhas.insert(y);
         // A dormant golem is not on the board until it wakes.
-        lab_.registrarPersonagem(*lab_.modelos.modelosMonstro[tipo], {float(x), float(y)}, {0, 0}, kTiposMonstro[tipo].comLoot);
+        lab_.registrarPersonagem(*lab_.modelos.modelosMonstro[tipo], {float(x), float(y)}, {0, 0},
+                                 kTiposMonstro[tipo].comLoot);
     }
 }
 
@@ -185,4 +187,3 @@ void ConstrutorEstagio::adicionarCofre() {
         return;
     }
 }
-

@@ -47,7 +47,8 @@ void Labirinto::start() {
     rotacao = transform().rotation();
 
     const Estagio& estagio = lerEstagio(dados.estagioAtual);
-    const std::string& nome = telas::nomePorIdioma(estagio.nomePt, estagio.nomeEn, estagio.nomeEs, pref::idiomaNomeEstagio());
+    const std::string& nome =
+        telas::nomePorIdioma(estagio.nomePt, estagio.nomeEn, estagio.nomeEs, pref::idiomaNomeEstagio());
     if (hudFase) hudFase->atualizarTextos(estagio.nivel, nome);
     invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });
     if (hud && dados.estagioNormalAtual) hud->atualizarNomeFase(dados.estagioNormalAtual->nivel);
@@ -61,7 +62,8 @@ void Labirinto::comecarGerarEstagio() {
     GeradorLabirinto gerador(estagio);
 
     for (size_t i = 0; i < spritesChao.size(); ++i) spritesChao[i] = engine::SpriteRef::parse(estagio.spritesChao[i]);
-    for (size_t i = 0; i < spritesParede.size(); ++i) spritesParede[i] = engine::SpriteRef::parse(estagio.spritesParede[i]);
+    for (size_t i = 0; i < spritesParede.size(); ++i)
+        spritesParede[i] = engine::SpriteRef::parse(estagio.spritesParede[i]);
     for (size_t i = 0; i < armadilhas.size(); ++i) armadilhas[i] = templateOuNada(estagio.armadilhas[i]);
     modelos.bau = templateOuNada(estagio.bauFase);
     modelos.cofre = templateOuNada(estagio.cofre);
@@ -120,7 +122,9 @@ void Labirinto::gerarLabirinto() {
             const int32_t c = (*labirinto)(x, y);
             const Celula cel{float(x), float(y)};
             if (c >= CHAO && c <= PORTA) {
-                pisos.set(x, y, c == PAREDE ? spritesParede[size_t(detectarParedes(x, y))] : spritesChao[size_t(range(0, 6))]);
+                pisos.set(x, y,
+                          c == PAREDE ? spritesParede[size_t(detectarParedes(x, y))]
+                                      : spritesChao[size_t(range(0, 6))]);
                 // A tile is no object: nothing stands in for its cell.
                 ultimo = {};
             } else if (c >= ESPINHO && c <= PISO_TUTORIAL) {
@@ -138,7 +142,8 @@ void Labirinto::adicionarPorta() {
         quadro_.registrar(posicaoPorta, {});
         return;
     }
-    GameObject& p = instantiate(*modelos.porta, {coordenadaMundo(posicaoPorta.x), coordenadaMundo(posicaoPorta.y) + 0.2f}, rotacao);
+    GameObject& p =
+        instantiate(*modelos.porta, {coordenadaMundo(posicaoPorta.x), coordenadaMundo(posicaoPorta.y) + 0.2f}, rotacao);
     portaEstagio = p.self();
     quadro_.registrar(posicaoPorta, portaEstagio);
     if (auto* comp = p.getComponent<Porta>()) {

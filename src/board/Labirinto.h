@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRef.h"
-#include "engine/Template.h"
 #include "board/ConstrutorEstagio.h"
 #include "board/ModelosEstagio.h"
 #include "board/QuadroTabuleiro.h"
 #include "board/SaidaEstagio.h"
 #include "core/Tabuleiro.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/SpriteRef.h"
+#include "engine/Template.h"
 #include "stage/Celula.h"
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
@@ -66,7 +66,6 @@ public:
     // Set once the build has run (the state dump reports the stage from then on).
     bool construido = false;
 
-
     // The build and its steps.
     virtual void comecarGerarEstagio();
     virtual void gerarLabirinto();
@@ -106,7 +105,6 @@ public:
     void recusarAnima() override { saida_.recusarAnima(); }
     engine::Ref<engine::GameObject> painelAnima;
 
-
 protected:
     // The engine's start step, the stage record and the tutorial floor's lesson box
     // (nothing on a normal stage): the controllers' own business.
@@ -140,7 +138,7 @@ protected:
     std::array<const engine::Template*, 4> armadilhas{};
     int qntdChaveNoChao = 0;
     int qntdChaveNoInimigo = 0;
-    float rotacao = 0;  // the controller's own rotation, given to everything it creates
+    float rotacao = 0; // the controller's own rotation, given to everything it creates
 
     engine::GameObject& criarNaCelula(const engine::Template& t, Celula c);
     // Registers a character and hands it the board; returns its object.
@@ -163,5 +161,4 @@ protected:
 private:
     // Tutorial floor cells whose lesson has already opened.
     std::vector<Celula> pisosTutorialAtivados;
-
 };

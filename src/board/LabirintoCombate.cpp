@@ -53,14 +53,16 @@ void Labirinto::gerarMiss(Celula posicao) { mostrarEfeito(modelos.efeitoMiss, po
 void Labirinto::receberMoedas(int quantidade) {
     moedas += quantidade;
     if (hud) hud->valorMoedas(moedas);
-    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoMoeda, quadro().posicaoPersonagens()[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty())
+        mostrarEfeito(modelos.efeitoMoeda, quadro().posicaoPersonagens()[kSlotHeroi]);
     // The coin achievements count every payment, also one of 0 coins.
     GooglePlayServices::coletarMoeda(quantidade);
 }
 
 void Labirinto::curarPlayer() {
     if (Player* heroi = heroiDe(*this)) heroi->receberVida(1);
-    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoCura, quadro().posicaoPersonagens()[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty())
+        mostrarEfeito(modelos.efeitoCura, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 void Labirinto::receberChave() {
@@ -68,7 +70,8 @@ void Labirinto::receberChave() {
     if (chavesColetadas == quantidadeChave && portaEstagio)
         if (auto* p = portaEstagio->getComponent<Porta>()) p->abrir();
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoChave, quadro().posicaoPersonagens()[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty())
+        mostrarEfeito(modelos.efeitoChave, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 void Labirinto::powerUpPlayer() {
@@ -77,7 +80,8 @@ void Labirinto::powerUpPlayer() {
         heroi->ajustarNivelAdrenalina(true);
         heroi->ativarAura();
     }
-    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoPowerUp, quadro().posicaoPersonagens()[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty())
+        mostrarEfeito(modelos.efeitoPowerUp, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 // --- Loot ---
@@ -155,13 +159,13 @@ void Labirinto::ativarArmadilha(int x, int y) {
         criarParedeFalsa(x, y);
         break;
     case PISO_TUTORIAL:
-        if (std::find(pisosTutorialAtivados.begin(), pisosTutorialAtivados.end(), aqui) == pisosTutorialAtivados.end()) {
+        if (std::find(pisosTutorialAtivados.begin(), pisosTutorialAtivados.end(), aqui) ==
+            pisosTutorialAtivados.end()) {
             pisosTutorialAtivados.push_back(aqui);
             abrirCaixaDialogo();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -173,4 +177,3 @@ void Labirinto::pararPlayer() {
     heroi->velocidadeAtual = 0;
     heroi->esperandoAndar = true;
 }
-

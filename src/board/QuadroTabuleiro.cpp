@@ -87,12 +87,15 @@ void QuadroTabuleiro::definirParedeFalsa(int id, engine::Ref<GameObject> parede)
 }
 
 bool QuadroTabuleiro::checarExisteParedeFalsa(Celula posicao) const {
-    return std::find(posicaoParedesFalsas_.begin(), posicaoParedesFalsas_.end(), posicao) != posicaoParedesFalsas_.end();
+    return std::find(posicaoParedesFalsas_.begin(), posicaoParedesFalsas_.end(), posicao) !=
+           posicaoParedesFalsas_.end();
 }
 
 GameObject* QuadroTabuleiro::paredeFalsaEm(Celula posicao) const {
     auto it = std::find(posicaoParedesFalsas_.begin(), posicaoParedesFalsas_.end(), posicao);
-    return it == posicaoParedesFalsas_.end() ? nullptr : paredesFalsasLabirinto_[size_t(it - posicaoParedesFalsas_.begin())].get();
+    return it == posicaoParedesFalsas_.end()
+               ? nullptr
+               : paredesFalsasLabirinto_[size_t(it - posicaoParedesFalsas_.begin())].get();
 }
 
 void QuadroTabuleiro::atualizarPosicaoParede(Celula posicao, GameObject* parede) {

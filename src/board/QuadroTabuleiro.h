@@ -21,7 +21,9 @@ public:
     const std::vector<Celula>& posicaoItens() const { return posicaoItens_; }
     const std::vector<engine::Ref<engine::GameObject>>& itensLabirinto() const { return itensLabirinto_; }
     const std::vector<Celula>& posicaoParedesFalsas() const { return posicaoParedesFalsas_; }
-    const std::vector<engine::Ref<engine::GameObject>>& paredesFalsasLabirinto() const { return paredesFalsasLabirinto_; }
+    const std::vector<engine::Ref<engine::GameObject>>& paredesFalsasLabirinto() const {
+        return paredesFalsasLabirinto_;
+    }
 
     // Characters.
     // Appends an entry; returns its index.

@@ -4,17 +4,17 @@
 #include "board/Labirinto.h"
 #include "core/Avisos.h"
 #include "core/Cenas.h"
-#include "engine/ContentError.h"
-#include "ui/Textos.h"
-#include <iostream>
 #include "core/Transicao.h"
 #include "engine/AssetStore.h"
+#include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include "ui/Hud.h"
+#include "ui/Textos.h"
 #include <algorithm>
+#include <iostream>
 
 void SaidaEstagio::definirProximo(bool proximoBoss, const std::string& proximoEstagio) {
     proximoBoss_ = proximoBoss;
@@ -90,4 +90,3 @@ void SaidaEstagio::encerrarCorrida() {
     // A run that ends in death goes into the death log, with the coins it lost.
     DadosPartida::Instance().registrarMorte();
 }
-

@@ -1,16 +1,16 @@
 #include "bosses/Bomberman.h"
+#include "bosses/TiposBoss.h"
 #include "core/Arena.h"
 #include "core/Tabuleiro.h"
-#include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
 #include "engine/Animator.h"
+#include "engine/ChildPicture.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/RecordReader.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRef.h"
 #include "engine/SpriteRenderer.h"
-#include "bosses/TiposBoss.h"
 #include "monsters/Bomba.h"
 #include "stage/TextoPosicionamento.h"
 #include "stage/Vagas.h"
@@ -284,8 +284,9 @@ void Bomberman::finalizarBoss() {
 // --- Clone list ---
 
 void Bomberman::tirarDaLista(Bomberman* c) {
-    clones.erase(std::remove_if(clones.begin(), clones.end(), [c](const engine::Ref<Bomberman>& r) { return r.raw() == c; }),
-                 clones.end());
+    clones.erase(
+        std::remove_if(clones.begin(), clones.end(), [c](const engine::Ref<Bomberman>& r) { return r.raw() == c; }),
+        clones.end());
 }
 
 void Bomberman::retirarClone(size_t indice, bool comFumaca) {

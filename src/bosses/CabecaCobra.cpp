@@ -4,9 +4,9 @@
 #include "bosses/TiposBoss.h"
 #include "core/Arena.h"
 #include "core/Tabuleiro.h"
-#include "engine/ChildPicture.h"
 #include "engine/AnimationController.h"
 #include "engine/Animator.h"
+#include "engine/ChildPicture.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/RecordReader.h"
@@ -111,7 +111,9 @@ void CabecaCobra::ajustarFator(Modo modo) {
 
 size_t CabecaCobra::escolher(Modo modo, const std::vector<Celula>& caminhos) {
     if (modo == Modo::Passeio) return size_t(sorteio(0, int(caminhos.size())));
-    const Celula alvo = modo == Modo::Caca ? celulaHeroi() : corpoCompleto ? corpoCompleto->proximoRespawn : posicaoAtual;
+    const Celula alvo = modo == Modo::Caca ? celulaHeroi()
+                        : corpoCompleto    ? corpoCompleto->proximoRespawn
+                                           : posicaoAtual;
     size_t escolhido = 0;
     float melhor = 999.0f;
     for (size_t i = 0; i < caminhos.size(); ++i) {

@@ -122,7 +122,8 @@ void LabirintoBoss::adicionarBoss() {
 }
 
 void LabirintoBoss::adicionarPowerUps(Celula posicaoItem) {
-    quadro().adicionarItem(posicaoItem, modelos.powerUp ? criarNaCelula(*modelos.powerUp, posicaoItem).self() : engine::Ref<GameObject>{});
+    quadro().adicionarItem(posicaoItem, modelos.powerUp ? criarNaCelula(*modelos.powerUp, posicaoItem).self()
+                                                        : engine::Ref<GameObject>{});
 }
 
 void LabirintoBoss::criarSpawn(Celula posicao) {

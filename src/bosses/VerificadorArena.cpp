@@ -33,7 +33,8 @@ std::optional<CartaoHistoria> lerCartao(const std::string& path) {
 
 } // namespace
 
-std::vector<std::string> problemasArena(const EstagioBoss& b, const std::string& arquivo, const VerificaModelo& modelo) {
+std::vector<std::string> problemasArena(const EstagioBoss& b, const std::string& arquivo,
+                                        const VerificaModelo& modelo) {
     auto& eng = engine::Engine::current();
     auto& assets = eng.assets();
     std::vector<std::string> faltas;
@@ -61,7 +62,7 @@ std::vector<std::string> problemasArena(const EstagioBoss& b, const std::string&
             const nlohmann::json& j = assets.json(b.victoryCard);
             tipo = j.is_object() ? j.value("kind", std::string()) : std::string();
         } catch (const std::exception&) {
-            tipo = "?";  // does not parse: told by the template check
+            tipo = "?"; // does not parse: told by the template check
         }
         if (tipo == "?") {
         } else if (tipo != "VictoryCard")

@@ -28,7 +28,7 @@ public:
     static void sobras(const Leitura& l, Plano& plano);
 
 private:
-    RoboExploracao exploracao_;  // the floor walked this stage
+    RoboExploracao exploracao_; // the floor walked this stage
 };
 
 } // namespace bot

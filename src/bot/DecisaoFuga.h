@@ -16,8 +16,8 @@ public:
     void desviar(const Leitura& l, Plano& plano);
 
 private:
-    Celula desvio_{0, 0};  // the place it heads for
-    int quadros_ = 0;      // frames left before another is drawn
+    Celula desvio_{0, 0}; // the place it heads for
+    int quadros_ = 0;     // frames left before another is drawn
 };
 
 } // namespace bot

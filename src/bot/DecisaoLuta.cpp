@@ -20,7 +20,7 @@ std::optional<Direcoes> DecisaoLuta::golpe(const Leitura& l, const VistaTabuleir
         const std::string_view tipo = e->tipo;
         bool golpe;
         if (tipo == "Ovo") golpe = semCaminho;
-        else if (tipo == "DummyTutorial") golpe = true;  // there to be fought
+        else if (tipo == "DummyTutorial") golpe = true; // there to be fought
         else if (tipo == "Bau" || tipo == "BauBoss") golpe = e->temChave || !l.cacadorPerto || semCaminho;
         else if (tipo == "Cofre") golpe = l.moedas > 0 || semCaminho;
         // A blow that does not fell it only draws the answer: walk away instead and
@@ -38,7 +38,7 @@ std::optional<Direcoes> DecisaoLuta::espera(const Leitura& l, const MapaPerigo& 
         return std::nullopt;
     for (const auto& m : l.monstros)
         if (Leitura::luta(m) && m.cacando && m.vida <= l.dano && distancia(m.celula, l.aqui) <= kEspera)
-            return l.heroi.direcao;  // the way it faces: into the wall, so it stays
+            return l.heroi.direcao; // the way it faces: into the wall, so it stays
     return std::nullopt;
 }
 

@@ -31,7 +31,7 @@ public:
 
 private:
     static constexpr Celula kNenhuma{-9, -9};
-    Celula patrulha_ = kNenhuma;  // where it runs laps to build adrenaline
+    Celula patrulha_ = kNenhuma; // where it runs laps to build adrenaline
 };
 
 } // namespace bot

@@ -25,29 +25,29 @@ struct Leitura {
     Celula aqui;
     VistaTabuleiro::Heroi heroi;
     double parado = 0;
-    int dano = 0;            // the blow as it would land, the swing's drain counted
-    bool fraco = false;      // one heart, or half the hearts, left
+    int dano = 0;       // the blow as it would land, the swing's drain counted
+    bool fraco = false; // one heart, or half the hearts, left
     bool ferido = false;
-    bool ousar = false;      // weak with no herb to be had: fights a key carrier anyway
+    bool ousar = false; // weak with no herb to be had: fights a key carrier anyway
     bool podeAbrirLuta = false;
     bool cacadorPerto = false;
-    int moedas = 0;          // carried
+    int moedas = 0; // carried
     int quantidadeChave = 0;
     bool todasChaves = false;
     Celula porta;
     bool arena = false;
-    std::vector<Personagem> monstros;  // standing on open cells
-    std::vector<Celula> bloqueadas;    // every entry from the door on
+    std::vector<Personagem> monstros; // standing on open cells
+    std::vector<Celula> bloqueadas;   // every entry from the door on
 
     // The goals on the board.
-    std::vector<Celula> ervas;             // while hurt
-    std::vector<Celula> chaves;            // on the floor, or in a chest
-    std::vector<Celula> moedasNoChao;      // every other item slot
-    std::vector<Celula> chavesEmMonstros;  // carriers
-    std::vector<Celula> vencendo;          // carriers worth fighting now, the training dummy
-    std::vector<Celula> baus;              // chests without a key, while nothing hunts near
-    std::vector<Celula> cofre;             // the vault, while coins are carried
-    std::vector<Celula> todos;             // every monster
+    std::vector<Celula> ervas;            // while hurt
+    std::vector<Celula> chaves;           // on the floor, or in a chest
+    std::vector<Celula> moedasNoChao;     // every other item slot
+    std::vector<Celula> chavesEmMonstros; // carriers
+    std::vector<Celula> vencendo;         // carriers worth fighting now, the training dummy
+    std::vector<Celula> baus;             // chests without a key, while nothing hunts near
+    std::vector<Celula> cofre;            // the vault, while coins are carried
+    std::vector<Celula> todos;            // every monster
 };
 
 } // namespace bot

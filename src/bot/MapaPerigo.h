@@ -17,7 +17,7 @@ public:
 
     explicit MapaPerigo(const Grade& grade);
 
-    int custo(Celula c) const;  // kProibida, or the extra price of entering c
+    int custo(Celula c) const; // kProibida, or the extra price of entering c
     void somar(Celula c, int preco);
     void proibir(Celula c);
 

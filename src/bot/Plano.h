@@ -27,7 +27,8 @@ public:
     void esquecer() { camadas_.clear(); }
 
     // The first step towards the first goal that has a way to it.
-    std::optional<Direcoes> primeiroPasso(const MapaPerigo& mapa, Celula de, const std::vector<Celula>& bloqueadas) const {
+    std::optional<Direcoes> primeiroPasso(const MapaPerigo& mapa, Celula de,
+                                          const std::vector<Celula>& bloqueadas) const {
         for (const auto& c : camadas_)
             if (auto passo = mapa.primeiroPasso(de, c.alvos, bloqueadas, c.limite, c.teto)) return passo;
         return std::nullopt;

@@ -23,7 +23,9 @@ void RelatorioRobo::morrer(int estagio, int moedasPerdidas) {
     e.moedasPerdidas += std::max(0, moedasPerdidas);
 }
 
-void RelatorioRobo::guardarMoedas(int estagio, int moedas) { estagios_[estagio].moedasGuardadas += std::max(0, moedas); }
+void RelatorioRobo::guardarMoedas(int estagio, int moedas) {
+    estagios_[estagio].moedasGuardadas += std::max(0, moedas);
+}
 
 void RelatorioRobo::alcancar(int estagio) { maisLonge_ = std::max(maisLonge_, estagio); }
 
@@ -45,15 +47,21 @@ nlohmann::json RelatorioRobo::json() const {
         nlohmann::json mediana = nullptr;
         // Hundredths are plenty for a time counted in 1/60 s steps.
         if (!e.segundosAteVencer.empty()) mediana = std::round(RelatorioRobo::mediana(e.segundosAteVencer) * 100) / 100;
-        estagios[std::to_string(numero)] = {{"attempts", e.tentativas},     {"clears", e.vitorias},
-                                            {"deaths", e.mortes},           {"medianSecondsToClear", mediana},
-                                            {"coinsBanked", e.moedasGuardadas}, {"coinsLost", e.moedasPerdidas}};
+        estagios[std::to_string(numero)] = {{"attempts", e.tentativas},
+                                            {"clears", e.vitorias},
+                                            {"deaths", e.mortes},
+                                            {"medianSecondsToClear", mediana},
+                                            {"coinsBanked", e.moedasGuardadas},
+                                            {"coinsLost", e.moedasPerdidas}};
     }
     const auto segundos = [](double s) { return std::round(s * 100) / 100; };
     const nlohmann::json parada = {{"seconds", segundos(maiorParada_.segundos)},
                                    {"stage", maiorParada_.estagio},
                                    {"since", segundos(maiorParada_.desde)}};
-    return {{"stages", estagios}, {"runs", partidas_}, {"bosses", chefes()}, {"furthestStage", maisLonge_},
+    return {{"stages", estagios},
+            {"runs", partidas_},
+            {"bosses", chefes()},
+            {"furthestStage", maisLonge_},
             {"longestStandstill", parada}};
 }
 

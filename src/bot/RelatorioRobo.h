@@ -1,8 +1,8 @@
 #pragma once
 #include "bot/VigiaProgresso.h"
 #include <map>
-#include <set>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <vector>
 
 namespace bot {
@@ -31,7 +31,9 @@ public:
     void guardarMoedas(int estagio, int moedas);
     void alcancar(int estagio);
     // The longest stretch of game time in which the game did not move on.
-    void parar(const VigiaProgresso::Parada& p) { if (p.segundos >= maiorParada_.segundos) maiorParada_ = p; }
+    void parar(const VigiaProgresso::Parada& p) {
+        if (p.segundos >= maiorParada_.segundos) maiorParada_ = p;
+    }
 
     const PorEstagio* estagio(int numero) const;
     int partidas() const { return partidas_; }

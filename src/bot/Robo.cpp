@@ -167,7 +167,8 @@ void Robo::acompanhar(const VistaTabuleiro& vista, Player* heroi) {
         if (!tutorial) relatorio.comecarEstagio(estagioEmJogo_);
     }
     segundosEstagio_ += time().deltaTime();
-    if (dados.arquivoSave.moedas > bancoAntes_ && !tutorial) relatorio.guardarMoedas(estagioEmJogo_, dados.arquivoSave.moedas - bancoAntes_);
+    if (dados.arquivoSave.moedas > bancoAntes_ && !tutorial)
+        relatorio.guardarMoedas(estagioEmJogo_, dados.arquivoSave.moedas - bancoAntes_);
     bancoAntes_ = dados.arquivoSave.moedas;
     if (heroi_.get() != heroi) {
         heroi_ = engine::refOf(heroi);
@@ -291,7 +292,8 @@ std::string Robo::resumo() {
         if (vista.temHeroi()) coracoes = vista.heroi().hp;
     }
     std::ostringstream o;
-    o << "bot: stage=" << std::max(estagioMaximo, dados.estagioAtual) << " coins=" << moedas << " hearts=" << coracoes << " deaths=" << mortes << " bosses=" << relatorio.chefes();
+    o << "bot: stage=" << std::max(estagioMaximo, dados.estagioAtual) << " coins=" << moedas << " hearts=" << coracoes
+      << " deaths=" << mortes << " bosses=" << relatorio.chefes();
     return o.str();
 }
 

@@ -65,29 +65,29 @@ private:
     bool tocarTela(engine::Scene& cena);
     // Notes a stage start, a door passed, a death, coins banked.
     void acompanhar(const VistaTabuleiro& vista, Player* heroi);
-    RoboLoja loja_;            // between runs: the shop
+    RoboLoja loja_; // between runs: the shop
     DecisaoLuta luta_;
     DecisaoBusca busca_;
     DecisaoFuga fuga_;
     DecisaoSaida saida_;
-    bool segurando_ = false;   // holding still on purpose: not stuck
-    bool semCaminho_ = false;  // no goal could be planned last frame: clear eggs too
+    bool segurando_ = false;  // holding still on purpose: not stuck
+    bool semCaminho_ = false; // no goal could be planned last frame: clear eggs too
     engine::Ref<Player> heroi_;
     bool vivoAntes_ = true;
-    float foraDeEstagio_ = 0;  // seconds on this screen off a stage
+    float foraDeEstagio_ = 0; // seconds on this screen off a stage
     int cenaFora_ = -1;
     float paginando_ = 0;
     Celula ultimaCelula_{-9, -9};
     float parado_ = 0;
     VistaTabuleiro::Marca bossContado_;
     VistaTabuleiro::Marca lab_;
-    int estagioEmJogo_ = 0;     // the stage of the attempt under way, 0 before the first
+    int estagioEmJogo_ = 0; // the stage of the attempt under way, 0 before the first
     bool tentativaEncerrada_ = true;
     double segundosEstagio_ = 0;
     int bancoAntes_ = 0;
     RoboCobra cobra_;
-    VigiaProgresso vigia_;  // how long the game has stood still (for the report, and to break off)
-    bool jogoVencido_ = false;  // the last boss's credits were reached
+    VigiaProgresso vigia_;     // how long the game has stood still (for the report, and to break off)
+    bool jogoVencido_ = false; // the last boss's credits were reached
 };
 
 } // namespace bot

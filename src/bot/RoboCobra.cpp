@@ -72,7 +72,8 @@ bool RoboCobra::decidir(const VistaTabuleiro& vista, std::optional<Direcoes>& es
     MapaPerigo mapa(g);
     for (const Celula& a : vista.acidos()) mapa.somar(a, kPrecoAcido);
     for (Direcoes d : kTodasDirecoes)
-        if (d == cobra->direcao || !ousado) mapa.somar(cab + passoDirecao(d), d == cobra->direcao ? kPrecoMordida : kPrecoPertoCabeca);
+        if (d == cobra->direcao || !ousado)
+            mapa.somar(cab + passoDirecao(d), d == cobra->direcao ? kPrecoMordida : kPrecoPertoCabeca);
     for (const Celula& c : cauda)
         for (Direcoes d : kTodasDirecoes) mapa.somar(c + passoDirecao(d), 0);
     // The spit's line: straight ahead of the head, up to its sight.
@@ -99,7 +100,8 @@ bool RoboCobra::decidir(const VistaTabuleiro& vista, std::optional<Direcoes>& es
             desvio_ = Celula{float(sorte.range(1, g.tamanhoX() - 1)), float(sorte.range(1, g.tamanhoY() - 1))};
             quadrosDesvio_ = kQuadrosDesvio;
         }
-        if (!g.ehParede(int(desvio_.x), int(desvio_.y))) passo = mapa.primeiroPasso(aqui, {desvio_}, bloqueadas, kPrecoAcido - 1);
+        if (!g.ehParede(int(desvio_.x), int(desvio_.y)))
+            passo = mapa.primeiroPasso(aqui, {desvio_}, bloqueadas, kPrecoAcido - 1);
     }
     // Hunted at close range with nothing to cut beside it: away to the corner
     // farthest from the head, until the hunt is given up.

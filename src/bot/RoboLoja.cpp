@@ -56,7 +56,9 @@ RoboLoja::Ofertas RoboLoja::ofertasDoSave() {
         const EntradaLoja& e = catalogo.entradas[k];
         const int32_t i = k == size_t(Loja::kAnima) ? 0 : niveis[k];
         o[k] = {niveis[k], e.nivelMaximo,
-                e.precoPorNivel.empty() ? 0 : e.precoPorNivel[size_t(std::clamp<int32_t>(i, 0, int32_t(e.precoPorNivel.size()) - 1))]};
+                e.precoPorNivel.empty()
+                    ? 0
+                    : e.precoPorNivel[size_t(std::clamp<int32_t>(i, 0, int32_t(e.precoPorNivel.size()) - 1))]};
     }
     return o;
 }
@@ -93,7 +95,8 @@ bool RoboLoja::conduzir(engine::Scene& cena, float dt) {
     if (auto* fim = cena.findObjectOfType<GameOver>()) {
         const auto& s = DadosPartida::Instance().arquivoSave;
         const bool convite = pref::tutorial2() == 0;
-        if (convite || escolher(ofertasDoSave(), s.moedas, DadosPartida::Instance().niveisAtributo.lerMaximoMoedaCofre(s.nivelCofre)) >= 0) {
+        if (convite || escolher(ofertasDoSave(), s.moedas,
+                                DadosPartida::Instance().niveisAtributo.lerMaximoMoedaCofre(s.nivelCofre)) >= 0) {
             fim->abrirLoja();
             aCaminho_ = true;
             espera_ = 0;

@@ -16,11 +16,11 @@ namespace bot {
 class RoboLoja {
 public:
     struct Oferta {
-        int32_t nivel = 0;        // for the revive: revives owned
-        int32_t nivelMaximo = 0;  // for the revive: most revives held
-        int32_t preco = 0;        // of the next level
+        int32_t nivel = 0;       // for the revive: revives owned
+        int32_t nivelMaximo = 0; // for the revive: most revives held
+        int32_t preco = 0;       // of the next level
     };
-    using Ofertas = std::array<Oferta, 5>;  // shop order: Fortitude, Potência, Celeridade, Fortuna, anima
+    using Ofertas = std::array<Oferta, 5>; // shop order: Fortitude, Potência, Celeridade, Fortuna, anima
 
     // The entry to buy now, or -1: nothing left worth having, or saving up for it.
     static int escolher(const Ofertas& ofertas, int32_t banco, int32_t teto);
@@ -35,10 +35,10 @@ public:
 
 private:
     bool passoNaLoja(engine::Scene& cena, Loja& loja);
-    bool aCaminho_ = false;  // the shop was asked for; the loading screen is showing
+    bool aCaminho_ = false; // the shop was asked for; the loading screen is showing
     bool naLoja_ = false;
     float espera_ = 0;
-    int toques_ = 0;  // this visit's; a refusal the rules did not foresee cannot keep it there
+    int toques_ = 0; // this visit's; a refusal the rules did not foresee cannot keep it there
 };
 
 } // namespace bot

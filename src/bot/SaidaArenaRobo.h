@@ -22,7 +22,7 @@ private:
     // Held by its life, not its address: a new arena may be built where the old one was.
     VistaTabuleiro::Marca arena_;
     bool viuBau_ = false;
-    float desdeOBau_ = 0;  // seconds since the chest left the board
+    float desdeOBau_ = 0; // seconds since the chest left the board
 };
 
 } // namespace bot

@@ -19,9 +19,9 @@ namespace bot {
 class VigiaProgresso {
 public:
     struct Parada {
-        double segundos = 0;  // how long nothing moved on
-        int estagio = 0;      // the stage it happened on, 0 off a stage
-        double desde = 0;     // game seconds since the watch began, at its start
+        double segundos = 0; // how long nothing moved on
+        int estagio = 0;     // the stage it happened on, 0 off a stage
+        double desde = 0;    // game seconds since the watch began, at its start
     };
 
     // One step of `segundos` in scene `cena`, on the board `vista` shows (none off a
@@ -44,7 +44,7 @@ private:
     // The last look at the board.
     int chaves_ = 0, moedas_ = 0, banco_ = 0;
     bool vencido_ = false;
-    std::map<size_t, int> vidas_;  // by registry index: whoever a blow on counts
+    std::map<size_t, int> vidas_; // by registry index: whoever a blow on counts
     int w_ = 0, h_ = 0;
     std::vector<char> pisadas_;
 };

@@ -70,7 +70,8 @@ Celula VistaTabuleiro::celulaHeroi() const { return lab_->quadro().posicaoPerson
 
 std::vector<Celula> VistaTabuleiro::ocupadas() const {
     std::vector<Celula> v;
-    for (size_t i = kSlotPorta; i < lab_->quadro().posicaoPersonagens().size(); ++i) v.push_back(lab_->quadro().posicaoPersonagens()[i]);
+    for (size_t i = kSlotPorta; i < lab_->quadro().posicaoPersonagens().size(); ++i)
+        v.push_back(lab_->quadro().posicaoPersonagens()[i]);
     return v;
 }
 
@@ -94,7 +95,8 @@ std::optional<VistaTabuleiro::Personagem> VistaTabuleiro::personagemEm(Celula c)
     const auto* e = o ? o->getComponent<Enemy>() : nullptr;
     if (!e) return std::nullopt;
     Personagem p = ler(size_t(i), lab_->posicaoDe(i), *e, lab_->labirinto.get());
-    if (const auto* s = o->getComponent<CorpoCobra>()) p.parte = s->cauda ? Personagem::Parte::kCauda : Personagem::Parte::kCorpo;
+    if (const auto* s = o->getComponent<CorpoCobra>())
+        p.parte = s->cauda ? Personagem::Parte::kCauda : Personagem::Parte::kCorpo;
     else if (o->getComponent<CabecaCobra>()) p.parte = Personagem::Parte::kCabeca;
     return p;
 }

@@ -32,10 +32,10 @@ public:
 
     // A character on the board, as it stands this frame.
     struct Personagem {
-        size_t indice = 0;  // its registry entry
+        size_t indice = 0; // its registry entry
         Celula celula;
-        std::string_view tipo;  // its kind's own name: "Scaly", "Bau", "BauBoss", "Cofre", "Ovo", ...
-        bool naParede = false;  // a dormant golem waits in a wall
+        std::string_view tipo; // its kind's own name: "Scaly", "Bau", "BauBoss", "Cofre", "Ovo", ...
+        bool naParede = false; // a dormant golem waits in a wall
         bool retirado = false;
         bool cacando = false, atacando = false, temChave = false, eBoss = false;
         int vida = 0;
@@ -54,7 +54,7 @@ public:
     // An item slot; one whose item is gone reads `existe` false.
     struct Item {
         Celula celula;
-        std::string tag;  // Coin, Key, Herb, PowerUp
+        std::string tag; // Coin, Key, Herb, PowerUp
         bool existe = false;
     };
     struct Bomba {
@@ -63,7 +63,7 @@ public:
     };
     struct Segmento {
         Celula celula;
-        bool presente = false;  // still on the board
+        bool presente = false; // still on the board
         bool cauda = false;
     };
     struct Cobra {
@@ -72,7 +72,7 @@ public:
         int vida = 0;
         bool cacando = false, acidoPronto = false;
         int campoVisao = 0, distanciaCuspe = 0;
-        std::vector<Segmento> corpo;  // head side first, absent segments kept in place
+        std::vector<Segmento> corpo; // head side first, absent segments kept in place
     };
     struct Escudeiro {
         Celula celula;
@@ -91,13 +91,13 @@ public:
     Marca marca() const;
     bool mesmo(const Marca& antes) const;
     bool construido() const;
-    bool ehArena() const;  // a boss arena
+    bool ehArena() const; // a boss arena
     bool temGrade() const;
     const Grade& grade() const;
     int largura() const;
     int altura() const;
-    Celula porta() const;  // kCelulaRetirada while an arena's door has not appeared
-    int moedas() const;    // carried on this stage
+    Celula porta() const; // kCelulaRetirada while an arena's door has not appeared
+    int moedas() const;   // carried on this stage
     int quantidadeChave() const;
     int chavesColetadas() const;
 
@@ -116,7 +116,7 @@ public:
     std::vector<Item> itens() const;
     std::vector<Bomba> bombas() const;
     std::vector<Celula> explosoes() const;
-    std::vector<Celula> acidos() const;  // acid lying on the board
+    std::vector<Celula> acidos() const; // acid lying on the board
 
     // The bosses, when this arena holds one still standing.
     std::optional<Cobra> cobra() const;

@@ -63,8 +63,7 @@ AnimationClip readClip(RecordReader& r, const AnimationController& ctl) {
 
 AnimationCondition readCondition(const nlohmann::json& c, RecordReader& t, const std::string& at,
                                  const AnimationController& ctl) {
-    if (!c.is_array() || c.empty() || !c[0].is_string())
-        t.fail(at, "expected [\"Param\", op, value] or [\"Trigger\"]");
+    if (!c.is_array() || c.empty() || !c[0].is_string()) t.fail(at, "expected [\"Param\", op, value] or [\"Trigger\"]");
     AnimationCondition cond;
     cond.param = c[0].get<std::string>();
     auto p = ctl.parameters.find(cond.param);

@@ -11,12 +11,12 @@ namespace engine {
 struct AnimationClip {
     // One sprite, or one per value of an int parameter (a facing, say).
     std::vector<std::string> sprites;
-    std::string selector;               // int parameter that picks among sprites
-    std::vector<int> frames;            // frame indices into the sprite sheet
-    std::vector<float> durations;       // seconds per frame
+    std::string selector;         // int parameter that picks among sprites
+    std::vector<int> frames;      // frame indices into the sprite sheet
+    std::vector<float> durations; // seconds per frame
     bool loop = true;
     struct Event {
-        int frame;                      // -1: when a non-looping clip ends
+        int frame; // -1: when a non-looping clip ends
         std::string call;
     };
     std::vector<Event> events;
@@ -27,14 +27,14 @@ struct AnimationCondition {
     enum class Op { Eq, Ne, Gt, Lt, Trigger };
     std::string param;
     Op op = Op::Eq;
-    int value = 0;                      // bools as 0/1
+    int value = 0; // bools as 0/1
 };
 
 struct AnimationTransition {
-    std::string from;                   // "*": any state
+    std::string from; // "*": any state
     std::string to;
     std::vector<AnimationCondition> when;
-    bool exitTime = false;              // only once the clip has played through
+    bool exitTime = false; // only once the clip has played through
 };
 
 class AnimationController {

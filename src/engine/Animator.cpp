@@ -68,11 +68,21 @@ bool Animator::conditionsHold(const Exit& e) const {
         if (e.params[k] < 0) throw std::out_of_range("animator: no parameter '" + c.param + "'");
         int v = values_[size_t(e.params[k])];
         switch (c.op) {
-        case AnimationCondition::Op::Eq: if (v != c.value) return false; break;
-        case AnimationCondition::Op::Ne: if (v == c.value) return false; break;
-        case AnimationCondition::Op::Gt: if (!(v > c.value)) return false; break;
-        case AnimationCondition::Op::Lt: if (!(v < c.value)) return false; break;
-        case AnimationCondition::Op::Trigger: if (v == 0) return false; break;
+        case AnimationCondition::Op::Eq:
+            if (v != c.value) return false;
+            break;
+        case AnimationCondition::Op::Ne:
+            if (v == c.value) return false;
+            break;
+        case AnimationCondition::Op::Gt:
+            if (!(v > c.value)) return false;
+            break;
+        case AnimationCondition::Op::Lt:
+            if (!(v < c.value)) return false;
+            break;
+        case AnimationCondition::Op::Trigger:
+            if (v == 0) return false;
+            break;
         }
     }
     return true;
@@ -132,9 +142,7 @@ void Animator::applySprite() {
     renderer_->frame = c.frames[static_cast<size_t>(frameIndex_)];
 }
 
-void Animator::update() {
-    advance((useUnscaledTime ? time().unscaledDeltaTime() : time().deltaTime()) * speed);
-}
+void Animator::update() { advance((useUnscaledTime ? time().unscaledDeltaTime() : time().deltaTime()) * speed); }
 
 void Animator::advance(float dt) {
     // Transitions from any state first, then from the current one; at most one a tick.

@@ -73,11 +73,11 @@ private:
     const AnimationClip* clip_ = nullptr;
     std::vector<Exit> fromAny_, fromHere_;
     float clipLength_ = 0;
-    float frameStart_ = 0;  // where the current frame begins in the clip
+    float frameStart_ = 0; // where the current frame begins in the clip
     float t_ = 0;
     int frameIndex_ = 0;
     bool endFired_ = false;
-    uint64_t entered_ = 0;  // bumps on every state entry, so handlers that switch state stop the walk
+    uint64_t entered_ = 0; // bumps on every state entry, so handlers that switch state stop the walk
     SpriteRenderer* renderer_ = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/AssetStore.h"
 
-#include <nlohmann/json.hpp>
 #include "engine/AtomicFile.h"
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace engine {

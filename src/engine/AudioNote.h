@@ -20,7 +20,7 @@ inline constexpr std::string_view kTrackDrumLetters = "kshotc";
 struct TrackStep {
     enum class Kind : uint8_t { Rest, Hold, Note, Drum };
     Kind kind = Kind::Rest;
-    int value = 0;  // MIDI note number (C4 = 60, A4 = 69) or a TrackDrum
+    int value = 0; // MIDI note number (C4 = 60, A4 = 69) or a TrackDrum
 
     bool operator==(const TrackStep&) const = default;
 };
@@ -28,7 +28,7 @@ struct TrackStep {
 // MIDI number of a note name, or nothing when the token is not one.
 inline std::optional<int> audioNoteNumber(std::string_view token) {
     if (token.size() < 2 || token.size() > 3) return std::nullopt;
-    static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     const char letter = token[0];
     if (letter < 'A' || letter > 'G') return std::nullopt;
     int semitone = kSemitone[letter - 'A'];

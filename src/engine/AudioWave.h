@@ -70,15 +70,9 @@ public:
             out = (v - dcOffset_) * peakScale_;
             break;
         }
-        case AudioWaveform::Triangle:
-            out = p < 0.25 ? 4.0 * p : (p < 0.75 ? 2.0 - 4.0 * p : 4.0 * p - 4.0);
-            break;
-        case AudioWaveform::Saw:
-            out = 2.0 * p - 1.0 - audioPolyBlep(p, dt);
-            break;
-        case AudioWaveform::Noise:
-            out = held_;
-            break;
+        case AudioWaveform::Triangle: out = p < 0.25 ? 4.0 * p : (p < 0.75 ? 2.0 - 4.0 * p : 4.0 * p - 4.0); break;
+        case AudioWaveform::Saw: out = 2.0 * p - 1.0 - audioPolyBlep(p, dt); break;
+        case AudioWaveform::Noise: out = held_; break;
         }
         phase_ += increment;
         if (phase_ >= 1.0) {

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 // Base of game components: the three steps plus delayed calls and timed routines,
 // all of which die with the object.
 class Behaviour : public Component {

@@ -49,7 +49,11 @@ void frameCallback(void* arg) {
     if (loop.frame()) return;
     emscripten_cancel_main_loop();
     const int code = loop.finish();
-    EM_ASM({ if (Module.labirintoStopped) Module.labirintoStopped($0); }, code);
+    EM_ASM(
+        {
+            if (Module.labirintoStopped) Module.labirintoStopped($0);
+        },
+        code);
 }
 #endif
 } // namespace
@@ -69,8 +73,7 @@ int Browser::runLoop(std::function<bool()> frame, std::function<int()> finish) {
     emscripten_set_main_loop_arg(frameCallback, loop, 0, 1);
     return 0;
 #else
-    while (frame()) {
-    }
+    while (frame()) {}
     return finish();
 #endif
 }
@@ -81,7 +84,11 @@ void Browser::persist() { BrowserStorage::persist(); }
 
 void Browser::refuse(const std::string& line) {
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ if (Module.labirintoRefused) Module.labirintoRefused(UTF8ToString($0)); }, line.c_str());
+    EM_ASM(
+        {
+            if (Module.labirintoRefused) Module.labirintoRefused(UTF8ToString($0));
+        },
+        line.c_str());
 #else
     (void)line;
 #endif
@@ -93,7 +100,10 @@ void Browser::setPageTexts(std::function<std::string()> texts) { pageTexts() = s
 void Browser::noteFrame(int steps, double stepMs, double drawMs) {
 #ifdef __EMSCRIPTEN__
     static bool first = true;
-    if (first) EM_ASM({ if (Module.labirintoFirstFrame) Module.labirintoFirstFrame(); });
+    if (first)
+        EM_ASM({
+            if (Module.labirintoFirstFrame) Module.labirintoFirstFrame();
+        });
     first = false;
 #endif
     ++g_sums.frames;
@@ -138,7 +148,10 @@ const char* labirinto_buttons() {
             auto* r = o->getComponent<engine::UiRect>();
             if (!b || !b->enabled || !b->interactable || !r) continue;
             const engine::Rect c = r->canvasRect();
-            out.push_back({{"name", o->name}, {"x", sx(c.x)}, {"y", sy(c.y + c.h)}, {"w", sx(c.x + c.w) - sx(c.x)},
+            out.push_back({{"name", o->name},
+                           {"x", sx(c.x)},
+                           {"y", sy(c.y + c.h)},
+                           {"w", sx(c.x + c.w) - sx(c.x)},
                            {"h", sy(c.y) - sy(c.y + c.h)}});
         }
         engine::g_reply = nlohmann::json{{"width", w}, {"height", h}, {"buttons", out}}.dump();

@@ -14,7 +14,9 @@ long BrowserStorage::requests() { return g_requests; }
 void BrowserStorage::persist() {
     ++g_requests;
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ if (Module.labirintoPersist) Module.labirintoPersist(); });
+    EM_ASM({
+        if (Module.labirintoPersist) Module.labirintoPersist();
+    });
 #endif
 }
 

@@ -9,8 +9,7 @@ namespace engine {
 class ContentError : public std::runtime_error {
 public:
     explicit ContentError(const std::string& message) : std::runtime_error(message) {}
-    ContentError(const std::string& file, const std::string& what)
-        : std::runtime_error(file + ": " + what) {}
+    ContentError(const std::string& file, const std::string& what) : std::runtime_error(file + ": " + what) {}
 };
 
 } // namespace engine

@@ -18,8 +18,7 @@ std::filesystem::path DataFolder::choose(const std::string& commandLine) {
 std::string DataFolder::prepare(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec))
-        return "data folder " + folder.string() + " cannot be created";
+    if (!std::filesystem::is_directory(folder, ec)) return "data folder " + folder.string() + " cannot be created";
     // A name of this start's own: starts side by side must not take each other's probe.
     std::filesystem::path probe;
     const int fd = createTemporaryBeside(folder / ".write-test", probe, nullptr);

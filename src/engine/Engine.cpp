@@ -143,7 +143,8 @@ bool Engine::runFrame() {
     render();
     window_->present();
     const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
-    Browser::noteFrame(steps, double(stepped - now) * msPerTick, double(SDL_GetPerformanceCounter() - stepped) * msPerTick);
+    Browser::noteFrame(steps, double(stepped - now) * msPerTick,
+                       double(SDL_GetPerformanceCounter() - stepped) * msPerTick);
     return !quit_;
 }
 

@@ -29,15 +29,15 @@ class Window;
 
 struct EngineConfig {
     bool headless = false;
-    std::filesystem::path content;   // the shipped content folder
-    std::filesystem::path overlay;   // players' own records, laid over it
+    std::filesystem::path content; // the shipped content folder
+    std::filesystem::path overlay; // players' own records, laid over it
     std::filesystem::path dataDir;
-    std::optional<uint64_t> seed;    // else from the clock
-    int width = 1280, height = 720;  // window, or the offscreen picture headless
-    bool fitDisplay = false;         // window: the largest picture the display holds instead
-    float pixelRatio = 0;            // output pixels per CSS pixel; 0: as the platform says
-    bool audio = true;               // ignored headless (always silent)
-    bool loadArt = true;             // sprites and sounds (tests may skip them)
+    std::optional<uint64_t> seed;   // else from the clock
+    int width = 1280, height = 720; // window, or the offscreen picture headless
+    bool fitDisplay = false;        // window: the largest picture the display holds instead
+    float pixelRatio = 0;           // output pixels per CSS pixel; 0: as the platform says
+    bool audio = true;              // ignored headless (always silent)
+    bool loadArt = true;            // sprites and sounds (tests may skip them)
 };
 
 // The platform layer as one object: clock, scene and its manager, input, assets,

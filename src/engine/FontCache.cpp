@@ -63,8 +63,9 @@ FontCache::Text FontCache::render(SDL_Renderer* r, Role role, const std::string&
     TTF_Font* f = font(role, pixelSize);
     if (!f) return {};
     SDL_Color c{color.r, color.g, color.b, color.a};
-    TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                               : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                            : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* s = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(wrapPx))
                                 : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
     if (!s) return {};
@@ -83,8 +84,9 @@ FontCache::Measure FontCache::measure(Role role, const std::string& utf8, int pi
     if (utf8.empty() || pixelSize <= 0) return m;
     TTF_Font* f = font(role, pixelSize);
     if (!f) return m;
-    TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                               : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                            : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color c{255, 255, 255, 255};
     SDL_Surface* s = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(wrapPx))
                                 : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
@@ -94,7 +96,8 @@ FontCache::Measure FontCache::measure(Role role, const std::string& utf8, int pi
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch));
+        const auto* row =
+            static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch));
         for (int x = 0; x < s->w; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);

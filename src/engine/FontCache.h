@@ -37,7 +37,7 @@ public:
     // size and the box its inked pixels cover (ink empty when nothing is drawn).
     struct Measure {
         int w = 0, h = 0;
-        int inkX = 0, inkY = 0, inkW = 0, inkH = 0;  // top-left origin, in the picture
+        int inkX = 0, inkY = 0, inkW = 0, inkH = 0; // top-left origin, in the picture
     };
     Measure measure(Role role, const std::string& utf8, int pixelSize, int wrapPx, int align = 1);
     // Drops textures not used since the previous call (once a drawn frame).

@@ -90,9 +90,7 @@ void Transform::setPosition(Vec2 world) {
     localPosition = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
 }
 
-float Transform::rotation() const {
-    return parent_ ? parent_->transform.rotation() + localRotation : localRotation;
-}
+float Transform::rotation() const { return parent_ ? parent_->transform.rotation() + localRotation : localRotation; }
 
 Vec2 Transform::lossyScale() const {
     if (!parent_) return localScale;

@@ -65,7 +65,9 @@ public:
         return nullptr;
     }
     template <class T>
-    Ref<T> ref() const { return Ref<T>(getComponent<T>(), life_); }
+    Ref<T> ref() const {
+        return Ref<T>(getComponent<T>(), life_);
+    }
     Ref<GameObject> self() { return Ref<GameObject>(this, life_); }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

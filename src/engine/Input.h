@@ -11,15 +11,15 @@ struct Touch {
     enum class Phase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
     int64_t id = 0;
     Phase phase = Phase::Began;
-    Vec2 position;  // screen pixels, origin at the lower-left as touch screens report to games
+    Vec2 position; // screen pixels, origin at the lower-left as touch screens report to games
 };
 
 // Everything the game may ask about input in one frame. Filled by the window, by a
 // replay file, or directly by a test.
 struct InputState {
     std::vector<Touch> touches;
-    bool mouseDown = false;   // left button went down this frame
-    bool mouseUp = false;     // left button went up this frame
+    bool mouseDown = false; // left button went down this frame
+    bool mouseUp = false;   // left button went up this frame
     bool mouseHeld = false;
     Vec2 mouse;               // screen pixels, origin at the lower-left
     uint32_t keysPressed = 0; // bit per Key, this frame only

@@ -8,9 +8,9 @@ namespace engine {
 // else the largest fraction that fits (nearest sampling, uneven pixels). Centred,
 // with bars on the spare sides.
 struct PictureFit {
-    float scale = 0;                  // output pixels per logical pixel; 0 when nothing fits
-    int x = 0, y = 0, w = 0, h = 0;   // the picture's rectangle, output pixels, top-left origin
-    bool whole = false;               // scale is a whole number
+    float scale = 0;                // output pixels per logical pixel; 0 when nothing fits
+    int x = 0, y = 0, w = 0, h = 0; // the picture's rectangle, output pixels, top-left origin
+    bool whole = false;             // scale is a whole number
 
     // Output pixels (top-left origin) to the picture's own pixels, and back.
     Vec2 toLogical(Vec2 output) const;

@@ -20,9 +20,7 @@ constexpr int kMaxFrames = 64;
 constexpr size_t kMaxNameLength = 64;
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
-std::string lineError(int line, const std::string& what) {
-    return "line " + std::to_string(line) + ": " + what;
-}
+std::string lineError(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
 // Lines without their end-of-line and trailing blanks, so CRLF files read alike.
 std::vector<std::string_view> splitLines(const std::string& text) {
@@ -70,9 +68,8 @@ bool isComment(std::string_view line) {
 
 bool validName(std::string_view name) {
     if (name.empty() || name.size() > kMaxNameLength) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 std::optional<int> parseInt(std::string_view s) {
@@ -118,22 +115,18 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 // A key line: one visible character, blanks, then a colour name.
-bool looksLikeKey(std::string_view line) {
-    return line.size() >= 3 && !isBlank(line[0]) && isBlank(line[1]);
-}
+bool looksLikeKey(std::string_view line) { return line.size() >= 3 && !isBlank(line[0]) && isBlank(line[1]); }
 
 using Keys = std::array<std::optional<Rgba>, 256>;
 
-void addKey(Keys& keys, std::string_view line, int lineNo, const Palette& palette,
-            const std::string& file) {
+void addKey(Keys& keys, std::string_view line, int lineNo, const Palette& palette, const std::string& file) {
     char c = line[0];
     auto u = static_cast<unsigned char>(c);
     if (c == '.') throw ContentError(file, lineError(lineNo, "'.' is always transparent and takes no key"));
     if (c == '#' || u < 33 || u > 126)
         throw ContentError(file, lineError(lineNo, describeChar(c) + " cannot be a key"));
     auto w = words(line.substr(1));
-    if (w.size() != 1)
-        throw ContentError(file, lineError(lineNo, "key line must be a character and one colour name"));
+    if (w.size() != 1) throw ContentError(file, lineError(lineNo, "key line must be a character and one colour name"));
     if (keys[u]) throw ContentError(file, lineError(lineNo, "key " + describeChar(c) + " is used twice"));
     const Rgba* colour = palette.find(std::string(w[0]));
     if (!colour) throw ContentError(file, lineError(lineNo, "unknown colour " + quoted(w[0])));
@@ -200,8 +193,7 @@ struct ParsedSprite {
     int line = 0;
 };
 
-std::vector<ParsedSprite> parseWithLines(const std::string& text, const Palette& palette,
-                                         const std::string& file) {
+std::vector<ParsedSprite> parseWithLines(const std::string& text, const Palette& palette, const std::string& file) {
     std::vector<ParsedSprite> out;
     std::map<std::string, int, std::less<>> seen;
     Keys fileKeys{};
@@ -255,16 +247,15 @@ std::vector<ParsedSprite> parseWithLines(const std::string& text, const Palette&
                 ended = true;
                 break;
             }
-            if (words(row).front() == "sprite")
-                throw ContentError(file, lineError(lineNo, who + "has no 'end'"));
+            if (words(row).front() == "sprite") throw ContentError(file, lineError(lineNo, who + "has no 'end'"));
             if (looksLikeKey(row)) {
                 if (rows > 0) throw ContentError(file, lineError(rowNo, who + "key line among the rows"));
                 addKey(keys, row, rowNo, palette, file);
                 continue;
             }
             if (rows == h.height)
-                throw ContentError(file, lineError(rowNo, who + "more than " + std::to_string(h.height) +
-                                                              " rows before 'end'"));
+                throw ContentError(
+                    file, lineError(rowNo, who + "more than " + std::to_string(h.height) + " rows before 'end'"));
             if (row.size() != rowWidth)
                 throw ContentError(file, lineError(rowNo, who + "row has " + std::to_string(row.size()) +
                                                               " characters, expected " + std::to_string(rowWidth) +
@@ -308,8 +299,7 @@ Palette Palette::parse(const std::string& text, const std::string& file) {
             fail("colour " + quoted(hex) + " must be #RRGGBB");
         std::string name(w[0]);
         if (p.find(name)) fail("colour '" + name + "' is defined twice");
-        if (p.entries_.size() == kMaxColours)
-            fail("more than " + std::to_string(kMaxColours) + " colours");
+        if (p.entries_.size() == kMaxColours) fail("more than " + std::to_string(kMaxColours) + " colours");
         auto byte = [&](size_t at) { return static_cast<uint8_t>(hexDigit(hex[at]) * 16 + hexDigit(hex[at + 1])); };
         p.entries_.emplace_back(std::move(name), Rgba{byte(1), byte(3), byte(5), 255});
     }
@@ -342,7 +332,7 @@ Palette PixelArt::loadPalette(const std::filesystem::path& spritesDir) {
 }
 
 std::vector<PixelSprite> PixelArt::loadFolder(const std::filesystem::path& spritesDir,
-                                               const std::filesystem::path& paletteDir) {
+                                              const std::filesystem::path& paletteDir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(spritesDir, ec))
         throw ContentError(spritesDir.string(), "not a folder of sprites");
@@ -369,8 +359,8 @@ std::vector<PixelSprite> PixelArt::loadFolder(const std::filesystem::path& sprit
         for (auto& p : parseWithLines(readFile(path), palette, file)) {
             auto [where, fresh] = owner.emplace(p.sprite.name, file);
             if (!fresh)
-                throw ContentError(file, lineError(p.line, "sprite '" + p.sprite.name + "' is already defined in " +
-                                                               where->second));
+                throw ContentError(
+                    file, lineError(p.line, "sprite '" + p.sprite.name + "' is already defined in " + where->second));
             out.push_back(std::move(p.sprite));
         }
     }

@@ -58,8 +58,7 @@ struct PixelSprite {
 // '.' is always transparent. A key line is one character, blanks, a colour name.
 class PixelArt {
 public:
-    static std::vector<PixelSprite> parse(const std::string& text, const Palette& palette,
-                                          const std::string& file);
+    static std::vector<PixelSprite> parse(const std::string& text, const Palette& palette, const std::string& file);
     // Reads <dir>/palette.txt and every other *.txt below dir (sorted by path).
     // Sprite names are unique across the folder. A folder laid over the shipped one
     // takes the game's palette from `paletteDir`.

@@ -42,7 +42,9 @@ int Random::range(int a, int b) {
     // Rejection keeps the draw unbiased for any span.
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do { r = nextU64(); } while (r >= limit);
+    do {
+        r = nextU64();
+    } while (r >= limit);
     return static_cast<int>(a + static_cast<int64_t>(r % span));
 }
 
@@ -51,8 +53,6 @@ float Random::value() {
     return static_cast<float>(nextU64() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::range(float a, float b) {
-    return a + (b - a) * value();
-}
+float Random::range(float a, float b) { return a + (b - a) * value(); }
 
 } // namespace engine

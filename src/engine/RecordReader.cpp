@@ -142,9 +142,8 @@ std::optional<int> RecordReader::optionalInteger(const std::string& key, int min
 int RecordReader::wholeNumber(const std::string& key, int min, int max) {
     const std::string rule = integerRule(min, max);
     const nlohmann::json& v = require(key, rule);
-    const bool whole = v.is_number_integer() ||
-                       (v.is_number_float() && std::isfinite(v.get<double>()) &&
-                        v.get<double>() == std::floor(v.get<double>()));
+    const bool whole = v.is_number_integer() || (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                                                 v.get<double>() == std::floor(v.get<double>()));
     if (!whole) fail(key, "expected " + rule);
     const double d = v.get<double>();
     if (d < min || d > max) fail(key, "expected " + rule + ", got " + v.dump());
@@ -176,9 +175,13 @@ float RecordReader::numberNamed(const std::string& key, float min, float max, co
     fail(key, "expected " + rule);
 }
 
-float RecordReader::number(const std::string& key, float min, float max) { return numberNamed(key, min, max, "a number"); }
+float RecordReader::number(const std::string& key, float min, float max) {
+    return numberNamed(key, min, max, "a number");
+}
 
-float RecordReader::seconds(const std::string& key, float min, float max) { return numberNamed(key, min, max, "seconds"); }
+float RecordReader::seconds(const std::string& key, float min, float max) {
+    return numberNamed(key, min, max, "seconds");
+}
 
 float RecordReader::secondsOr(const std::string& key, float fallback, float min, float max) {
     return has(key) ? seconds(key, min, max) : (skip(key), fallback);
@@ -266,8 +269,8 @@ std::vector<int> RecordReader::integers(const std::string& key, std::size_t minC
                           });
 }
 
-std::vector<float> RecordReader::numbers(const std::string& key, std::size_t minCount, std::size_t maxCount,
-                                         float min, float max) {
+std::vector<float> RecordReader::numbers(const std::string& key, std::size_t minCount, std::size_t maxCount, float min,
+                                         float max) {
     const std::string rule = countRule(minCount, maxCount, "numbers") + ", each " + numberRule(min, max);
     return readArray<float>(*this, require(key, rule), key, minCount, maxCount, rule,
                             [&](const nlohmann::json& e, float& out) {
@@ -323,9 +326,7 @@ RecordReader RecordReader::childAt(const nlohmann::json& value, const std::strin
     return r;
 }
 
-RecordReader RecordReader::child(const std::string& key) {
-    return childAt(require(key, "an object"), keyPath(key));
-}
+RecordReader RecordReader::child(const std::string& key) { return childAt(require(key, "an object"), keyPath(key)); }
 
 std::optional<RecordReader> RecordReader::optionalChild(const std::string& key) {
     const nlohmann::json* v = find(key);
@@ -343,7 +344,8 @@ std::vector<RecordReader> RecordReader::children(const std::string& key) {
     const nlohmann::json& v = require(key, "an array of objects");
     if (!v.is_array()) fail(key, "expected an array of objects");
     std::vector<RecordReader> out;
-    for (std::size_t i = 0; i < v.size(); ++i) out.push_back(childAt(v[i], keyPath(key) + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < v.size(); ++i)
+        out.push_back(childAt(v[i], keyPath(key) + "[" + std::to_string(i) + "]"));
     return out;
 }
 

@@ -32,7 +32,10 @@ public:
 
     T* raw() const { return ptr_; }
     const std::shared_ptr<Life>& life() const { return life_; }
-    void reset() { ptr_ = nullptr; life_.reset(); }
+    void reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
 
 private:
     T* ptr_ = nullptr;

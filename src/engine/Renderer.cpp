@@ -121,8 +121,8 @@ void Renderer::drawWorld(Scene& scene) {
         for (auto& c : o->components()) {
             if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) {
                 if (!r->visible || !r->enabled || r->sprite.empty() || r->tint.a == 0) continue;
-                items.push_back({sprites_.find(r->sprite), r->frame, r->order, r->flipX, r->tint, o->transform.position(),
-                                 o->transform.rotation(), o->transform.lossyScale(), seq++});
+                items.push_back({sprites_.find(r->sprite), r->frame, r->order, r->flipX, r->tint,
+                                 o->transform.position(), o->transform.rotation(), o->transform.lossyScale(), seq++});
             } else if (auto* t = dynamic_cast<TileLayer*>(c.get())) {
                 if (!t->visible || !t->enabled || t->tint.a == 0 || t->columns() == 0 || t->rows() == 0) continue;
                 const Vec2 origin = o->transform.position();
@@ -159,8 +159,14 @@ void Renderer::drawWorld(Scene& scene) {
                     for (int y = y0; y <= y1; ++y) {
                         const uint16_t k = t->cellIndex(x, y);
                         if (k == TileLayer::kEmpty || !palette[k]) continue;
-                        DrawItem it{palette[k], t->palette()[k].frame, t->order, t->flipX, t->tint,
-                                    origin + t->cellPosition(x, y), rotation, scale,
+                        DrawItem it{palette[k],
+                                    t->palette()[k].frame,
+                                    t->order,
+                                    t->flipX,
+                                    t->tint,
+                                    origin + t->cellPosition(x, y),
+                                    rotation,
+                                    scale,
                                     first + size_t(x) * size_t(t->rows()) + size_t(y)};
                         Placement p;
                         if (place(it, p)) items.push_back(it);
@@ -282,8 +288,8 @@ void Renderer::drawBarNote(const std::string& text, const Viewport& vp, int outW
     // Sized by the output's width, so it reads on a phone whatever the band's scale.
     const int px = std::max(8, outW / 18);
     if (vp.y < px * 2) return;
-    FontCache::Text t = fonts_.render(renderer_, FontCache::Role::Body, text, px, Color::hex(0xffe066),
-                                      std::max(1, outW - 2 * px), 1);
+    FontCache::Text t =
+        fonts_.render(renderer_, FontCache::Role::Body, text, px, Color::hex(0xffe066), std::max(1, outW - 2 * px), 1);
     if (!t.texture || t.h > vp.y) return;
     SDL_FRect d{std::round((outW - t.w) / 2.0f), std::round((vp.y - t.h) / 2.0f), float(t.w), float(t.h)};
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);

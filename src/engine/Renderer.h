@@ -18,14 +18,14 @@ class FontCache;
 // at full resolution.
 class Renderer {
 public:
-    static constexpr int kViewWidth = 320;   // world pixels across (20 cells)
+    static constexpr int kViewWidth = 320; // world pixels across (20 cells)
     static constexpr int kViewHeight = 180;
-    static constexpr float kPixelsPerUnit = 16.0f / 1.275f;  // one cell is 16 pixels
+    static constexpr float kPixelsPerUnit = 16.0f / 1.275f; // one cell is 16 pixels
 
     struct Viewport {
-        int x = 0, y = 0, w = 0, h = 0;  // in output pixels, top-left origin
-        PictureFit fit;                  // the world picture's placement
-        float scale() const;             // output pixels per canvas unit
+        int x = 0, y = 0, w = 0, h = 0; // in output pixels, top-left origin
+        PictureFit fit;                 // the world picture's placement
+        float scale() const;            // output pixels per canvas unit
     };
 
     Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts);

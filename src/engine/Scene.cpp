@@ -71,9 +71,7 @@ void Scene::markDestroy(GameObject& obj) {
 
 void Scene::destroy(GameObject& obj) { markDestroy(obj); }
 
-void Scene::destroy(GameObject& obj, float seconds) {
-    timedDestroys_.push_back({obj.self(), clock_.time() + seconds});
-}
+void Scene::destroy(GameObject& obj, float seconds) { timedDestroys_.push_back({obj.self(), clock_.time() + seconds}); }
 
 GameObject* Scene::findWithTag(const std::string& tag) const {
     for (auto& o : objects_)
@@ -264,8 +262,7 @@ void Scene::flushDestroyed() {
 void Scene::clear() {
     for (auto& o : objects_) {
         bool keep = false;
-        for (const GameObject* g = o.get(); g; g = g->transform.parent())
-            keep |= g->persistent;
+        for (const GameObject* g = o.get(); g; g = g->transform.parent()) keep |= g->persistent;
         if (!keep) o->pendingDestroy_ = anyPendingDestroy_ = true;
     }
     timedDestroys_.clear();

@@ -25,7 +25,7 @@ public:
 
     void add(int number, const std::string& path, Builder build);
     bool has(int number) const { return scenes_.count(number) != 0; }
-    int numberOf(const std::string& path) const;  // -1 when unknown
+    int numberOf(const std::string& path) const; // -1 when unknown
 
     void load(int number);
     void load(const std::string& path);

@@ -17,26 +17,20 @@ Scheduler::~Scheduler() {
         if (r.h) r.h.destroy();
 }
 
-bool Scheduler::ownerAlive(Component* owner) const {
-    return owner && !owner->gameObject().destroyed();
-}
+bool Scheduler::ownerAlive(Component* owner) const { return owner && !owner->gameObject().destroyed(); }
 
-void Scheduler::invoke(Component* owner, std::string name, float seconds, std::function<void()> fn,
-                       bool realtime) {
+void Scheduler::invoke(Component* owner, std::string name, float seconds, std::function<void()> fn, bool realtime) {
     double now = realtime ? clock_.unscaledTime() : clock_.time();
     invokes_.push_back({owner, std::move(name), now + std::max(0.0f, seconds), realtime, std::move(fn), seq_++});
 }
 
 void Scheduler::cancelInvoke(Component* owner, const std::string& name) {
-    std::erase_if(invokes_, [&](const Pending& p) {
-        return p.owner == owner && (name.empty() || p.name == name);
-    });
+    std::erase_if(invokes_, [&](const Pending& p) { return p.owner == owner && (name.empty() || p.name == name); });
 }
 
 bool Scheduler::isInvoking(Component* owner, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const Pending& p) {
-        return p.owner == owner && (name.empty() || p.name == name);
-    });
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const Pending& p) { return p.owner == owner && (name.empty() || p.name == name); });
 }
 
 void Scheduler::runInvokes() {

@@ -20,9 +20,8 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void invoke(Component* owner, std::string name, float seconds, std::function<void()> fn,
-                bool realtime = false);
-    void cancelInvoke(Component* owner, const std::string& name);  // empty name: all of them
+    void invoke(Component* owner, std::string name, float seconds, std::function<void()> fn, bool realtime = false);
+    void cancelInvoke(Component* owner, const std::string& name); // empty name: all of them
     bool isInvoking(Component* owner, const std::string& name) const;
 
     RoutineHandle startRoutine(Component* owner, Routine routine);
@@ -53,7 +52,7 @@ private:
         uint64_t id;
         Component* owner;
         Routine::Handle h;
-        uint64_t seq;  // when it last suspended
+        uint64_t seq; // when it last suspended
         bool stopped = false;
     };
     bool ownerAlive(Component* owner) const;

@@ -12,8 +12,7 @@ namespace fs = std::filesystem;
 enum class Read { Missing, Ok, Failed };
 
 // Reads and checks one settings file; on failure `problem` says what is wrong.
-Read readValues(const fs::path& file, std::map<std::string, int>& values, std::string& text,
-                std::string& problem) {
+Read readValues(const fs::path& file, std::map<std::string, int>& values, std::string& text, std::string& problem) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (status.type() == fs::file_type::not_found) return Read::Missing;
@@ -115,8 +114,8 @@ void Settings::recoverMissing() {
     const Read rb = readValues(backup, values_, backupText, backupProblem);
     if (rb == Read::Missing && !dangling) return;
     const fs::path aside = dangling ? moveAside(file_) : fs::path();
-    std::string line = "settings file " + file_.string() + (dangling ? " is a link to nothing" : " is missing") +
-                       keptAs(aside);
+    std::string line =
+        "settings file " + file_.string() + (dangling ? " is a link to nothing" : " is missing") + keptAs(aside);
     if (rb == Read::Ok) {
         backupText_ = backupText;
         // A link that could not be put aside is left for the next start to try again.

@@ -31,7 +31,7 @@ public:
     // An unreadable or damaged file is moved aside and the last good copy (else the
     // defaults) applies; so does a missing file beside a copy. notice() then says so once.
     explicit Settings(std::filesystem::path file);
-    Settings() = default;  // in memory only (tests, tools)
+    Settings() = default; // in memory only (tests, tools)
     // What a start would go on from, read without writing, moving or repairing
     // anything (for commands that only read, and beside a running game). Kept in
     // memory only; a damaged file gives a notice that says it was left as it is.

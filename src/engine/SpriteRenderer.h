@@ -16,7 +16,7 @@ public:
     int frame = 0;
     bool flipX = false;
     Color tint = Color::white();
-    int order = 0;          // higher draws later; same order: lower on screen draws later
+    int order = 0; // higher draws later; same order: lower on screen draws later
     bool visible = true;
 };
 

@@ -37,8 +37,8 @@ std::string SpriteStore::problem(const SpriteRef& ref) const {
     const Entry* e = find(ref.name);
     if (!e) return "sprite '" + ref.name + "' does not exist";
     if (ref.frame >= e->sprite->frames)
-        return "sprite '" + ref.name + ":" + std::to_string(ref.frame) + "' has only " + std::to_string(e->sprite->frames) +
-               " frames";
+        return "sprite '" + ref.name + ":" + std::to_string(ref.frame) + "' has only " +
+               std::to_string(e->sprite->frames) + " frames";
     return "";
 }
 
@@ -54,7 +54,8 @@ void SpriteStore::pack() {
     std::vector<size_t> order(sprites_.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (sprites_[a].frameHeight != sprites_[b].frameHeight) return sprites_[a].frameHeight > sprites_[b].frameHeight;
+        if (sprites_[a].frameHeight != sprites_[b].frameHeight)
+            return sprites_[a].frameHeight > sprites_[b].frameHeight;
         return a < b;
     });
     const int width = 1024;
@@ -81,8 +82,8 @@ SDL_Texture* SpriteStore::atlas(SDL_Renderer* renderer) {
     if (!packed_) pack();
     if (texture_ && textureOwner_ == renderer) return texture_;
     releaseAtlas();
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, std::max(atlasW_, 1), std::max(atlasH_, 1), 32,
-                                                       SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surf =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(atlasW_, 1), std::max(atlasH_, 1), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surf) return nullptr;
     SDL_FillRect(surf, nullptr, 0);
     auto* px = static_cast<uint8_t*>(surf->pixels);

@@ -16,7 +16,7 @@ class SpriteStore {
 public:
     struct Entry {
         const PixelSprite* sprite;
-        int atlasX, atlasY;  // top-left of the sheet in the atlas
+        int atlasX, atlasY; // top-left of the sheet in the atlas
     };
 
     SpriteStore() = default;

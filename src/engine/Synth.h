@@ -16,19 +16,19 @@ namespace engine {
 // For noise the frequency is the rate at which a new random level is drawn.
 struct SoundSegment {
     AudioWaveform wave = AudioWaveform::Square;
-    float attack = 0.0f;   // seconds
-    float sustain = 0.0f;  // seconds at full level
-    float decay = 0.1f;    // seconds from full level to silence
+    float attack = 0.0f;  // seconds
+    float sustain = 0.0f; // seconds at full level
+    float decay = 0.1f;   // seconds from full level to silence
     float startFrequency = 440.0f;
     float endFrequency = 440.0f;
-    float vibratoDepth = 0.0f;  // semitones
-    float vibratoRate = 0.0f;   // Hz
-    float duty = 0.5f;          // fraction of the period the square is high
-    float dutySweep = 0.0f;     // change of duty per second
-    float volume = 0.5f;        // 0..1
-    std::vector<int> arpeggio;  // semitone offsets, one per arpeggioStep seconds
+    float vibratoDepth = 0.0f; // semitones
+    float vibratoRate = 0.0f;  // Hz
+    float duty = 0.5f;         // fraction of the period the square is high
+    float dutySweep = 0.0f;    // change of duty per second
+    float volume = 0.5f;       // 0..1
+    std::vector<int> arpeggio; // semitone offsets, one per arpeggioStep seconds
     float arpeggioStep = 0.05f;
-    bool arpeggioRepeat = false;  // cycle the steps instead of holding the last one
+    bool arpeggioRepeat = false; // cycle the steps instead of holding the last one
 
     float duration() const { return attack + sustain + decay; }
 };

@@ -34,8 +34,6 @@ const SpriteRef* TileLayer::at(int x, int y) const {
     return k == kEmpty ? nullptr : &palette_[k];
 }
 
-Vec2 TileLayer::cellPosition(int x, int y) const {
-    return {float(x) * cellSize_, float(y) * cellSize_};
-}
+Vec2 TileLayer::cellPosition(int x, int y) const { return {float(x) * cellSize_, float(y) * cellSize_}; }
 
 } // namespace engine

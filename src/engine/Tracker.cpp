@@ -23,9 +23,9 @@ constexpr int kMaxPatternRows = 256;
 constexpr size_t kMaxPatterns = 256;
 constexpr size_t kMaxOrder = 256;
 constexpr double kIntroCrossfadeSeconds = 0.015;
-constexpr int kVibratoBlock = 32;       // samples between vibrato updates
-constexpr double kVibratoRamp = 0.15;   // seconds for the vibrato to reach full depth
-constexpr double kEchoFloor = 1e-4;     // echo repeats below this are dropped
+constexpr int kVibratoBlock = 32;     // samples between vibrato updates
+constexpr double kVibratoRamp = 0.15; // seconds for the vibrato to reach full depth
+constexpr double kEchoFloor = 1e-4;   // echo repeats below this are dropped
 
 // ---- reading ---------------------------------------------------------------------
 
@@ -53,14 +53,14 @@ TrackVoice readVoice(RecordReader& r) {
 
 // A voice line: one string, or a list of strings read one after another (one bar a
 // line keeps long patterns readable).
-std::vector<TrackStep> readLine(const nlohmann::json& j, const std::string& file, const std::string& path,
-                                bool drums) {
+std::vector<TrackStep> readLine(const nlohmann::json& j, const std::string& file, const std::string& path, bool drums) {
     std::vector<std::string> parts;
     if (j.is_string()) {
         parts.push_back(j.get<std::string>());
     } else if (j.is_array() && !j.empty()) {
         for (const nlohmann::json& p : j) {
-            if (!p.is_string()) throw ContentError(file, "field '" + path + "': expected a string or a list of strings");
+            if (!p.is_string())
+                throw ContentError(file, "field '" + path + "': expected a string or a list of strings");
             parts.push_back(p.get<std::string>());
         }
     } else {
@@ -81,7 +81,8 @@ std::vector<TrackStep> readLine(const nlohmann::json& j, const std::string& file
             }
             steps.push_back(*step);
             if (steps.size() > static_cast<size_t>(kMaxPatternRows))
-                throw ContentError(file, "field '" + path + "': more than " + std::to_string(kMaxPatternRows) + " rows");
+                throw ContentError(file,
+                                   "field '" + path + "': more than " + std::to_string(kMaxPatternRows) + " rows");
         }
     }
     if (steps.empty()) throw ContentError(file, "field '" + path + "': expected at least one row");
@@ -99,7 +100,8 @@ TrackPattern readPattern(const std::string& name, const nlohmann::json& j, const
     std::string firstVoice;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string linePath = path + "." + it.key();
-        auto voice = std::find_if(voices.begin(), voices.end(), [&](const TrackVoice& v) { return v.name == it.key(); });
+        auto voice =
+            std::find_if(voices.begin(), voices.end(), [&](const TrackVoice& v) { return v.name == it.key(); });
         if (voice == voices.end()) throw ContentError(file, "field '" + linePath + "': unknown voice");
         std::vector<TrackStep> steps = readLine(it.value(), file, linePath, voice->drums());
         const int rows = static_cast<int>(steps.size());
@@ -371,7 +373,8 @@ MusicTrack MusicTrack::fromJson(const nlohmann::json& j, const std::string& file
         TrackVoice v = readVoice(voiceRecords[i]);
         for (const TrackVoice& other : t.voices) {
             if (other.name == v.name)
-                throw ContentError(file, "field 'voices[" + std::to_string(i) + "].name': '" + v.name + "' is used twice");
+                throw ContentError(file,
+                                   "field 'voices[" + std::to_string(i) + "].name': '" + v.name + "' is used twice");
         }
         t.voices.push_back(std::move(v));
     }

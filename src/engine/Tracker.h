@@ -18,14 +18,14 @@ struct TrackVoice {
     AudioWaveform wave = AudioWaveform::Square;
     float volume = 0.5f;
     float duty = 0.5f;
-    float attack = 0.005f;   // seconds to full level
-    float decay = 0.1f;      // seconds from full level down to the sustain level
-    float sustain = 0.7f;    // level held while the note is on
-    float release = 0.05f;   // seconds to silence after the note ends
-    float vibratoDepth = 0.0f;  // semitones
-    float vibratoRate = 0.0f;   // Hz
-    float vibratoDelay = 0.0f;  // seconds into a note before the vibrato sets in
-    int echoRows = 0;           // 0 = no echo
+    float attack = 0.005f;     // seconds to full level
+    float decay = 0.1f;        // seconds from full level down to the sustain level
+    float sustain = 0.7f;      // level held while the note is on
+    float release = 0.05f;     // seconds to silence after the note ends
+    float vibratoDepth = 0.0f; // semitones
+    float vibratoRate = 0.0f;  // Hz
+    float vibratoDelay = 0.0f; // seconds into a note before the vibrato sets in
+    int echoRows = 0;          // 0 = no echo
     float echoFeedback = 0.0f;
 
     bool drums() const { return wave == AudioWaveform::Noise; }
@@ -34,19 +34,19 @@ struct TrackVoice {
 struct TrackPattern {
     std::string name;
     int rows = 0;
-    std::vector<std::vector<TrackStep>> steps;  // [voice][row]; a voice the pattern leaves out rests
+    std::vector<std::vector<TrackStep>> steps; // [voice][row]; a voice the pattern leaves out rests
 };
 
 // A tracker song: voices, named patterns of rows, and an order list for an optional
 // intro that plays once and the loop that repeats after it. Each pattern line is text
 // such as "C4 . E4 - | G4 . . ." (see AudioNote.h), so tracks stay readable and diffable.
 struct MusicTrack {
-    double tempo = 120.0;   // beats per minute
+    double tempo = 120.0; // beats per minute
     int rowsPerBeat = 4;
-    float volume = 1.0f;    // 1 = the full music peak
+    float volume = 1.0f; // 1 = the full music peak
     std::vector<TrackVoice> voices;
     std::vector<TrackPattern> patterns;
-    std::vector<int> intro;  // indices into patterns
+    std::vector<int> intro; // indices into patterns
     std::vector<int> loop;
 
     int introRows() const;

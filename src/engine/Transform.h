@@ -10,8 +10,8 @@ class GameObject;
 class Transform {
 public:
     Vec2 localPosition;
-    float depth = 0;            // drawing depth hint; the world is flat
-    float localRotation = 0;    // degrees, counter-clockwise
+    float depth = 0;         // drawing depth hint; the world is flat
+    float localRotation = 0; // degrees, counter-clockwise
     Vec2 localScale{1, 1};
 
     Vec2 position() const;

@@ -16,7 +16,7 @@ class UiRect : public Component {
 public:
     UiRect() = default;
     UiRect(Vec2 pos, Vec2 sz) : position(pos), size(sz) {}
-    Vec2 position;  // centre, relative to the parent rect's centre
+    Vec2 position; // centre, relative to the parent rect's centre
     Vec2 size{100, 100};
     Vec2 canvasCentre() const;
     Rect canvasRect() const;
@@ -30,7 +30,7 @@ public:
     int frame = 0;
     Color color = Color::white();
     Color borderColor = Color::clear();
-    float borderWidth = 0;  // canvas units
+    float borderWidth = 0; // canvas units
     bool preserveAspect = true;
 };
 
@@ -40,17 +40,18 @@ public:
     enum class Font { Body, Title };
     Label() = default;
     explicit Label(std::string t, float sz = 48) : text(std::move(t)), size(sz) {}
-    std::string text;  // UTF-8
-    float size = 48;   // line height in canvas units
+    std::string text; // UTF-8
+    float size = 48;  // line height in canvas units
     Color color = Color::white();
     Color shadow = Color::clear();
     Align align = Align::Center;
     Font font = Font::Body;
-    bool wrap = true;  // wrap to the rect's width
+    bool wrap = true; // wrap to the rect's width
 };
 
 // A button: clicked by pointer or touch released over it, or by Enter/Space while it
-// has the keyboard focus; a pointer press on it gives it the focus. Hidden objects' buttons are neither drawn nor reachable.
+// has the keyboard focus; a pointer press on it gives it the focus. Hidden objects' buttons are neither drawn nor
+// reachable.
 class Button : public Component {
 public:
     std::function<void()> onClick;

@@ -39,8 +39,8 @@ void UiSystem::focus(Button* b) {
 
 void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas) {
     auto buttons = reachable(scene);
-    if (focused_ && (focused_->gameObject().destroyed() || !focused_->gameObject().activeInHierarchy() ||
-                     !focused_->interactable))
+    if (focused_ &&
+        (focused_->gameObject().destroyed() || !focused_->gameObject().activeInHierarchy() || !focused_->interactable))
         focus(nullptr);
 
     // The topmost is the one drawn last. The grown areas only take a press that
@@ -129,8 +129,10 @@ void UiSystem::update(Scene& scene, InputState& input, const ToCanvas& toCanvas)
             focus(nav[f ? (i + 1) % nav.size() : 0]);
             input.keysPressed &= ~InputState::bit(Key::Tab);
         }
-        const struct { Key key; Vec2 dir; } arrows[] = {
-            {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
+        const struct {
+            Key key;
+            Vec2 dir;
+        } arrows[] = {{Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
         for (const auto& a : arrows) {
             if (!input.pressed(a.key)) continue;
             input.keysPressed &= ~InputState::bit(a.key);

@@ -33,7 +33,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_GameController* pad_ = nullptr;
-    int stickX_ = 0, stickY_ = 0;  // -1, 0, 1 after the dead zone
+    int stickX_ = 0, stickY_ = 0; // -1, 0, 1 after the dead zone
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "monsters/Bau.h"
 #include "core/Tabuleiro.h"
 #include "engine/ContentError.h"
-#include "engine/RecordReader.h"
 #include "engine/Random.h"
+#include "engine/RecordReader.h"
 
 void Bau::lerValores(engine::RecordReader& v) {
     lerValoresComuns(v);
@@ -28,8 +28,8 @@ void Bau::destruir() {
     destroy(gameObject());
 }
 
-Enemy::Loot Bau::sortearLootBau(float chancesDroparMoeda, float chancesDroparCura, int minimoMoedas,
-                                int maximoMoedas, const std::function<int(int, int)>& range) {
+Enemy::Loot Bau::sortearLootBau(float chancesDroparMoeda, float chancesDroparCura, int minimoMoedas, int maximoMoedas,
+                                const std::function<int(int, int)>& range) {
     Loot l;
     const float r = float(range(0, 100));
     if (chancesDroparMoeda > r) {

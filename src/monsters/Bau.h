@@ -23,8 +23,8 @@ public:
 
     // One chest draw: out of 100, `chancesDroparMoeda` give coins only, the next
     // `chancesDroparCura` a herb only, the rest both.
-    static Loot sortearLootBau(float chancesDroparMoeda, float chancesDroparCura, int minimoMoedas,
-                               int maximoMoedas, const std::function<int(int, int)>& range);
+    static Loot sortearLootBau(float chancesDroparMoeda, float chancesDroparCura, int minimoMoedas, int maximoMoedas,
+                               const std::function<int(int, int)>& range);
 
     void lerValores(engine::RecordReader& valores) override;
     const char* tipo() const override { return "Bau"; }

@@ -21,8 +21,8 @@ constexpr Explosao::Peca kPonta[] = {Explosao::PONTA_CIMA, Explosao::PONTA_BAIXO
 
 void Bomba::awake() { audioS = gameObject().ref<engine::AudioSource>(); }
 
-void Bomba::gerarBomba(engine::Ref<Tabuleiro> tabuleiro, std::shared_ptr<Grade> grade, Celula posicao, float tempoExplosao,
-                       int forcaBomba) {
+void Bomba::gerarBomba(engine::Ref<Tabuleiro> tabuleiro, std::shared_ptr<Grade> grade, Celula posicao,
+                       float tempoExplosao, int forcaBomba) {
     // A bomb burns once; arming it again would light a second blast.
     if (armada_) return;
     armada_ = true;

@@ -12,7 +12,7 @@
 namespace engine {
 class RecordReader;
 class AudioSource;
-}
+} // namespace engine
 class Explosao;
 class Tabuleiro;
 

@@ -1,8 +1,8 @@
 #include "monsters/Cofre.h"
 #include "core/Tabuleiro.h"
-#include "engine/RecordReader.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
+#include "engine/RecordReader.h"
 
 void Cofre::lerValores(engine::RecordReader& v) { lerValoresComuns(v); }
 
@@ -25,7 +25,7 @@ void Cofre::destruir() {
     if (model) model->salvarMoedas();
     retirarDoTabuleiro();
     if (auto* a = animacao.get()) a->setTrigger("Ativar");
-    else destruirObjeto();  // nothing would end it otherwise
+    else destruirObjeto(); // nothing would end it otherwise
 }
 
 void Cofre::destruirObjeto() { destroy(gameObject()); }

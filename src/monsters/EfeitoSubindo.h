@@ -12,7 +12,7 @@ class EfeitoSubindo : public engine::Behaviour {
 public:
     static constexpr float kVida = 0.5f;
 
-    float velocidade = 1.0f;  // world units per second
+    float velocidade = 1.0f; // world units per second
 
     void start() override;
     void update() override;

@@ -5,9 +5,9 @@
 #include "engine/AssetStore.h"
 #include "engine/AudioSource.h"
 #include "engine/ContentError.h"
-#include "engine/RecordReader.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/RecordReader.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateLibrary.h"
@@ -28,7 +28,8 @@ Celula vizinho(Celula c, Direcoes d) { return c + passoDirecao(d); }
 
 // --- Reading a template's "values" ---
 
-const engine::Template* templateOpcional(engine::RecordReader& v, const char* campo, const char* tipoExigido = nullptr) {
+const engine::Template* templateOpcional(engine::RecordReader& v, const char* campo,
+                                         const char* tipoExigido = nullptr) {
     const nlohmann::json* j = v.optionalRaw(campo);
     if (!j) return nullptr;
     if (!j->is_string() || j->get<std::string>().empty()) v.fail(campo, "expected a template path");
@@ -197,11 +198,11 @@ bool Enemy::noCentro() const { return transform().position() == destino; }
 
 void Enemy::passoNoCentro(Passo passo) {
     if (passo == Passo::Passeio) {
-            if (quadroAdjacenteDisponivel(direcaoAtual)) destino = centro(vizinho(celulaDestino(), direcaoAtual));
-            else direcaoAtual = Direcoes(sorteio(0, 4));
+        if (quadroAdjacenteDisponivel(direcaoAtual)) destino = centro(vizinho(celulaDestino(), direcaoAtual));
+        else direcaoAtual = Direcoes(sorteio(0, 4));
     } else if (passo == Passo::Caca) {
-            const std::vector<Celula> caminhos = checarProximosCaminhos();
-            if (!caminhos.empty()) seguirPara(caminhos[escolherCaminho(caminhos)]);
+        const std::vector<Celula> caminhos = checarProximosCaminhos();
+        if (!caminhos.empty()) seguirPara(caminhos[escolherCaminho(caminhos)]);
     }
     mostrarCaminhada();
     atacarSeHeroiAFrente();
@@ -217,9 +218,7 @@ void Enemy::andar(float velocidade) {
 
 Celula Enemy::celulaDestino() const { return celulaDoMundo(destino.x, destino.y); }
 
-Celula Enemy::celulaHeroi() const {
-    return model ? model->posicaoDe(kSlotHeroi) : kCelulaRetirada;
-}
+Celula Enemy::celulaHeroi() const { return model ? model->posicaoDe(kSlotHeroi) : kCelulaRetirada; }
 
 void Enemy::virar(Direcoes direcao) {
     direcaoAtual = direcao;

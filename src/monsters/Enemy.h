@@ -74,7 +74,8 @@ public:
     // A blow landed on this character's cell.
     virtual void perderVida(int dano, Celula posicaoAtacante, bool ataquePorPlayer);
     virtual void destruir();
-    virtual void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, int indice, std::shared_ptr<Grade> grade, bool comLoot);
+    virtual void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, int indice, std::shared_ptr<Grade> grade,
+                               bool comLoot);
     virtual void movimentar();
     virtual void procurarPlayer();
     virtual void ajustarPosicaoAtacar();

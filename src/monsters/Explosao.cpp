@@ -1,8 +1,8 @@
 #include "monsters/Explosao.h"
 #include "core/Tabuleiro.h"
-#include "engine/RecordReader.h"
 #include "engine/Animator.h"
 #include "engine/ContentError.h"
+#include "engine/RecordReader.h"
 #include "monsters/Enemy.h"
 #include <cmath>
 

@@ -13,7 +13,7 @@ void Golem::animacaoAcordar() {
     acordando = true;
     if (!animacao) animacao = gameObject().ref<engine::Animator>();
     if (auto* a = animacao.get()) a->setTrigger("Acordou");
-    else ativarAcordar();  // nothing to play: it stands at once
+    else ativarAcordar(); // nothing to play: it stands at once
 }
 
 void Golem::ativarAcordar() {

@@ -12,7 +12,7 @@ class RecordReader;
 class NumeroDano : public engine::Behaviour {
 public:
     static constexpr float kVida = 0.5f;
-    static constexpr float kVelocidade = 2.5f;  // world units per second
+    static constexpr float kVelocidade = 2.5f; // world units per second
 
     // Pictures ("sprite:frame"): 0-3 show 1-4 dealt to a monster, 4-7 show 1-4
     // dealt to the hero.

@@ -4,12 +4,12 @@
 #include "engine/Audio.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
-#include "engine/RecordReader.h"
 #include "engine/GameObject.h"
+#include "engine/PixelArt.h"
+#include "engine/RecordReader.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/SpriteStore.h"
-#include "engine/PixelArt.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int RastroAcido::formaAcido(Direcoes inicial, Direcoes final, bool especial) {
     case 3: return BAIXO_DIREITA;
     case -1: return BAIXO_ESQUERDA;
     case -3: return CIMA_ESQUERDA;
-    default: return int(inicial);  // ±2, ±4: an end piece
+    default: return int(inicial); // ±2, ±4: an end piece
     }
 }
 
@@ -146,5 +146,6 @@ void RastroAcido::construir(engine::GameObject& o, engine::RecordReader& registr
     lerPinturas(v, "acidoNormais", acido.acidoNormais);
     lerPinturas(v, "acidoSecos", acido.acidoSecos);
     acido.especial = v.booleanOr("especial", acido.especial);
-    if (!o.getComponent<engine::SpriteRenderer>()) throw engine::ContentError(registro.file(), "field 'sprite': missing");
+    if (!o.getComponent<engine::SpriteRenderer>())
+        throw engine::ContentError(registro.file(), "field 'sprite': missing");
 }

@@ -10,7 +10,7 @@
 namespace engine {
 class RecordReader;
 class SpriteRenderer;
-}
+} // namespace engine
 class Tabuleiro;
 
 // One puddle of an acid trail. It hurts the hero once each time he steps onto its
@@ -56,7 +56,8 @@ public:
     void update() override;
 
     // Called by whoever laid the piece, right after creating it on the cell.
-    void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, Celula posicaoAtual, float tempoSumir, Direcoes direcaoInformada);
+    void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, Celula posicaoAtual, float tempoSumir,
+                       Direcoes direcaoInformada);
     void addDirecaoInicial(Direcoes direcao);
     void addDirecaoFinal(Direcoes direcao);
     void adicionarProximoAcido(RastroAcido* proximo);

@@ -1,10 +1,10 @@
 #include "monsters/Slime.h"
 #include "core/Tabuleiro.h"
-#include "engine/RecordReader.h"
 #include "engine/Animator.h"
 #include "engine/ContentError.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/RecordReader.h"
 #include <algorithm>
 #include <cmath>
 

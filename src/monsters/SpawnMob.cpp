@@ -1,7 +1,7 @@
 #include "monsters/SpawnMob.h"
 #include "core/Tabuleiro.h"
-#include "engine/RecordReader.h"
 #include "engine/ContentError.h"
+#include "engine/RecordReader.h"
 #include "monsters/Enemy.h"
 #include <cmath>
 

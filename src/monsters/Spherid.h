@@ -16,7 +16,8 @@ public:
     void awake() override;
 
     void destruir() override;
-    void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, int indice, std::shared_ptr<Grade> grade, bool comLoot) override;
+    void atualizarInfo(engine::Ref<Tabuleiro> tabuleiro, int indice, std::shared_ptr<Grade> grade,
+                       bool comLoot) override;
     void movimentar() override;
 
     // The mating check on the cell it is walking into.

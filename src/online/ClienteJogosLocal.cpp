@@ -20,8 +20,8 @@ namespace {
 // Far above any real state; past this a file is garbage.
 constexpr uintmax_t kTamanhoMaximo = 4 * 1024 * 1024;
 
-const char* const kPrefixoDesbloqueio[3] = {"Conquista desbloqueada: ", "Achievement unlocked: ",
-                                            "Logro desbloqueado: "};
+const char* const kPrefixoDesbloqueio[3] = {
+    "Conquista desbloqueada: ", "Achievement unlocked: ", "Logro desbloqueado: "};
 
 } // namespace
 
@@ -115,7 +115,8 @@ void ClienteJogosLocal::carregar() {
 bool ClienteJogosLocal::salvar() {
     if (!alterado_ || arquivo_.empty()) return true;
     nlohmann::json j{{"conquistas", nlohmann::json::object()}, {"eventos", nlohmann::json::object()}};
-    for (const auto& [id, e] : conquistas_) j["conquistas"][id] = {{"passos", e.passos}, {"desbloqueada", e.desbloqueada}};
+    for (const auto& [id, e] : conquistas_)
+        j["conquistas"][id] = {{"passos", e.passos}, {"desbloqueada", e.desbloqueada}};
     for (const auto& [id, n] : eventos_) j["eventos"][id] = n;
     // A failed write stays pending and is tried again with the next change.
     if (!engine::writeFileAtomically(arquivo_, j.dump(2) + "\n")) return false;

@@ -62,7 +62,7 @@ GPGSIds GPGSIds::fromJson(const nlohmann::json& j, const std::string& file) {
 }
 
 std::vector<std::string> GPGSIds::conquistasIncrementais() const {
-    return {achievement_tireless, achievement_obstinate, achievement_stubborn, achievement_immortal,
+    return {achievement_tireless, achievement_obstinate, achievement_stubborn,     achievement_immortal,
             achievement_rampage,  achievement_slaughter, achievement_annihilation, achievement_bloodlust,
             achievement_stingy,   achievement_raider,    achievement_greedy};
 }

@@ -49,8 +49,7 @@ ClienteJogos* GooglePlayServices::cliente() { return gCliente.get(); }
 
 void GooglePlayServices::logar(std::function<void(bool)> aoConcluir) {
     // Broken identifiers are broken content: refused here, at the first sign-in.
-    if (engine::Engine::exists())
-        gIds = engine::Engine::current().assets().load<GPGSIds>(GPGSIds::kCaminho);
+    if (engine::Engine::exists()) gIds = engine::Engine::current().assets().load<GPGSIds>(GPGSIds::kCaminho);
     if (!gCliente) {
         if (!engine::Engine::exists()) return;
         gCliente = ClienteJogosLocal::criarPadrao();

@@ -43,5 +43,5 @@ public:
 
 private:
     float zoomNormal_ = 1;
-    float zoomGlide_ = 1;  // the glide's own smooth zoom, shown in whole pixels a cell
+    float zoomGlide_ = 1; // the glide's own smooth zoom, shown in whole pixels a cell
 };

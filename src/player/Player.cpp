@@ -213,9 +213,7 @@ void Player::atacar() {
     if (animacao) animacao->setTrigger("Atacar");
 }
 
-void Player::resetarAtacar() {
-    animacao->resetTrigger("Atacar");
-}
+void Player::resetarAtacar() { animacao->resetTrigger("Atacar"); }
 
 void Player::liberarMovimento() {
     if (animacao) animacao->setBool("Correndo", true);

@@ -3,7 +3,7 @@
 namespace engine {
 class GameObject;
 class RecordReader;
-}
+} // namespace engine
 
 // Builders of the authored kinds on the hero's side: the hero himself, the short
 // effects, and trap tiles that sound when they fire. Each reads its record's

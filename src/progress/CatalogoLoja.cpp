@@ -52,7 +52,7 @@ std::vector<std::string> problemasLoja() {
         std::optional<AtributosNivel> tabelas;
         try {
             tabelas = assets.load<AtributosNivel>("Atributos/Nivel de Atributos");
-        } catch (const std::exception&) {}  // reported on its own
+        } catch (const std::exception&) {} // reported on its own
         for (size_t i = 0; i < loja.entradas.size(); ++i) {
             const auto& e = loja.entradas[i];
             const std::string onde = arquivo + ": entradas[" + std::to_string(i) + "]";

@@ -15,10 +15,10 @@ class RecordReader;
 // Portuguese, English and Spanish.
 struct EntradaLoja {
     int32_t nivelMaximo = 0;
-    std::vector<std::string> niveisSprite;  // "sprite:frame", index = level
-    std::vector<int32_t> precoPorNivel;     // price of level i -> i + 1; anima uses entry 0 only
-    std::vector<std::string> nome;          // 0 Portuguese, 1 English, 2 Spanish
-    std::vector<std::string> descricao;     // backslash + n stands for a line break
+    std::vector<std::string> niveisSprite; // "sprite:frame", index = level
+    std::vector<int32_t> precoPorNivel;    // price of level i -> i + 1; anima uses entry 0 only
+    std::vector<std::string> nome;         // 0 Portuguese, 1 English, 2 Spanish
+    std::vector<std::string> descricao;    // backslash + n stands for a line break
 
     // Anima sells one thing, so it needs one picture and one price only.
     static EntradaLoja ler(engine::RecordReader& r, bool anima);

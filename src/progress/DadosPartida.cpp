@@ -201,9 +201,7 @@ bool DadosPartida::atributosMinimos() const {
            arquivoSave.nivelGanhoAdrenalina <= 0 && arquivoSave.nivelSorte <= 0;
 }
 
-std::optional<std::vector<SaveDeath>> DadosPartida::lerLogMorte() const {
-    return SaveSystem::LoadLogs();
-}
+std::optional<std::vector<SaveDeath>> DadosPartida::lerLogMorte() const { return SaveSystem::LoadLogs(); }
 
 bool DadosPartida::registrarMorte() {
     if (morteRegistrada_) return false;

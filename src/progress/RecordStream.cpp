@@ -27,10 +27,19 @@ std::string primitiveTypeName(uint8_t code) {
 
 size_t primitiveSize(uint8_t code) {
     switch (code) {
-    case 1: case 2: case 10: return 1;
-    case 7: case 14: return 2;
-    case 8: case 11: case 15: return 4;
-    case 6: case 9: case 12: case 13: case 16: return 8;
+    case 1:
+    case 2:
+    case 10: return 1;
+    case 7:
+    case 14: return 2;
+    case 8:
+    case 11:
+    case 15: return 4;
+    case 6:
+    case 9:
+    case 12:
+    case 13:
+    case 16: return 8;
     default: return 0;
     }
 }
@@ -61,11 +70,10 @@ RecordMember RecordMember::boolean(std::string name, bool value) {
     return {std::move(name), PrimitiveType::Boolean, value ? 1u : 0u};
 }
 
-void checkLayout(const RecordObject& object, std::string_view className,
-                 std::span<const MemberLayout> layout) {
+void checkLayout(const RecordObject& object, std::string_view className, std::span<const MemberLayout> layout) {
     if (object.className != className) {
-        throw RecordStreamError("the object is of class " + quotedName(object.className) +
-                                ", not " + quotedName(className));
+        throw RecordStreamError("the object is of class " + quotedName(object.className) + ", not " +
+                                quotedName(className));
     }
     // A class of the same name from another library is another program's record.
     if (object.libraryName != kGameLibraryName) {
@@ -73,21 +81,18 @@ void checkLayout(const RecordObject& object, std::string_view className,
                                 quotedName(object.libraryName) + ", not the game's");
     }
     if (object.members.size() != layout.size()) {
-        throw RecordStreamError("class " + quotedName(className) + " has " +
-                                std::to_string(object.members.size()) + " members, expected " +
-                                std::to_string(layout.size()));
+        throw RecordStreamError("class " + quotedName(className) + " has " + std::to_string(object.members.size()) +
+                                " members, expected " + std::to_string(layout.size()));
     }
     for (size_t i = 0; i < layout.size(); ++i) {
         const RecordMember& m = object.members[i];
         if (m.name != layout[i].name) {
-            throw RecordStreamError("member " + std::to_string(i) + " of " + quotedName(className) +
-                                    " is " + quotedName(m.name) + ", expected " +
-                                    quotedName(layout[i].name));
+            throw RecordStreamError("member " + std::to_string(i) + " of " + quotedName(className) + " is " +
+                                    quotedName(m.name) + ", expected " + quotedName(layout[i].name));
         }
         if (m.type != layout[i].type) {
             throw RecordStreamError("member " + quotedName(m.name) + " is " +
-                                    primitiveTypeName(static_cast<uint8_t>(m.type)) +
-                                    ", expected " +
+                                    primitiveTypeName(static_cast<uint8_t>(m.type)) + ", expected " +
                                     primitiveTypeName(static_cast<uint8_t>(layout[i].type)));
         }
     }

@@ -8,20 +8,43 @@
 
 // Value kinds a member can carry inline in a record stream (the format's own codes).
 enum class PrimitiveType : uint8_t {
-    Boolean = 1, Byte = 2, Char = 3, Decimal = 5, Double = 6, Int16 = 7, Int32 = 8,
-    Int64 = 9, SByte = 10, Single = 11, TimeSpan = 12, DateTime = 13, UInt16 = 14,
-    UInt32 = 15, UInt64 = 16, Null = 17, String = 18,
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
 };
 
 // How a member is stored; only Primitive members have inline values.
 enum class BinaryType : uint8_t {
-    Primitive = 0, String = 1, Object = 2, SystemClass = 3, Class = 4,
-    ObjectArray = 5, StringArray = 6, PrimitiveArray = 7,
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
 };
 
 // Record type codes of the stream.
 enum class RecordType : uint8_t {
-    SerializationHeader = 0, ClassWithMembersAndTypes = 5, MessageEnd = 11, BinaryLibrary = 12,
+    SerializationHeader = 0,
+    ClassWithMembersAndTypes = 5,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
 };
 
 // Library every game record is filed under.
@@ -67,5 +90,4 @@ public:
 
 // Throws RecordStreamError unless `object` is of `className` from the game's library with
 // exactly these members.
-void checkLayout(const RecordObject& object, std::string_view className,
-                 std::span<const MemberLayout> layout);
+void checkLayout(const RecordObject& object, std::string_view className, std::span<const MemberLayout> layout);

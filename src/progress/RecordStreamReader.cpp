@@ -10,8 +10,8 @@ void RecordStreamReader::fail(size_t at, const std::string& what) const {
 
 void RecordStreamReader::need(size_t count, const char* what) const {
     if (count > left()) {
-        fail(pos_, std::string("the file ends inside ") + what + " (" + std::to_string(count) +
-                       " bytes needed, " + std::to_string(left()) + " left)");
+        fail(pos_, std::string("the file ends inside ") + what + " (" + std::to_string(count) + " bytes needed, " +
+                       std::to_string(left()) + " left)");
     }
 }
 
@@ -46,9 +46,8 @@ std::string RecordStreamReader::lengthPrefixed(const char* what) {
         fail(at, std::string("the length of ") + what + " is out of range");
     }
     if (length > left()) {
-        fail(at, std::string(what) + " of " + std::to_string(length) +
-                     " bytes runs past the end of the file (" + std::to_string(left()) +
-                     " bytes left)");
+        fail(at, std::string(what) + " of " + std::to_string(length) + " bytes runs past the end of the file (" +
+                     std::to_string(left()) + " bytes left)");
     }
     std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(length));
     pos_ += static_cast<size_t>(length);
@@ -79,8 +78,7 @@ RecordObject RecordStreamReader::readStream() {
     const int32_t major = int32("the serialization header");
     const int32_t minor = int32("the serialization header");
     if (major != 1 || minor != 0) {
-        fail(versionAt, "format version " + std::to_string(major) + "." + std::to_string(minor) +
-                            " is not 1.0");
+        fail(versionAt, "format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
     }
 
     // Libraries may precede the class that names them.
@@ -102,8 +100,7 @@ RecordObject RecordStreamReader::readStream() {
     const size_t idAt = pos_;
     const int32_t objectId = int32("the class record");
     if (objectId != rootId) {
-        fail(idAt, "object id " + std::to_string(objectId) + " is not the root id " +
-                       std::to_string(rootId));
+        fail(idAt, "object id " + std::to_string(objectId) + " is not the root id " + std::to_string(rootId));
     }
     object.className = lengthPrefixed("the class name");
 
@@ -111,8 +108,8 @@ RecordObject RecordStreamReader::readStream() {
     const int32_t memberCount = int32("the member count");
     // Each member takes at least a name length byte and a type byte.
     if (memberCount < 0 || static_cast<uint64_t>(memberCount) * 2 > left()) {
-        fail(countAt, "member count " + std::to_string(memberCount) + " does not fit the " +
-                          std::to_string(left()) + " bytes left");
+        fail(countAt, "member count " + std::to_string(memberCount) + " does not fit the " + std::to_string(left()) +
+                          " bytes left");
     }
     const auto count = static_cast<size_t>(memberCount);
     object.members.resize(count);
@@ -135,8 +132,7 @@ RecordObject RecordStreamReader::readStream() {
             primitives[i] = byte("the member types");
             const uint8_t p = primitives[i];
             if (p == 0 || p == 4 || p > static_cast<uint8_t>(PrimitiveType::UInt64)) {
-                fail(at, "member " + quotedName(object.members[i].name) + " has invalid type " +
-                             std::to_string(p));
+                fail(at, "member " + quotedName(object.members[i].name) + " has invalid type " + std::to_string(p));
             }
         } else if (kind == BinaryType::SystemClass) {
             lengthPrefixed("a member's class name");
@@ -162,14 +158,13 @@ RecordObject RecordStreamReader::readStream() {
         }
         const size_t size = primitiveSize(primitives[i]);
         if (size == 0) {
-            fail(at, "member " + quotedName(m.name) + " has type " +
-                         primitiveTypeName(primitives[i]) + ", which is not read here");
+            fail(at, "member " + quotedName(m.name) + " has type " + primitiveTypeName(primitives[i]) +
+                         ", which is not read here");
         }
         m.type = static_cast<PrimitiveType>(primitives[i]);
         m.bits = little(size, "the member values");
         if (m.type == PrimitiveType::Boolean && m.bits > 1) {
-            fail(at, "member " + quotedName(m.name) + " holds " + std::to_string(m.bits) +
-                         ", not a boolean 0 or 1");
+            fail(at, "member " + quotedName(m.name) + " holds " + std::to_string(m.bits) + ", not a boolean 0 or 1");
         }
     }
 

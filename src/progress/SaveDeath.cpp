@@ -24,7 +24,7 @@ constexpr std::array<MemberLayout, 8> kLayout{{
 RecordObject SaveDeath::toRecord() const {
     RecordObject o;
     o.className = kClassName;
-    const int32_t values[] = {numeroTentativa, moedasCofre, moedasPerdidas, estagioMorreu,
+    const int32_t values[] = {numeroTentativa, moedasCofre,           moedasPerdidas,       estagioMorreu,
                               nivelVidaMaxima, nivelAdrenalinaMaxima, nivelGanhoAdrenalina, nivelSorte};
     for (size_t i = 0; i < kLayout.size(); ++i) {
         o.members.push_back(RecordMember::int32(kLayout[i].name, values[i]));
@@ -66,8 +66,8 @@ size_t nextStreamStart(std::span<const uint8_t> bytes, size_t from) {
     }();
     if (from >= bytes.size()) return bytes.size();
     // A plain search: the browser build's library has no searcher objects, and a log is small.
-    const auto found = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(),
-                                   opening.begin(), opening.end());
+    const auto found =
+        std::search(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), opening.begin(), opening.end());
     return static_cast<size_t>(found - bytes.begin());
 }
 

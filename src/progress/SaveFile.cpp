@@ -24,8 +24,8 @@ constexpr std::array<MemberLayout, 10> kLayout{{
 RecordObject SaveFile::toRecord() const {
     RecordObject o;
     o.className = kClassName;
-    const int32_t ints[] = {nivelVidaMaxima, nivelAdrenalinaMaxima, nivelGanhoAdrenalina, nivelSorte,
-                            quantidadeRevive, moedas, nivelCofre};
+    const int32_t ints[] = {
+        nivelVidaMaxima, nivelAdrenalinaMaxima, nivelGanhoAdrenalina, nivelSorte, quantidadeRevive, moedas, nivelCofre};
     const bool flags[] = {fragmentoBoss1, fragmentoBoss2, fragmentoBoss3};
     for (size_t i = 0; i < 7; ++i) o.members.push_back(RecordMember::int32(kLayout[i].name, ints[i]));
     for (size_t i = 0; i < 3; ++i) o.members.push_back(RecordMember::boolean(kLayout[7 + i].name, flags[i]));

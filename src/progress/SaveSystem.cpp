@@ -111,8 +111,7 @@ std::string putAside(const std::string& path, bool stayInPlace) {
     return kept;
 }
 
-void notify(const char* key, const std::string& file, const std::string& reason,
-            const std::string& movedTo = "") {
+void notify(const char* key, const std::string& file, const std::string& reason, const std::string& movedTo = "") {
     gNotices.push_back({key, file, reason, movedTo});
 }
 
@@ -165,8 +164,7 @@ LogState recoverMissingLog(const std::string& path) {
         why += "; kept " + std::to_string(kept.size()) + " records";
         state.records = std::move(kept);
     }
-    notify(state.records ? SaveSystem::kNoticeLogMissingRestored : SaveSystem::kNoticeLogReset, path, why,
-           movedTo);
+    notify(state.records ? SaveSystem::kNoticeLogMissingRestored : SaveSystem::kNoticeLogReset, path, why, movedTo);
     return state;
 }
 
@@ -217,8 +215,7 @@ LogState loadLog() {
     }
     if (!intact.empty()) state.records = intact;
     notify(intact.empty() ? SaveSystem::kNoticeLogReset : SaveSystem::kNoticeLogRepaired, path,
-           why + (intact.empty() ? "" : "; kept " + std::to_string(intact.size()) + " records"),
-           movedTo);
+           why + (intact.empty() ? "" : "; kept " + std::to_string(intact.size()) + " records"), movedTo);
     return state;
 }
 
@@ -275,13 +272,11 @@ bool SaveSystem::writeSave(const SaveFile& save) {
     return true;
 }
 
-bool SaveSystem::SaveGame(int32_t nivelVidaMaxima, int32_t nivelAdrenalinaMaxima,
-                          int32_t nivelGanhoAdrenalina, int32_t nivelSorte, int32_t quantidadeRevive,
-                          int32_t moedas, int32_t nivelCofre, bool fragmentosBoss1,
-                          bool fragmentosBoss2, bool fragmentosBoss3) {
-    return writeSave({nivelVidaMaxima, nivelAdrenalinaMaxima, nivelGanhoAdrenalina, nivelSorte,
-                      quantidadeRevive, moedas, nivelCofre, fragmentosBoss1, fragmentosBoss2,
-                      fragmentosBoss3});
+bool SaveSystem::SaveGame(int32_t nivelVidaMaxima, int32_t nivelAdrenalinaMaxima, int32_t nivelGanhoAdrenalina,
+                          int32_t nivelSorte, int32_t quantidadeRevive, int32_t moedas, int32_t nivelCofre,
+                          bool fragmentosBoss1, bool fragmentosBoss2, bool fragmentosBoss3) {
+    return writeSave({nivelVidaMaxima, nivelAdrenalinaMaxima, nivelGanhoAdrenalina, nivelSorte, quantidadeRevive,
+                      moedas, nivelCofre, fragmentosBoss1, fragmentosBoss2, fragmentosBoss3});
 }
 
 bool SaveSystem::SaveGame() { return writeSave(SaveFile{}); }
@@ -354,9 +349,8 @@ bool SaveSystem::SalvarRevives(int32_t quantidadeRevive, const SaveFile& arquivo
     return writeSave(s);
 }
 
-bool SaveSystem::SalvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
-                                 int32_t nivelGanhoAdrenalina, int32_t nivelSorte,
-                                 int32_t quantidadeRevive, const SaveFile& arquivo) {
+bool SaveSystem::SalvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina, int32_t nivelGanhoAdrenalina,
+                                 int32_t nivelSorte, int32_t quantidadeRevive, const SaveFile& arquivo) {
     SaveFile s = arquivo;
     s.nivelVidaMaxima = nivelVidaMaxima;
     s.nivelAdrenalinaMaxima = nivelAdrenalina;
@@ -380,9 +374,8 @@ bool SaveSystem::SalvarWarp(const std::array<bool, 3>& fragmentos, const SaveFil
     return writeSave(s);
 }
 
-bool SaveSystem::gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moedasPerdidas,
-                          int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
-                          int32_t nivelGanhoAdrenalina, int32_t nivelSorte) {
+bool SaveSystem::gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moedasPerdidas, int32_t nivelVidaMaxima,
+                          int32_t nivelAdrenalina, int32_t nivelGanhoAdrenalina, int32_t nivelSorte) {
     LogState state = loadLog();
     if (!state.writable) {
         notify(kNoticeLogWriteFailed, logPath(), "the damaged log could not be put aside");
@@ -396,8 +389,9 @@ bool SaveSystem::gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moe
         const int32_t highest = highestAttempt(*state.records);
         if (highest >= n && highest < std::numeric_limits<int32_t>::max()) n = highest + 1;
     }
-    const SaveDeath death{n, moedasCofre, moedasPerdidas, estagioAtual,
-                          nivelVidaMaxima, nivelAdrenalina, nivelGanhoAdrenalina, nivelSorte};
+    const SaveDeath death{
+        n,         moedasCofre, moedasPerdidas, estagioAtual, nivelVidaMaxima, nivelAdrenalina, nivelGanhoAdrenalina,
+        nivelSorte};
     // The whole log goes through the temporary file too: a torn append would cut the
     // newest record in half.
     Bytes bytes = std::move(state.bytes);

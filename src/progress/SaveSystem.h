@@ -50,8 +50,8 @@ public:
     // the innermost FixedFolder alive. Empty when there is neither: then every write
     // fails with a notice and nothing is read, so no file lands in the working folder.
     static std::string dataFolder();
-    static std::string savePath();   // data folder + "/gamesave.vrk" ("" without a folder)
-    static std::string logPath();    // data folder + "/logDeath.vrk" ("" without a folder)
+    static std::string savePath(); // data folder + "/gamesave.vrk" ("" without a folder)
+    static std::string logPath();  // data folder + "/logDeath.vrk" ("" without a folder)
 
     // Names the data folder, while it lives, for code that runs without an engine:
     // the save printout, the fuzzer, the save tests.
@@ -71,10 +71,9 @@ public:
     static std::vector<SaveNotice> takeNotices();
 
     // Writers return whether the file was written; a failure also queues a notice.
-    static bool SaveGame(int32_t nivelVidaMaxima, int32_t nivelAdrenalinaMaxima,
-                         int32_t nivelGanhoAdrenalina, int32_t nivelSorte, int32_t quantidadeRevive,
-                         int32_t moedas, int32_t nivelCofre, bool fragmentosBoss1,
-                         bool fragmentosBoss2, bool fragmentosBoss3);
+    static bool SaveGame(int32_t nivelVidaMaxima, int32_t nivelAdrenalinaMaxima, int32_t nivelGanhoAdrenalina,
+                         int32_t nivelSorte, int32_t quantidadeRevive, int32_t moedas, int32_t nivelCofre,
+                         bool fragmentosBoss1, bool fragmentosBoss2, bool fragmentosBoss3);
     static bool SaveGame();
 
     // The saved record. A missing file is restored from its last good copy (with a
@@ -86,18 +85,16 @@ public:
     // rewrites the save file. None of them reads the disk.
     static bool SalvarMoedas(int32_t quantidadeMoedas, const SaveFile& arquivo);
     static bool SalvarRevives(int32_t quantidadeRevive, const SaveFile& arquivo);
-    static bool SalvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
-                                int32_t nivelGanhoAdrenalina, int32_t nivelSorte,
-                                int32_t quantidadeRevive, const SaveFile& arquivo);
+    static bool SalvarAtributos(int32_t nivelVidaMaxima, int32_t nivelAdrenalina, int32_t nivelGanhoAdrenalina,
+                                int32_t nivelSorte, int32_t quantidadeRevive, const SaveFile& arquivo);
     static bool SalvarCofre(int32_t nivelCofre, const SaveFile& arquivo);
     // Sets the fragment of the first true entry only; flags are never cleared.
     static bool SalvarWarp(const std::array<bool, 3>& fragmentos, const SaveFile& arquivo);
 
     // Appends one death; its attempt number is the count of records already logged
     // (past the highest one kept, when a repaired log has gaps).
-    static bool gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moedasPerdidas,
-                         int32_t nivelVidaMaxima, int32_t nivelAdrenalina,
-                         int32_t nivelGanhoAdrenalina, int32_t nivelSorte);
+    static bool gerarLog(int32_t estagioAtual, int32_t moedasCofre, int32_t moedasPerdidas, int32_t nivelVidaMaxima,
+                         int32_t nivelAdrenalina, int32_t nivelGanhoAdrenalina, int32_t nivelSorte);
     // The whole death log, oldest first; none when there is no log. A missing log is
     // restored from its last good copy (with a notice), as a missing save is.
     static std::optional<std::vector<SaveDeath>> LoadLogs();

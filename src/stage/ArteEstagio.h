@@ -29,7 +29,8 @@ void verificarArteEstagio(const Registro& e, const std::string& nome, std::vecto
         if (s.empty()) return;
         if (auto p = sprites.problem(engine::SpriteRef::parse(s)); !p.empty()) faltas.push_back(onde + ": " + p);
     };
-    for (size_t i = 0; i < e.spritesChao.size(); ++i) sprite(e.spritesChao[i], nome + ": spritesChao[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < e.spritesChao.size(); ++i)
+        sprite(e.spritesChao[i], nome + ": spritesChao[" + std::to_string(i) + "]");
     for (size_t i = 0; i < e.spritesParede.size(); ++i)
         sprite(e.spritesParede[i], nome + ": spritesParede[" + std::to_string(i) + "]");
     for (size_t i = 0; i < e.armadilhas.size(); ++i)

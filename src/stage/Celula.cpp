@@ -13,6 +13,4 @@ float coordenadaCelula(float mundo) {
     return std::fmod(baixo, 2.0f) == 0.0f ? baixo : baixo + 1.0f;
 }
 
-Celula celulaDoMundo(float mundoX, float mundoY) {
-    return {coordenadaCelula(mundoX), coordenadaCelula(mundoY)};
-}
+Celula celulaDoMundo(float mundoX, float mundoY) { return {coordenadaCelula(mundoX), coordenadaCelula(mundoY)}; }

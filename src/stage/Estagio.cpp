@@ -1,10 +1,10 @@
 #include "stage/Estagio.h"
 
-#include "stage/CamposJson.h"
 #include "engine/Engine.h"
+#include "engine/RecordReader.h"
 #include "engine/SpriteRef.h"
 #include "engine/SpriteStore.h"
-#include "engine/RecordReader.h"
+#include "stage/CamposJson.h"
 
 #include <nlohmann/json.hpp>
 

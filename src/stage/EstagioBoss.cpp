@@ -1,9 +1,9 @@
 #include "stage/EstagioBoss.h"
 
+#include "engine/ContentError.h"
 #include "stage/CamposJson.h"
 #include "stage/TextoLabirinto.h"
 #include "stage/TextoPosicionamento.h"
-#include "engine/ContentError.h"
 #include <algorithm>
 
 #include <nlohmann/json.hpp>

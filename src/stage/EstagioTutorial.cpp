@@ -43,10 +43,9 @@ void validarItens(engine::RecordReader& r, const EstagioTutorial& e, const Grade
     }
     for (int codigo : {EstagioTutorial::kItemPorta, EstagioTutorial::kItemMonstro, EstagioTutorial::kItemCofre})
         if (!unicos.count(codigo))
-            falhar(std::string("no ") +
-                   (codigo == EstagioTutorial::kItemPorta      ? "door entry (code 8)"
-                    : codigo == EstagioTutorial::kItemMonstro ? "training monster entry (code 10)"
-                                                              : "vault entry (code 12)"));
+            falhar(std::string("no ") + (codigo == EstagioTutorial::kItemPorta     ? "door entry (code 8)"
+                                         : codigo == EstagioTutorial::kItemMonstro ? "training monster entry (code 10)"
+                                                                                   : "vault entry (code 12)"));
     if (chaves == 0) falhar("no key entry (code 9): the door would never open");
     if (e.qntdChavesChao + e.qntdChavesInimigos != chaves)
         falhar(std::to_string(chaves) + " key entries, but qntdChavesChao + qntdChavesInimigos is " +

@@ -19,9 +19,9 @@ GeradorLabirinto::GeradorLabirinto(const Estagio& estagio)
     : estagioAtual(estagio), tamanhoX(ladoGerado(estagio.largura)), tamanhoY(ladoGerado(estagio.altura)) {
     if (tamanhoX < kLadoMinimo || tamanhoY < kLadoMinimo || tamanhoX > kLadoMaximo || tamanhoY > kLadoMaximo)
         throw engine::ContentError("stage '" + estagio.nivel + "'", "maze size " + std::to_string(estagio.largura) +
-                                                                      " x " + std::to_string(estagio.altura) +
-                                                                      " is outside " + std::to_string(kLadoMinimo) +
-                                                                      " .. " + std::to_string(kLadoMaximo));
+                                                                        " x " + std::to_string(estagio.altura) +
+                                                                        " is outside " + std::to_string(kLadoMinimo) +
+                                                                        " .. " + std::to_string(kLadoMaximo));
     labirinto = std::make_shared<Grade>(tamanhoX, tamanhoY);
 }
 
@@ -86,10 +86,8 @@ void GeradorLabirinto::removerBecosEPilares() {
         for (int y = 1; y <= H - 2; ++y) {
             const int n = g.paredesAoRedor(x, y);
             if (n >= 3 && g(x, y) == CHAO && g(x + 2, y) == CHAO) {
-                if (g(x + 1, y - 1) == CHAO)
-                    g(x, y) = PAREDE;
-                else if (g(x + 1, y - 1) == PAREDE)
-                    g(x + 1, y) = CHAO;
+                if (g(x + 1, y - 1) == CHAO) g(x, y) = PAREDE;
+                else if (g(x + 1, y - 1) == PAREDE) g(x + 1, y) = CHAO;
             } else if (n == 0 && g(x, y) == PAREDE && g(x + 2, y) == PAREDE) {
                 g(x + 1, y) = PAREDE;
             }
@@ -152,10 +150,8 @@ void GeradorLabirinto::removerUltimosBecos() {
     for (int x = 2; x <= W - 2; ++x) {
         for (int y = 1; y <= H - 2; ++y) {
             if (g.paredesAoRedor(x, y) >= 3 && g(x, y) == CHAO) {
-                if (y < H - 2)
-                    g(x, y + 1) = CHAO;
-                else
-                    g(x - 1, y) = CHAO;
+                if (y < H - 2) g(x, y + 1) = CHAO;
+                else g(x - 1, y) = CHAO;
             }
         }
     }

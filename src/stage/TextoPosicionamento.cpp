@@ -35,7 +35,7 @@ std::vector<EntradaPosicionamento> lerTextoPosicionamento(std::string_view texto
     while (inicio != std::string_view::npos) {
         const size_t fim = texto.find('{', inicio + 1);
         const bool ultimo = fim == std::string_view::npos;
-        const size_t depois = ultimo ? texto.size() : fim;  // one past the piece
+        const size_t depois = ultimo ? texto.size() : fim; // one past the piece
         // The piece is "x,y,c}" and, before another group, "x,y,c},".
         const std::string grupo = "group" + onde(inicio);
         size_t corpoFim = depois;
@@ -82,8 +82,7 @@ void validarPosicionamento(const std::vector<EntradaPosicionamento>& entradas, c
         const EntradaPosicionamento& e = entradas[k];
         const std::string qual = "entry " + std::to_string(k + 1) + " {" + std::to_string(e.x) + "," +
                                  std::to_string(e.y) + "," + std::to_string(e.codigo) + "}: ";
-        if (e.codigo < kBomberPrincipal || e.codigo > kPowerUpEscudeiro)
-            falhar(file, qual + "code must be 1 to 7");
+        if (e.codigo < kBomberPrincipal || e.codigo > kPowerUpEscudeiro) falhar(file, qual + "code must be 1 to 7");
         if (e.codigo == kNadaPosicionado) continue;
         if (e.x >= arena.tamanhoX() || e.y >= arena.tamanhoY())
             falhar(file, qual + "cell outside the " + std::to_string(arena.tamanhoX()) + " x " +

@@ -15,13 +15,13 @@ struct TipoMonstro {
         LINHA_E_COLUNA_PROPRIAS // a row and a column no other of its kind (nor the door) has; dormant, off the board
     };
 
-    const char* campo;      // its count field in a stage record ("quantidadeScaly")
-    bool campoExigido;      // every stage record must give that field; otherwise it counts 0 when absent
-    const char* slot;       // its template slot in the stage controller and the scene records
-    const char* modelo;     // the template the slot holds unless a scene record names another
-    bool podeTerChave;      // may carry one of qntdChavesInimigos; those kinds are placed before the keys are handed out
-    const char* slotPorta;  // the kind the door releases once this one is in the stage (a slot of this table), or none
-    bool comLoot;           // placed by the build, it drops loot when destroyed
+    const char* campo;     // its count field in a stage record ("quantidadeScaly")
+    bool campoExigido;     // every stage record must give that field; otherwise it counts 0 when absent
+    const char* slot;      // its template slot in the stage controller and the scene records
+    const char* modelo;    // the template the slot holds unless a scene record names another
+    bool podeTerChave;     // may carry one of qntdChavesInimigos; those kinds are placed before the keys are handed out
+    const char* slotPorta; // the kind the door releases once this one is in the stage (a slot of this table), or none
+    bool comLoot;          // placed by the build, it drops loot when destroyed
     Colocacao colocacao;
 };
 
@@ -29,13 +29,17 @@ struct TipoMonstro {
 // the keys, then the others in this order.
 inline constexpr TipoMonstro kTiposMonstro[] = {
     // campo                  exigido slot          modelo                   chave  porta       loot   colocação
-    {"quantidadeScaly",       true,  "scaly",      "Templates/Scaly",      true,  "scaly",   true,  TipoMonstro::Colocacao::CELULA_LIVRE},
-    {"quantidadeBalzur",      true,  "balzur",     "Templates/Balzur",     true,  "balzur",  true,  TipoMonstro::Colocacao::CELULA_LIVRE},
-    {"quantidadeSpherid",     true,  "spherid",    "Templates/Spherid",    true,  "spherid", true,  TipoMonstro::Colocacao::CELULA_LIVRE},
-    {"quantidadeGolem",       true,  "golem",      "Templates/Golem",      true,  "golem",   true,  TipoMonstro::Colocacao::LINHA_E_COLUNA_PROPRIAS},
-    {"quantidadeSlime",       true,  "slime",      "Templates/Slime",      true,  "slime",   true,  TipoMonstro::Colocacao::CELULA_LIVRE},
+    {"quantidadeScaly", true, "scaly", "Templates/Scaly", true, "scaly", true, TipoMonstro::Colocacao::CELULA_LIVRE},
+    {"quantidadeBalzur", true, "balzur", "Templates/Balzur", true, "balzur", true,
+     TipoMonstro::Colocacao::CELULA_LIVRE},
+    {"quantidadeSpherid", true, "spherid", "Templates/Spherid", true, "spherid", true,
+     TipoMonstro::Colocacao::CELULA_LIVRE},
+    {"quantidadeGolem", true, "golem", "Templates/Golem", true, "golem", true,
+     TipoMonstro::Colocacao::LINHA_E_COLUNA_PROPRIAS},
+    {"quantidadeSlime", true, "slime", "Templates/Slime", true, "slime", true, TipoMonstro::Colocacao::CELULA_LIVRE},
     // An egg is no monster the door lets out: it adds a spherid to the door's list.
-    {"quantidadeOvosSpherid", true,  "ovoSpherid", "Templates/OvoSpherid", false, "spherid", false, TipoMonstro::Colocacao::CELULA_LIVRE},
+    {"quantidadeOvosSpherid", true, "ovoSpherid", "Templates/OvoSpherid", false, "spherid", false,
+     TipoMonstro::Colocacao::CELULA_LIVRE},
 };
 
 inline constexpr std::size_t kNumTiposMonstro = std::size(kTiposMonstro);

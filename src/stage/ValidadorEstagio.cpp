@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "stage/GeradorLabirinto.h"
 #include "stage/TiposMonstro.h"
@@ -13,7 +13,9 @@ namespace {
 class Falhas {
 public:
     explicit Falhas(std::string name) : name_(std::move(name)) {}
-    void add(const std::string& regra, const std::string& what) { linhas_.push_back(name_ + ": " + regra + ": " + what); }
+    void add(const std::string& regra, const std::string& what) {
+        linhas_.push_back(name_ + ": " + regra + ": " + what);
+    }
     std::vector<std::string> linhas() && { return std::move(linhas_); }
 
 private:
@@ -104,7 +106,7 @@ std::vector<std::string> validarEstagio(const Estagio& e, const std::string& nam
     const int blocos5 = (W / 5) * (H / 5);
     const long long armadilhas = 0LL + std::min(e.quantidadeEspinho, blocos5) + std::min(e.quantidadeTeia, blocos5);
 
-    long long antes = 0;  // free-cell monsters placed so far
+    long long antes = 0; // free-cell monsters placed so far
     std::vector<std::string> colocados;
     for (size_t i : ordemDaConstrucao()) {
         const TipoMonstro& tipo = kTiposMonstro[i];

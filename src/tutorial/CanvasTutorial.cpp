@@ -1,7 +1,7 @@
 #include "tutorial/CanvasTutorial.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/AssetStore.h"
 #include "engine/Input.h"
 #include "engine/RecordReader.h"
 #include "engine/Scene.h"
@@ -50,8 +50,7 @@ void construirMao(engine::Scene& cena, GameObject& raiz, Direcoes direcao, Vec2 
                                       .self();
     }
     const Vec2 tamanho{LayoutLicao::kMao, LayoutLicao::kMao};
-    if (forma == FormaControle::TECLAS)
-        telas::imagem(cena, "Tecla", meio, tamanho, "tutorial_key", int(direcao), &o);
+    if (forma == FormaControle::TECLAS) telas::imagem(cena, "Tecla", meio, tamanho, "tutorial_key", int(direcao), &o);
     else
         mao.mao = telas::imagem(cena, "Mao", meio - d * (LayoutLicao::kCurso / 2), tamanho, "tutorial_hand", 0, &o)
                       .gameObject()
@@ -141,7 +140,9 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
     dica.align = engine::Label::Align::Left;
     dica.color = estilo::textoSuave();
     caixa.setinhaContinuacao =
-        telas::imagem(cena, "Setinha", {700, -tamanho.y / 2 + 46}, {72, 72}, "ui_arrow_right", 0, &p).gameObject().self();
+        telas::imagem(cena, "Setinha", {700, -tamanho.y / 2 + 46}, {72, 72}, "ui_arrow_right", 0, &p)
+            .gameObject()
+            .self();
 }
 
 void CanvasTutorial::start() {

@@ -46,8 +46,8 @@ void LabirintoTutorial::start() {
 
     DadosPartida::Instance().leuEstagio = false;
     labirintoAtual = lerEstagioTutorial();
-    const std::string& nome = telas::nomePorIdioma(labirintoAtual.nomePt, labirintoAtual.nomeEn,
-                                                   labirintoAtual.nomeEs, pref::idiomaNomeEstagio());
+    const std::string& nome = telas::nomePorIdioma(labirintoAtual.nomePt, labirintoAtual.nomeEn, labirintoAtual.nomeEs,
+                                                   pref::idiomaNomeEstagio());
     if (hudFase) hudFase->atualizarTextos(labirintoAtual.nivel, nome);
     invoke("comecarGerarEstagio", 3.0f, [this] { comecarGerarEstagio(); });
     if (hud) hud->atualizarNomeFase(labirintoAtual.nivel);
@@ -83,8 +83,8 @@ void LabirintoTutorial::lerPosicoes() {
     posicaoChaves.clear();
     posicaoMoedas.clear();
     // Read (and checked) as the record was at load; the same text reads the same.
-    for (const EntradaPosicionamento& e : lerTextoPosicionamento(labirintoAtual.itens, EstagioTutorial::kRegistro,
-                                                                 "item text")) {
+    for (const EntradaPosicionamento& e :
+         lerTextoPosicionamento(labirintoAtual.itens, EstagioTutorial::kRegistro, "item text")) {
         const Celula c{float(e.x), float(e.y)};
         switch (e.codigo) {
         case kItemPorta: posicaoPorta = c; break;
@@ -173,7 +173,8 @@ void LabirintoTutorial::receberChave() {
         abrirCaixaDialogo(canvasTodasChaves);
     }
     if (hud) hud->coletarChave(float(chavesColetadas), float(quantidadeChave));
-    if (!quadro().posicaoPersonagens().empty()) mostrarEfeito(modelos.efeitoChave, quadro().posicaoPersonagens()[kSlotHeroi]);
+    if (!quadro().posicaoPersonagens().empty())
+        mostrarEfeito(modelos.efeitoChave, quadro().posicaoPersonagens()[kSlotHeroi]);
 }
 
 void LabirintoTutorial::passarEstagio() {

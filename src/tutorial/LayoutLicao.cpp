@@ -41,7 +41,8 @@ bool LayoutLicao::cruzam(const Rect& a, const Rect& b) {
 
 Rect LayoutLicao::retanguloCelula(Celula c, Vec2 camera, float zoom) {
     // World units to canvas units: the world picture is kViewWidth pixels across the canvas.
-    const float escala = engine::Renderer::kPixelsPerUnit * zoom * (engine::kCanvasWidth / float(engine::Renderer::kViewWidth));
+    const float escala =
+        engine::Renderer::kPixelsPerUnit * zoom * (engine::kCanvasWidth / float(engine::Renderer::kViewWidth));
     const Vec2 m = centro(c);
     const float lado = kLadoCelula * escala;
     return aoRedor({(m.x - camera.x) * escala, (m.y - camera.y) * escala}, lado);
@@ -95,7 +96,8 @@ std::optional<LayoutLicao::Areas> LayoutLicao::daCena(const engine::Scene& cena,
     // His sprite may stand a quarter of a cell above his cell.
     a.heroi.h += a.heroi.h / 4;
     if (heroi->labirinto)
-        for (Celula c : corredorSeguinte(*heroi->labirinto, celula, heroi->direcaoAtual, heroi->proximaDirecao, direcaoMao))
+        for (Celula c :
+             corredorSeguinte(*heroi->labirinto, celula, heroi->direcaoAtual, heroi->proximaDirecao, direcaoMao))
             a.corredor.push_back(retanguloCelula(c, olho, camera->zoom));
     if (engine::GameObject* superficie = cena.findByName("SuperficieHud"))
         for (engine::GameObject* peca : superficie->transform.children())

@@ -17,9 +17,9 @@ class LayoutLicao {
 public:
     // What must stay in sight while a lesson is read.
     struct Areas {
-        engine::Rect heroi;                  // the hero's cell, with room for his head
-        std::vector<engine::Rect> corredor;  // the cells he walks next
-        std::vector<engine::Rect> hud;       // the HUD's panels
+        engine::Rect heroi;                 // the hero's cell, with room for his head
+        std::vector<engine::Rect> corredor; // the cells he walks next
+        std::vector<engine::Rect> hud;      // the HUD's panels
     };
 
     // The hand's parts, relative to the centre of its lane: it slides kCurso along

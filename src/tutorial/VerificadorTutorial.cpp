@@ -39,7 +39,8 @@ std::vector<std::string> problemasTutorial(const EstagioTutorial& e, const std::
             // A template that does not parse is told by the template check.
         }
     };
-    for (size_t i = 0; i < p.listaTutorial.size(); ++i) caixa(p.listaTutorial[i], "listaTutorial[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < p.listaTutorial.size(); ++i)
+        caixa(p.listaTutorial[i], "listaTutorial[" + std::to_string(i) + "]");
     caixa(p.canvasTodasChaves, "canvasTodasChaves");
     caixa(p.mensagemCarga, "mensagemCarga");
     return faltas;

@@ -26,8 +26,7 @@ void AtributoLoja::mudarNivel(int32_t nivelAtual, bool mudaSprite) {
         img->sprite = s.name;
         img->frame = s.frame;
     }
-    if (auto* l = rotuloNivel.get())
-        l->text = std::to_string(nivel) + " / " + std::to_string(nivelMaximo);
+    if (auto* l = rotuloNivel.get()) l->text = std::to_string(nivel) + " / " + std::to_string(nivelMaximo);
 }
 
 int32_t AtributoLoja::checarPrecoPorNivel() const { return precoDoNivel(nivel); }

@@ -29,9 +29,7 @@ size_t linhasDe(const std::string& texto) {
     return linhas + 1 + (atual ? (atual - 1) / kCaracteresPorLinha : 0);
 }
 
-float alturaPara(const std::string& texto) {
-    return std::max(kAltura, float(linhasDe(texto)) * kAlturaLinha + 24.0f);
-}
+float alturaPara(const std::string& texto) { return std::max(kAltura, float(linhasDe(texto)) * kAlturaLinha + 24.0f); }
 constexpr float kMargem = 24.0f;
 
 } // namespace

@@ -1,6 +1,4 @@
 #include "ui/CartaoHistoria.h"
-#include "ui/ObjetoVictoryCard.h"
-#include "ui/VictoryCard.h"
 #include "engine/ContentError.h"
 #include "engine/RecordReader.h"
 #include "engine/Scene.h"
@@ -8,7 +6,9 @@
 #include "engine/Ui.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
+#include "ui/ObjetoVictoryCard.h"
 #include "ui/Typewriter.h"
+#include "ui/VictoryCard.h"
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +23,8 @@ engine::Color cor(RecordReader& r, const std::string& campo, engine::Color padra
     auto invalida = [&] { r.fail(campo, "expected a colour \"#rrggbb\" or \"#rrggbbaa\""); };
     if (!v->is_string()) invalida();
     const std::string s = v->get<std::string>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
         invalida();
     const uint32_t rgb = uint32_t(std::stoul(s.substr(1, 6), nullptr, 16));
     const uint8_t a = s.size() == 9 ? uint8_t(std::stoul(s.substr(7, 2), nullptr, 16)) : 255;
@@ -73,8 +74,8 @@ CartaoHistoria CartaoHistoria::ler(RecordReader& r) {
         p.titulo = o.booleanOr("titulo", p.titulo);
         p.tempoDelay = o.numberOr("tempoDelay", 0.035f, 0.001f, 5);
         if (o.has("alinhar")) {
-            static const engine::Label::Align alinhamentos[] = {engine::Label::Align::Left, engine::Label::Align::Center,
-                                                                 engine::Label::Align::Right};
+            static const engine::Label::Align alinhamentos[] = {
+                engine::Label::Align::Left, engine::Label::Align::Center, engine::Label::Align::Right};
             p.alinhamento = alinhamentos[o.choice("alinhar", {"esquerda", "centro", "direita"})];
         }
         c.objetos.push_back(std::move(p));
@@ -98,7 +99,8 @@ void montarCartaoDoModelo(engine::GameObject& raiz, engine::RecordReader& regist
 void montarCartao(engine::GameObject& raiz, const CartaoHistoria& c) {
     engine::Scene& cena = raiz.scene();
     if (!raiz.getComponent<engine::UiRect>())
-        raiz.addComponent<engine::UiRect>(engine::Vec2{0, 0}, engine::Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+        raiz.addComponent<engine::UiRect>(engine::Vec2{0, 0},
+                                          engine::Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
     auto& card = raiz.addComponent<VictoryCard>();
     card.cenaInicial = c.cenaInicial;
     card.bossAtual = c.bossAtual;

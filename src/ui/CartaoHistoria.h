@@ -20,14 +20,14 @@ struct CartaoHistoria {
     struct Peca {
         int faseAtivar = 0;
         int faseDesativar = 0;
-        bool visivel = false;  // shown before the first phase
+        bool visivel = false; // shown before the first phase
         engine::Vec2 posicao;
         engine::Vec2 tamanho{100, 100};
-        std::string sprite;  // "name" or "name:frame"
-        bool esticar = false;  // fill the rect exactly (tiles laid edge to edge)
+        std::string sprite;   // "name" or "name:frame"
+        bool esticar = false; // fill the rect exactly (tiles laid edge to edge)
         engine::Color cor = engine::Color::white();
-        bool painel = false;  // a filled panel with the border instead of a picture
-        std::array<std::string, 3> textos;  // empty: no text
+        bool painel = false;               // a filled panel with the border instead of a picture
+        std::array<std::string, 3> textos; // empty: no text
         float tamanhoFonte = 56;
         bool titulo = false;
         engine::Label::Align alinhamento = engine::Label::Align::Center;

@@ -14,9 +14,9 @@ class Configuracoes : public engine::Behaviour {
 public:
     std::array<engine::Ref<VisualBotao>, 3> botoesIdiomas;
     engine::Ref<VisualBotao> botaoGpgs;
-    std::array<Aparencia, 2> statusBotoes;  // [0] normal, [1] selected
+    std::array<Aparencia, 2> statusBotoes; // [0] normal, [1] selected
     engine::Ref<engine::Image> botaoSom;
-    std::array<engine::SpriteRef, 2> statusBotaoSom;  // [0] sound off, [1] sound on
+    std::array<engine::SpriteRef, 2> statusBotaoSom; // [0] sound off, [1] sound on
     engine::Ref<engine::Label> textoBotaoLogin;
 
     void start() override;

@@ -36,7 +36,8 @@ void Hud::modificarCoracoes(int32_t quantidadeVida) {
     for (int i = 0; i < n; ++i) {
         engine::Image* slot = coracoes[size_t(i)].get();
         if (!slot) continue;
-        if (auto* anim = slot->gameObject().getComponent<engine::Animator>()) anim->setBool("Ativo", i < quantidadeVida);
+        if (auto* anim = slot->gameObject().getComponent<engine::Animator>())
+            anim->setBool("Ativo", i < quantidadeVida);
         mostrar(slot, i < maximo);
     }
 }
@@ -96,7 +97,9 @@ void Hud::mostrarSuperficie(bool visivel) {
     if (superficie) superficie->setActive(visivel);
 }
 
-bool Hud::superficieVisivel() const { return superficie ? superficie->activeInHierarchy() : gameObject().activeInHierarchy(); }
+bool Hud::superficieVisivel() const {
+    return superficie ? superficie->activeInHierarchy() : gameObject().activeInHierarchy();
+}
 
 void Hud::btnPausa() {
     if (desativarPausa) return;
@@ -125,14 +128,16 @@ void Hud::criarCoracoesBoss(int32_t quantidade) {
         if (auto* r = l->gameObject().getComponent<engine::UiRect>()) {
             float direita = posicaoCoracaoBoss(0, quantidade).x;
             for (int32_t i = 1; i < quantidade; ++i) direita = std::max(direita, posicaoCoracaoBoss(i, quantidade).x);
-            const float y = (posicaoCoracaoBoss(0, quantidade).y + posicaoCoracaoBoss(quantidade - 1, quantidade).y) / 2;
+            const float y =
+                (posicaoCoracaoBoss(0, quantidade).y + posicaoCoracaoBoss(quantidade - 1, quantidade).y) / 2;
             r->position = {direita + kFolgaNomeBoss + r->size.x / 2, y};
         }
         l->gameObject().setActive(true);
     }
     if (coracaoBoss) {
         for (int32_t i = 0; i < quantidade; ++i) {
-            engine::GameObject& coracao = instantiate(*coracaoBoss, {0, 0}, 0, superficie ? superficie.get() : &gameObject());
+            engine::GameObject& coracao =
+                instantiate(*coracaoBoss, {0, 0}, 0, superficie ? superficie.get() : &gameObject());
             auto* rect = coracao.getComponent<engine::UiRect>();
             if (!rect) rect = &coracao.addComponent<engine::UiRect>();
             rect->position = posicaoCoracaoBoss(i, quantidade);

@@ -20,25 +20,25 @@ class Hud : public engine::Behaviour {
 public:
     static constexpr int kCoracoes = 5;
     static constexpr int kSegmentosAdrenalina = 6;
-    static constexpr float kFolgaNomeBoss = 36;  // canvas units from the last heart to the name
+    static constexpr float kFolgaNomeBoss = 36; // canvas units from the last heart to the name
 
     // Every part is held by a handle: a part destroyed under the HUD reads empty.
-    std::vector<engine::Ref<engine::Image>> coracoes;            // each slot carries an animator ("Ativo")
-    std::vector<engine::Ref<engine::GameObject>> pedacosChaves;  // each with an animator ("Ativar")
+    std::vector<engine::Ref<engine::Image>> coracoes;           // each slot carries an animator ("Ativo")
+    std::vector<engine::Ref<engine::GameObject>> pedacosChaves; // each with an animator ("Ativar")
     engine::Ref<engine::GameObject> cristalChave;
     engine::Ref<engine::Label> textMoedas;
     std::vector<engine::Ref<engine::Image>> barraAdrenalina;
     std::vector<engine::Ref<engine::Image>> animacaoBarraAdrenalina;
-    std::vector<engine::Ref<engine::Animator>> contornoAdrenalina;  // two, fed "NivelAdrenalina"
+    std::vector<engine::Ref<engine::Animator>> contornoAdrenalina; // two, fed "NivelAdrenalina"
     engine::Ref<engine::GameObject> painelPausa;
     const engine::Template* coracaoBoss = nullptr;
     std::vector<engine::Ref<engine::GameObject>> listaCoracoesBoss;
-    std::array<engine::SpriteRef, 2> statusOlhoBoss;  // [0] closed (lost), [1] open
+    std::array<engine::SpriteRef, 2> statusOlhoBoss; // [0] closed (lost), [1] open
     engine::Ref<engine::Label> nomeFase;
     engine::Ref<engine::Label> nomeBoss;
     engine::Ref<engine::Image> centroEnergia;
     bool desativarPausa = false;
-    int32_t energiaMaxima = 0;  // 0 until the first bar update
+    int32_t energiaMaxima = 0; // 0 until the first bar update
     engine::Ref<engine::Image> anima;
     // The drawing surface that carries every part above and the boss hearts (not
     // the pause panel). Empty: the HUD's own object.

@@ -2,7 +2,9 @@
 #include "engine/GameObject.h"
 #include "engine/Ui.h"
 
-void HudFase::start() { invoke("desativar", kDuracao, [this] { desativar(); }); }
+void HudFase::start() {
+    invoke("desativar", kDuracao, [this] { desativar(); });
+}
 
 void HudFase::update() {
     if (cartao) cartao->setActive(time().timeScale != 0);

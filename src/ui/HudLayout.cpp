@@ -83,7 +83,7 @@ engine::Animator& animar(GameObject& o, const std::string& controlador) {
     auto ctl = eng.assets().shared<engine::AnimationController>(controlador);
     auto* img = o.getComponent<engine::Image>();
     auto& r = o.addComponent<engine::SpriteRenderer>(img ? img->sprite : std::string(), img ? img->frame : 0);
-    r.visible = false;  // the canvas draws it, not the world
+    r.visible = false; // the canvas draws it, not the world
     auto& anim = o.addComponent<engine::Animator>(ctl);
     o.addComponent<HudImagemAnimada>();
     return anim;
@@ -120,7 +120,8 @@ void construirVidaEAdrenalina(engine::Scene& s, GameObject& raiz, Hud& hud) {
 
     constexpr float yCoracoes = 455, xPrimeiro = -858;
     for (int i = 0; i < Hud::kCoracoes; ++i) {
-        GameObject& c = ui(s, "Coracao " + std::to_string(i), &p, {xPrimeiro + 90.0f * float(i), yCoracoes}, {kIcone, kIcone});
+        GameObject& c =
+            ui(s, "Coracao " + std::to_string(i), &p, {xPrimeiro + 90.0f * float(i), yCoracoes}, {kIcone, kIcone});
         hud.coracoes.push_back(engine::refOf(&figura(c, "hud_heart", 2)));
         animar(c, "animations/hud_coracao");
     }
@@ -174,7 +175,8 @@ void construirMoedasEChaves(engine::Scene& s, GameObject& raiz, Hud& hud) {
     GameObject& icone = ui(s, "IconeMoeda", &moedas, {584, 455}, {kIcone, kIcone});
     figura(icone, "hud_coin", 0);
     GameObject& valor = ui(s, "TextoMoedas", &moedas, {718, 455}, {160, 90});
-    hud.textMoedas = engine::refOf(&texto(valor, "x0", 64, kCreme, engine::Label::Align::Left, engine::Label::Font::Title));
+    hud.textMoedas =
+        engine::refOf(&texto(valor, "x0", 64, kCreme, engine::Label::Align::Left, engine::Label::Font::Title));
 
     // Eight key pieces in two rows of four over their empty slots, then the crystal.
     GameObject& chaves = ui(s, "PainelChaves", &raiz, {725, 333}, {410, 110});
@@ -250,12 +252,12 @@ void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
 
 const engine::Template& modeloCoracaoBoss() {
     static const engine::Template modelo{"CoracaoBoss", [](GameObject& o) {
-        // 9-pixel art at four units a pixel: 36 wide on a 40-unit pitch.
-        o.addComponent<engine::UiRect>(Vec2{0, 0}, Vec2{36, 36});
-        auto& img = o.addComponent<engine::Image>();
-        img.sprite = "hud_boss_heart";
-        img.frame = 0;
-    }};
+                                             // 9-pixel art at four units a pixel: 36 wide on a 40-unit pitch.
+                                             o.addComponent<engine::UiRect>(Vec2{0, 0}, Vec2{36, 36});
+                                             auto& img = o.addComponent<engine::Image>();
+                                             img.sprite = "hud_boss_heart";
+                                             img.frame = 0;
+                                         }};
     return modelo;
 }
 
@@ -268,7 +270,8 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
 
     // What the HUD shows sits on one surface that a boss stage keeps hidden during
     // its opening; the pause panel stays outside it, so a pause is always seen.
-    GameObject& superficie = ui(scene, "SuperficieHud", &raiz, kOrigemHud, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    GameObject& superficie =
+        ui(scene, "SuperficieHud", &raiz, kOrigemHud, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
     hud.superficie = superficie.self();
     construirVidaEAdrenalina(scene, superficie, hud);
     construirNomeFase(scene, superficie, hud);
@@ -276,7 +279,8 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
     construirBotaoPausa(scene, superficie, hud);
     // Whose hearts they are; placed beside them when they are made.
     GameObject& nomeBoss = ui(scene, "NomeBoss", &superficie, {300, 355}, {320, 44});
-    hud.nomeBoss = engine::refOf(&texto(nomeBoss, "", 38, kOuro, engine::Label::Align::Left, engine::Label::Font::Title));
+    hud.nomeBoss =
+        engine::refOf(&texto(nomeBoss, "", 38, kOuro, engine::Label::Align::Left, engine::Label::Font::Title));
     nomeBoss.setActive(false);
     // Last, so it draws over everything else of the HUD.
     construirPainelPausa(scene, raiz, hud);

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include "engine/Scene.h"
 #include "ui/Hud.h"
 #include "ui/HudFase.h"
+#include <functional>
 
 class MenuPausa;
 

@@ -105,7 +105,7 @@ void Loja::AbrirPopUp(int32_t k) {
     const bool podeComprar = a.nivel < a.nivelMaximo;
     if (botaoComprar) botaoComprar->setActive(podeComprar);
     if (avisoMaximo) avisoMaximo->setActive(!podeComprar);
-    camada_ = -1;  // the pop-up takes the focus afresh
+    camada_ = -1; // the pop-up takes the focus afresh
     if (pref::tutorial2() == 0) abrirTutorial(1);
     aplicarCamada();
 }
@@ -143,7 +143,9 @@ void Loja::comprarMelhoria() {
     a.nivel += 1;
     if (a.nivel >= a.nivelMaximo) GooglePlayServices::comprarAtributo(k);
     GooglePlayServices::comprarUpgrade();
-    auto nivel = [&](size_t i) { return i < atributos.size() && atributos[i] ? atributos[i]->nivel : nivelAtributo[i]; };
+    auto nivel = [&](size_t i) {
+        return i < atributos.size() && atributos[i] ? atributos[i]->nivel : nivelAtributo[i];
+    };
     // Coins and levels in one rewrite, so no moment on disk has one without the other.
     DadosPartida::Instance().salvarCompra(moedas, nivel(0), nivel(1), nivel(2), nivel(3), nivel(4));
     if (somPositivo) scene().destroy(scene().instantiate(*somPositivo, {0, 0}), kVidaSom);

@@ -17,7 +17,7 @@ class TutorialLoja;
 class Loja : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> popUp;
-    std::vector<engine::Ref<AtributoLoja>> atributos;  // 0 Fortitude .. 3 Fortuna, 4 anima
+    std::vector<engine::Ref<AtributoLoja>> atributos; // 0 Fortitude .. 3 Fortuna, 4 anima
     std::vector<int32_t> nivelAtributo = std::vector<int32_t>(5);
     engine::Ref<engine::Label> moedasCofre;
     engine::Ref<engine::Label> moedasPopUp;

@@ -60,8 +60,8 @@ void MenuInicial::update() {
         if (raizMenu) telas::bloquearBotoes(*raizMenu, agora);
         if (atalhoBoss) atalhoBoss->enabled = !agora;
         engine::GameObject* alvo = nullptr;
-        if (agora) alvo = (painelResetar && painelResetar->activeSelf()) ? painelResetar.get()
-                                                                         : &configuracoes->gameObject();
+        if (agora)
+            alvo = (painelResetar && painelResetar->activeSelf()) ? painelResetar.get() : &configuracoes->gameObject();
         else alvo = raizMenu.get();
         if (alvo) eng.ui().focus(primeiroBotao(*alvo));
     }
@@ -115,7 +115,6 @@ void MenuInicial::logarGooglePlay() {
         return;
     }
     Aviso::mostrar(telas::texto("menu", "onlineConectando"));
-    GooglePlayServices::logar([](bool sucesso) {
-        Aviso::mostrar(telas::texto("menu", sucesso ? "onlineConectado" : "onlineFalhou"));
-    });
+    GooglePlayServices::logar(
+        [](bool sucesso) { Aviso::mostrar(telas::texto("menu", sucesso ? "onlineConectado" : "onlineFalhou")); });
 }

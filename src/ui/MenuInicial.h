@@ -20,7 +20,7 @@ public:
     // the root of every control behind the panels.
     std::vector<engine::Ref<engine::GameObject>> coluna;
     engine::Ref<engine::GameObject> raizMenu;
-    engine::Ref<ToqueLongo> atalhoBoss;  // the held title that opens btnBoss
+    engine::Ref<ToqueLongo> atalhoBoss; // the held title that opens btnBoss
     float centroColuna = -90, passoColuna = 140;
 
     void start() override;

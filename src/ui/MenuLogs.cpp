@@ -28,10 +28,14 @@ void MenuLogs::atualizarTela() {
     else if (indexAtual < 0) indexAtual = n - 1;
     const SaveDeath& r = (*logsGerais)[size_t(indexAtual)];
     const std::pair<const char*, int32_t> linhas[8] = {
-        {"Tentativa: ", r.numeroTentativa},        {"Estágio: ", r.estagioMorreu},
-        {"Moedas no Cofre ", r.moedasCofre},       {"Moedas Perdidas: ", r.moedasPerdidas},
-        {"Nível Fortitude: ", r.nivelVidaMaxima},  {"Nível Potência: ", r.nivelAdrenalinaMaxima},
-        {"Nível Celeridade: ", r.nivelGanhoAdrenalina}, {"Nível Fortuna: ", r.nivelSorte},
+        {"Tentativa: ", r.numeroTentativa},
+        {"Estágio: ", r.estagioMorreu},
+        {"Moedas no Cofre ", r.moedasCofre},
+        {"Moedas Perdidas: ", r.moedasPerdidas},
+        {"Nível Fortitude: ", r.nivelVidaMaxima},
+        {"Nível Potência: ", r.nivelAdrenalinaMaxima},
+        {"Nível Celeridade: ", r.nivelGanhoAdrenalina},
+        {"Nível Fortuna: ", r.nivelSorte},
     };
     for (size_t i = 0; i < 8; ++i)
         if (variaveis[i]) variaveis[i]->text = linhas[i].first + std::to_string(linhas[i].second);

@@ -27,7 +27,8 @@ void MenuPausa::mostrar() {
     mostrarSom(v);
     if (v > 0) eng.audio().setVolume(0.5f);
     const DadosPartida& dados = DadosPartida::Instance();
-    if (moedasCofre) moedasCofre->text = std::to_string(dados.arquivoSave.moedas) + "/" + std::to_string(dados.maximoNoCofre);
+    if (moedasCofre)
+        moedasCofre->text = std::to_string(dados.arquivoSave.moedas) + "/" + std::to_string(dados.maximoNoCofre);
     if (quantidadeAnima) quantidadeAnima->text = std::to_string(dados.quantidadeAnima);
     if (botaoInicial) eng.ui().focus(botaoInicial);
 }

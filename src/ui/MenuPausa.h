@@ -13,7 +13,7 @@ class Label;
 // nothing here may wait on game time.
 class MenuPausa : public engine::Behaviour {
 public:
-    std::array<engine::SpriteRef, 2> statusSom;  // [0] sound off, [1] sound on
+    std::array<engine::SpriteRef, 2> statusSom; // [0] sound off, [1] sound on
     engine::Image* botaoSom = nullptr;
     engine::Label* moedasCofre = nullptr;
     engine::Label* quantidadeAnima = nullptr;

@@ -63,7 +63,9 @@ GameObject& construirPainelAnima(engine::Scene& s, engine::Ref<DonoPainelAnima> 
     lt.color = Color::hex(0xffe9a8);
     lt.shadow = Color::hex(0x07060d);
     GameObject& conta = elemento(s, "quantidadeAnima", {0, 40}, {960, 80}, &painel);
-    conta.addComponent<engine::Label>(std::string(t.restantes) + std::to_string(DadosPartida::Instance().quantidadeAnima), 50)
+    conta
+        .addComponent<engine::Label>(
+            std::string(t.restantes) + std::to_string(DadosPartida::Instance().quantidadeAnima), 50)
         .color = Color::hex(0xd8d4f0);
     GameObject& reviver = botao(s, "botaoReviver", t.reviver, {-250, -150}, Color::hex(0x3b6e4f), &painel);
     GameObject& desistir = botao(s, "botaoDesistir", t.desistir, {250, -150}, Color::hex(0x6e3b3b), &painel);

@@ -17,9 +17,11 @@ std::string hostDe(const std::string& url) {
 // Names kept for examples and tests, which no maker's page can live on.
 bool hostReservado(const std::string& host) {
     auto termina = [&](const std::string& fim) {
-        return host == fim.substr(1) || (host.size() > fim.size() && host.compare(host.size() - fim.size(), fim.size(), fim) == 0);
+        return host == fim.substr(1) ||
+               (host.size() > fim.size() && host.compare(host.size() - fim.size(), fim.size(), fim) == 0);
     };
-    for (const char* fim : {".example.com", ".example.net", ".example.org", ".example", ".invalid", ".test", ".localhost"})
+    for (const char* fim :
+         {".example.com", ".example.net", ".example.org", ".example", ".invalid", ".test", ".localhost"})
         if (termina(fim)) return true;
     return false;
 }
@@ -31,7 +33,8 @@ std::string endereco(engine::RecordReader& r, const char* campo) {
     const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
     if (!web || url.find_first_of(" \t\r\n") != std::string::npos) r.fail(campo, "expected an http or https address");
     if (hostDe(url).empty()) r.fail(campo, "expected an http or https address with a host");
-    if (hostReservado(hostDe(url))) r.fail(campo, "'" + hostDe(url) + "' is a placeholder host; leave the address empty until the page exists");
+    if (hostReservado(hostDe(url)))
+        r.fail(campo, "'" + hostDe(url) + "' is a placeholder host; leave the address empty until the page exists");
     return url;
 }
 } // namespace

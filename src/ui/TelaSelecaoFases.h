@@ -10,7 +10,7 @@ class TelaSelecaoFases : public engine::Behaviour {
 public:
     std::array<engine::Ref<engine::GameObject>, 3> botoes;
     std::array<engine::Ref<engine::GameObject>, 3> joias;
-    std::array<engine::Ref<engine::GameObject>, 3> piramide;  // 1 and 2 follow the fragments
+    std::array<engine::Ref<engine::GameObject>, 3> piramide; // 1 and 2 follow the fragments
 
     // The stage each start button begins at (set with the scene).
     static constexpr std::array<int32_t, 3> kFasesIniciais{1, 10, 19};

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 #include <map>
-#include <string>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 

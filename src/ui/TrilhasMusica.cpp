@@ -40,6 +40,8 @@ void colocarMusicaDupla(engine::Scene& cena, const std::string& abertura, const 
     k.musicas[1] = repeticao;
 }
 
-void colocarMusicaDoEstagio(engine::Scene& cena) { colocarMusica(cena, doEstagio(DadosPartida::Instance().estagioAtual)); }
+void colocarMusicaDoEstagio(engine::Scene& cena) {
+    colocarMusica(cena, doEstagio(DadosPartida::Instance().estagioAtual));
+}
 
 } // namespace trilhas

@@ -8,12 +8,12 @@ class Scene;
 // Which track each part of the game plays, and the keepers that carry it.
 namespace trilhas {
 
-inline constexpr const char* kAbertura = "abertura";  // the opening fanfare, once
+inline constexpr const char* kAbertura = "abertura"; // the opening fanfare, once
 inline constexpr const char* kHistoria = "story";
 inline constexpr const char* kMenu = "menu";
 inline constexpr const char* kCreditos = "credits";
 inline constexpr const char* kArena = "arena";
-inline constexpr const char* kArenaEscudeiro = "arena_squire";  // the last arena's own march
+inline constexpr const char* kArenaEscudeiro = "arena_squire"; // the last arena's own march
 inline constexpr const char* kArenaCobra = "arena_cobra";      // the snake's nest
 
 // By the boss stages the records place (stage/OrdemBosses.h): before the first boss

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kMarcador = "\xC2\xAC";  // "¬"
+const std::string kMarcador = "\xC2\xAC"; // "¬"
 const std::string kBarraN = "\\n";
 
 void substituirTodos(std::string& s, const std::string& de, const std::string& para) {

@@ -34,7 +34,8 @@ std::vector<std::string> verificarConteudoTelas() {
         const auto* e = eng.sprites().find(ref.name);
         if (!e) faltas.push_back(onde + ": sprite '" + ref.name + "' does not exist");
         else if (ref.frame >= e->sprite->frames)
-            faltas.push_back(onde + ": sprite '" + nome + "' has only " + std::to_string(e->sprite->frames) + " frames");
+            faltas.push_back(onde + ": sprite '" + nome + "' has only " + std::to_string(e->sprite->frames) +
+                             " frames");
     };
     for (const auto& path : assets.list("Historia")) {
         tentar([&] {

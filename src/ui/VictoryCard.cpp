@@ -1,5 +1,4 @@
 #include "ui/VictoryCard.h"
-#include "ui/ObjetoVictoryCard.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
@@ -7,6 +6,7 @@
 #include "engine/PlatformServices.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
+#include "ui/ObjetoVictoryCard.h"
 #include <algorithm>
 
 float VictoryCard::espera(int32_t k) const {

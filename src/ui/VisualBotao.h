@@ -9,7 +9,7 @@ struct Aparencia {
     engine::Color cor;
     engine::Color corRealce;
     engine::Color borda;
-    std::string sprite;  // drawn instead of the panel when set
+    std::string sprite; // drawn instead of the panel when set
     int frame = 0;
 };
 

@@ -67,14 +67,15 @@ TEST(CenaEstagio, MonsterSlotsComeFromTheTableUnlessTheRecordNamesThem) {
     auto partes = app::montarCenaEstagio(m.eng->scene(), DefinicaoCenaEstagio::fromJson(j, "Cenas/Estagio.json"));
     for (size_t i = 0; i < kNumTiposMonstro; ++i) {
         const char* esperado = i == kTipoSlime ? "Templates/Scaly" : kTiposMonstro[i].modelo;
-        EXPECT_EQ(partes.labirinto->modelos.modelosMonstro[i], &m.eng->templates().get(esperado)) << kTiposMonstro[i].slot;
+        EXPECT_EQ(partes.labirinto->modelos.modelosMonstro[i], &m.eng->templates().get(esperado))
+            << kTiposMonstro[i].slot;
     }
 }
 
 TEST(CenaEstagio, ControllerStartsBeforeTheHero) {
     Motor m;
-    app::registrarControladorEstagio("LabirintoOrdem",
-                                     [](engine::GameObject& o) -> Labirinto& { return o.addComponent<LabirintoOrdem>(); });
+    app::registrarControladorEstagio(
+        "LabirintoOrdem", [](engine::GameObject& o) -> Labirinto& { return o.addComponent<LabirintoOrdem>(); });
     auto j = m.registro();
     j["controlador"] = "LabirintoOrdem";
     LabirintoOrdem::inicios = 0;
@@ -96,8 +97,10 @@ TEST(CenaEstagio, FaultsAreRefusedNamingTheRecordAndTheFieldAndBuildNothing) {
         const char* campo;
     };
     const Caso casos[] = {
-        {"unknown slot", [](nlohmann::json& j) { j["templates"]["chaoo"] = "Templates/Chao"; }, "field 'templates.chaoo'"},
-        {"missing template", [](nlohmann::json& j) { j["templates"]["golem"] = "Templates/Nenhum"; }, "field 'templates.golem'"},
+        {"unknown slot", [](nlohmann::json& j) { j["templates"]["chaoo"] = "Templates/Chao"; },
+         "field 'templates.chaoo'"},
+        {"missing template", [](nlohmann::json& j) { j["templates"]["golem"] = "Templates/Nenhum"; },
+         "field 'templates.golem'"},
         {"missing hero", [](nlohmann::json& j) { j["heroi"] = "Templates/Nenhum"; }, "field 'heroi'"},
         {"unknown controller", [](nlohmann::json& j) { j["controlador"] = "Chefe"; }, "field 'controlador'"},
     };

@@ -5,10 +5,10 @@ using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string err;
-    auto o = parseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--scene", "1", "--stage", "5",
-                               "--data-dir", "/tmp/d", "--content", "mods", "--screenshot", "s.png",
-                               "--dump-state", "s.json"},
-                              err);
+    auto o =
+        parseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--scene", "1", "--stage", "5", "--data-dir",
+                          "/tmp/d", "--content", "mods", "--screenshot", "s.png", "--dump-state", "s.json"},
+                         err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);

@@ -7,8 +7,8 @@
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
 #include "progress/DadosPartida.h"
-#include "support/MotorTeste.h"
 #include "support/ExecucaoJogo.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include "ui/Aviso.h"
 #include <cstdlib>
@@ -19,9 +19,9 @@
 
 namespace {
 
-using testsupport::TempDir;
-using testsupport::executar;
 using nlohmann::json;
+using testsupport::executar;
+using testsupport::TempDir;
 
 json shipped(const std::string& caminho) {
     std::ifstream f(std::string(LABIRINTO_SOURCE_CONTENT) + "/" + caminho + ".json");
@@ -34,11 +34,11 @@ constexpr int kInicio = -1;
 
 struct Caso {
     const char* nome;
-    std::string arquivo;                      // resource path laid over the content
-    std::function<void(json&)> estragar;      // what breaks it (a copy of the shipped record)
-    const char* regra;                        // in the checker's line and in the refusal at load
-    int cena;                                 // where the game reads it
-    int estagio = 0;                          // the stage handing over its boss (0: none handed)
+    std::string arquivo;                 // resource path laid over the content
+    std::function<void(json&)> estragar; // what breaks it (a copy of the shipped record)
+    const char* regra;                   // in the checker's line and in the refusal at load
+    int cena;                            // where the game reads it
+    int estagio = 0;                     // the stage handing over its boss (0: none handed)
 };
 
 std::string dezMega() { return std::string(10 * 1024 * 1024, '{'); }
@@ -63,11 +63,16 @@ std::vector<Caso> casos() {
          "field 'atualicaoCofre': -1 is outside the vault table's levels 0 to 3", boss},
         {"vault level huge", bomber, [](json& j) { j["atualicaoCofre"] = 2147483647; },
          "field 'atualicaoCofre': 2147483647 is outside the vault table's levels 0 to 3", boss},
-        {"warp unlocks nothing", bomber, [](json& j) { j["warp"] = {false, false, false}; },
+        {"warp unlocks nothing", bomber,
+         [](json& j) {
+             j["warp"] = {false, false, false};
+         },
          "field 'warp': [false, false, false] unlocks no fragment", boss},
         {"snake's warp opens the bomber's fragment first", "LabirintoBoss/Cobra",
-         [](json& j) { j["warp"] = {true, true, false}; }, "field 'warp': [true, true, false] unlocks fragment 0", boss,
-         18},
+         [](json& j) {
+             j["warp"] = {true, true, false};
+         },
+         "field 'warp': [true, true, false] unlocks fragment 0", boss, 18},
         // Texts bounded by the grid.
         {"10 MB placement text", bomber, [](json& j) { j["inimigos"] = dezMega(); },
          "field 'inimigos': 10485760 characters, more than a 15 x 15 grid can hold", boss},
@@ -112,7 +117,8 @@ std::vector<Caso> casos() {
         {"stage trap template", "Estagios/Estagio 1", [](json& j) { j["armadilhas"][0] = "Templates/Nenhum"; },
          "Estagio 1: armadilhas[0]: ", cenas::kEstagio},
         {"tutorial chest template", tut, [](json& j) { j["bauFase"] = "Templates/Nenhum"; }, "bauFase: ", tutorial},
-        {"shop level beyond the table", "Loja/Atributos", [](json& j) {
+        {"shop level beyond the table", "Loja/Atributos",
+         [](json& j) {
              // A picture and a price for the level the attribute table lacks.
              json& e = j["entradas"][2];
              e["nivelMaximo"] = int(e["nivelMaximo"]) + 1;

@@ -2,6 +2,7 @@
 // how a stage record that cannot be built is refused, from the command line and in play.
 #include "app/Game.h"
 #include "app/Tipos.h"
+#include "core/Cenas.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
@@ -11,7 +12,6 @@
 #include "support/ExecucaoJogo.h"
 #include "support/TempDir.h"
 #include "ui/Aviso.h"
-#include "core/Cenas.h"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,8 +19,8 @@
 
 namespace {
 
-using testsupport::TempDir;
 using testsupport::executar;
+using testsupport::TempDir;
 
 // Three keys to be carried and one monster to carry them.
 nlohmann::json registroImpossivel() {
@@ -50,7 +50,7 @@ TEST(GameEstagio, AStageNumberStartsTheStageSceneUnlessASceneIsNamed) {
         o.stage = 3;
         o.scene = c.cena;
         o.seed = 5;
-        o.frames = 200;  // past the title card and the build
+        o.frames = 200; // past the title card and the build
         o.dataDir = dados.path.string();
         o.dumpState = (pasta.path / "d.json").string();
         const auto r = executar(o);
@@ -73,11 +73,15 @@ TEST(GameEstagio, RefusesOnOneLineAStageWithNoRecordOrOneThatCannotBeBuilt) {
     TempDir dados, overlay;
     overlay.write("Estagios/Estagio 4.json", registroImpossivel().dump());
     // One side past the largest: refused as it loads, not when the build runs.
-    overlay.write("Estagios/Estagio 5.json", testsupport::registroEstagio(GeradorLabirinto::kLadoMaximo + 2, 15).dump());
+    overlay.write("Estagios/Estagio 5.json",
+                  testsupport::registroEstagio(GeradorLabirinto::kLadoMaximo + 2, 15).dump());
     struct Caso {
         int estagio;
         const char* linha;
-    } casos[] = {{9, "there is no stage 9"}, {18, "there is no stage 18"}, {4, "Estagio 4: keys on monsters: "}, {5, "Estagio 5: size: "}};
+    } casos[] = {{9, "there is no stage 9"},
+                 {18, "there is no stage 18"},
+                 {4, "Estagio 4: keys on monsters: "},
+                 {5, "Estagio 5: size: "}};
     for (const auto& c : casos) {
         app::Options o;
         o.headless = true;
@@ -136,7 +140,7 @@ TEST(GameEstagio, InPlayARecordThatCannotBeBuiltGoesBackToTheMenuWithANotice) {
     app::Game::registerScenes();
     eng.scenes().onLoaded = &app::Game::onSceneLoaded;
     DadosPartida::zerarDados();
-    DadosPartida::Instance().estagioAtual = 2;  // as the exit of stage 1 leaves it
+    DadosPartida::Instance().estagioAtual = 2; // as the exit of stage 1 leaves it
     DadosPartida::Instance().moedas = 7;
 
     testing::internal::CaptureStderr();
@@ -145,7 +149,8 @@ TEST(GameEstagio, InPlayARecordThatCannotBeBuiltGoesBackToTheMenuWithANotice) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(eng.scenes().current(), cenas::kMenu);
     ASSERT_NE(Aviso::atual(), nullptr);
-    EXPECT_NE(Aviso::atual()->texto().find("Estagio 2: keys on monsters: "), std::string::npos) << Aviso::atual()->texto();
+    EXPECT_NE(Aviso::atual()->texto().find("Estagio 2: keys on monsters: "), std::string::npos)
+        << Aviso::atual()->texto();
     EXPECT_EQ(linhas(err), 1) << err;
     for (int i = 0; i < 4 * 60; ++i) ASSERT_NO_THROW(eng.step());
     EXPECT_EQ(eng.scenes().current(), cenas::kMenu);

@@ -1,6 +1,6 @@
 #include "app/Gravacao.h"
-#include "support/TempDir.h"
 #include "engine/Renderer.h"
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 using app::Gravador;
@@ -48,8 +48,9 @@ TEST(Gravacao, BadLinesAndHeadersAreRefusedNamingTheLine) {
         }
     }
     testsupport::TempDir d;
-    for (const char* header : {"", "{}", "{\"labirinto\": \"recording\", \"version\": 2}",
-                               "{\"labirinto\": \"recording\", \"version\": 1, \"seed\": 1, \"scene\": 1, \"width\": 0, \"height\": 720}"}) {
+    for (const char* header :
+         {"", "{}", "{\"labirinto\": \"recording\", \"version\": 2}",
+          "{\"labirinto\": \"recording\", \"version\": 1, \"seed\": 1, \"scene\": 1, \"width\": 0, \"height\": 720}"}) {
         d.write("r.rec", header);
         EXPECT_THROW(Reprodutor(d.path / "r.rec"), std::runtime_error) << header;
     }
@@ -90,7 +91,7 @@ TEST(Gravacao, RecordingPlaysBackStepByStepScaledToTheOutput) {
     c.seed = 99;
     c.scene = 1;
     c.stage = 4;
-    c.pixelRatio = 2.625f;  // a phone's dense screen, kept for the finger-sized targets
+    c.pixelRatio = 2.625f; // a phone's dense screen, kept for the finger-sized targets
     {
         Gravador g(d.path / "r.rec", c);
         InputState a;

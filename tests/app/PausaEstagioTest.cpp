@@ -27,8 +27,13 @@ constexpr int kUp = 1, kDown = 2, kSpace = 16, kEscape = 32, kEnter = 64;
 // A recording of stage 1: `teclas` maps a step to the keys pressed on it.
 void gravar(const std::filesystem::path& arquivo, const std::map<int, int>& teclas, int passos) {
     std::ofstream out(arquivo);
-    out << nlohmann::json{{"labirinto", "recording"}, {"version", 1}, {"seed", 1}, {"scene", 1},
-                          {"width", 1280}, {"height", 720}, {"stage", 1}}
+    out << nlohmann::json{{"labirinto", "recording"},
+                          {"version", 1},
+                          {"seed", 1},
+                          {"scene", 1},
+                          {"width", 1280},
+                          {"height", 720},
+                          {"stage", 1}}
                .dump()
         << "\n";
     for (int i = 0; i < passos; ++i) {
@@ -100,7 +105,7 @@ TEST(PausaNoEstagio, SpaceOrEscapePausesAndThenResumesOncePerPress) {
 TEST(PausaNoEstagio, PanelKeysWhilePaused) {
     const struct Caso {
         const char* nome;
-        std::map<int, int> teclas;  // from step 240, when the game is paused
+        std::map<int, int> teclas; // from step 240, when the game is paused
         bool pausado;
         bool paraOMenu;
     } casos[] = {

@@ -31,15 +31,15 @@ TEST(PrintSave, PrintsTheSaveAndEveryLoggedDeath) {
     const std::string texto = out.str();
     EXPECT_EQ(texto.rfind("{\n  \"", 0), 0u) << texto; // two-space indentation
     const auto j = nlohmann::json::parse(texto);
-    const nlohmann::json save = {{"nivelVidaMaxima", 2}, {"nivelAdrenalinaMaxima", 1}, {"nivelGanhoAdrenalina", 3},
-                                 {"nivelSorte", 0},      {"quantidadeRevive", 4},      {"moedas", 250},
-                                 {"nivelCofre", 1},      {"fragmentoBoss1", true},     {"fragmentoBoss2", false},
+    const nlohmann::json save = {{"nivelVidaMaxima", 2},  {"nivelAdrenalinaMaxima", 1}, {"nivelGanhoAdrenalina", 3},
+                                 {"nivelSorte", 0},       {"quantidadeRevive", 4},      {"moedas", 250},
+                                 {"nivelCofre", 1},       {"fragmentoBoss1", true},     {"fragmentoBoss2", false},
                                  {"fragmentoBoss3", true}};
     EXPECT_EQ(j["save"], save);
     ASSERT_TRUE(j["deaths"].is_array());
     ASSERT_EQ(j["deaths"].size(), 3u);
-    const nlohmann::json ultima = {{"numeroTentativa", 2}, {"moedasCofre", 400},   {"moedasPerdidas", 77},
-                                   {"estagioMorreu", 18},  {"nivelVidaMaxima", 3}, {"nivelAdrenalinaMaxima", 1},
+    const nlohmann::json ultima = {{"numeroTentativa", 2},      {"moedasCofre", 400},   {"moedasPerdidas", 77},
+                                   {"estagioMorreu", 18},       {"nivelVidaMaxima", 3}, {"nivelAdrenalinaMaxima", 1},
                                    {"nivelGanhoAdrenalina", 2}, {"nivelSorte", 1}};
     EXPECT_EQ(j["deaths"][2], ultima);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(j["deaths"][i]["numeroTentativa"], i);

@@ -1,5 +1,4 @@
 #include "app/DespejoEstagio.h"
-#include "support/MotorTeste.h"
 #include "app/Game.h"
 #include "app/Gravacao.h"
 #include "app/Tipos.h"
@@ -8,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/TemplateLibrary.h"
 #include "progress/DadosPartida.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include <functional>
 #include <gtest/gtest.h>

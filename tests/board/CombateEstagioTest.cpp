@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-
 namespace {
 nlohmann::json estagio(int chaves) {
     auto j = testsupport::registroEstagio(15, 11);

@@ -7,11 +7,7 @@ using namespace testsupport;
 
 namespace {
 const std::vector<std::string> kSala = {
-    "######",
-    "#....#",
-    "#.HM.#",
-    "#....#",
-    "######",
+    "######", "#....#", "#.HM.#", "#....#", "######",
 };
 } // namespace
 
@@ -39,7 +35,7 @@ TEST(Combate, BlowGoesToTheLowestIndexOnTheCellOrShowsAMiss) {
     t.lab->tabuleiro().atacarPersonagem(2, {2, 2}, 1);
     EXPECT_EQ(t.heroi->hpAtual, 4);
     EXPECT_EQ(t.heroi->direcaoAtual, DIREITA);
-    t.lab->tabuleiro().atacarPersonagem(-1, {2, 2}, 2);  // acid under him: facing kept
+    t.lab->tabuleiro().atacarPersonagem(-1, {2, 2}, 2); // acid under him: facing kept
     EXPECT_EQ(t.heroi->hpAtual, 2);
     EXPECT_EQ(t.heroi->direcaoAtual, DIREITA);
 
@@ -130,14 +126,11 @@ TEST(Combate, LootPaysCoinsHealAndKeyOnSchedule) {
     struct Caso {
         int moedas;
         bool cura, chave;
-        float tMoedas, tCura, tChave;  // -1: not paid
+        float tMoedas, tCura, tChave; // -1: not paid
     };
     const Caso casos[] = {
-        {0, true, true, -1, 0.1f, 0.35f},
-        {3, true, true, 0.1f, 0.35f, 0.6f},
-        {2, false, true, 0.1f, -1, 0.35f},
-        {0, false, true, -1, -1, 0.1f},
-        {5, false, false, 0.1f, -1, -1},
+        {0, true, true, -1, 0.1f, 0.35f}, {3, true, true, 0.1f, 0.35f, 0.6f}, {2, false, true, 0.1f, -1, 0.35f},
+        {0, false, true, -1, -1, 0.1f},   {5, false, false, 0.1f, -1, -1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.moedas << " coins, heal " << c.cura << ", key " << c.chave);
@@ -174,7 +167,7 @@ TEST(Combate, BossLootPaysSixInstalmentsThenTheRestThenAHeart) {
     const Caso casos[] = {
         {20, true, {3, 3, 3, 3, 3, 3, 2}},
         {4, true, {0, 0, 0, 0, 0, 0, 4}},
-        {20, false, {3, 3, 3, 3, 3, 3, 2}},  // the remainder is not lost without the heal
+        {20, false, {3, 3, 3, 3, 3, 3, 2}}, // the remainder is not lost without the heal
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.moedas << " coins, heal " << c.cura);
@@ -184,7 +177,7 @@ TEST(Combate, BossLootPaysSixInstalmentsThenTheRestThenAHeart) {
         });
         t.heroi->esperandoAndar = true;
         // Each payment shows one coin effect, also a payment of 0.
-        std::vector<std::pair<float, int>> pagos;  // (time, coins)
+        std::vector<std::pair<float, int>> pagos; // (time, coins)
         std::set<uint64_t> vistos;
         float tCura = -1;
         int moedas = 0;
@@ -289,7 +282,7 @@ TEST(Combate, WebHoldsThreeSecondsAtSpeedZeroUnlessAHitFreesIt) {
             EXPECT_TRUE(t.heroi->presoArmadilha);
             t.segundos(0.1f);
             EXPECT_FALSE(t.heroi->presoArmadilha) << "freed 0.2 s after the hit";
-            t.segundos(2);  // the web's own release was cancelled; he walks on
+            t.segundos(2); // the web's own release was cancelled; he walks on
         } else {
             t.segundos(2.9f);
             EXPECT_TRUE(t.heroi->presoArmadilha);

@@ -1,5 +1,5 @@
-#include "app/Tipos.h"
 #include "board/Labirinto.h"
+#include "app/Tipos.h"
 #include "board/Porta.h"
 #include "engine/AssetStore.h"
 #include "engine/ContentError.h"
@@ -96,8 +96,8 @@ TEST(Labirinto, WallMaskCountsOnlyWallsAndNotTheDoor) {
         int cima, esquerda, direita, baixo;
         int mascara;
     } cases[] = {
-        {1, 1, 1, 1, 15}, {0, 0, 0, 1, 8}, {1, 0, 0, 0, 1}, {0, 1, 0, 0, 2}, {0, 0, 1, 0, 4},
-        {2, 2, 2, 2, 0},  {1, 0, 2, 1, 9}, {0, 0, 0, 0, 0},
+        {1, 1, 1, 1, 15}, {0, 0, 0, 1, 8}, {1, 0, 0, 0, 1}, {0, 1, 0, 0, 2},
+        {0, 0, 1, 0, 4},  {2, 2, 2, 2, 0}, {1, 0, 2, 1, 9}, {0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         auto g = std::make_shared<Grade>(3, 3, CHAO);
@@ -125,16 +125,16 @@ TEST(Labirinto, AwayFromPlacementTable) {
         std::vector<Celula> paredes;
         Celula esperado;
     } cases[] = {
-        {{1, 2}, {}, {3, 2}},                              // reference left: go right
-        {{1, 2}, {{3, 2}}, {2, 3}},                        // right blocked: above
-        {{1, 2}, {{3, 2}, {2, 3}}, {2, 1}},                // then below
-        {{1, 2}, {{3, 2}, {2, 3}, {2, 1}}, {2, 2}},        // else the origin itself
-        {{4, 0}, {}, {1, 2}},                              // reference right: go left
-        {{2, 4}, {}, {2, 1}},                              // reference above: go down
-        {{2, 4}, {{2, 1}}, {3, 2}},                        // down blocked: right
-        {{2, 4}, {{2, 1}, {3, 2}}, {1, 2}},                // then left
-        {{2, 0}, {}, {2, 3}},                              // reference below: go up
-        {{2, 2}, {}, {2, 2}},                              // same cell
+        {{1, 2}, {}, {3, 2}},                       // reference left: go right
+        {{1, 2}, {{3, 2}}, {2, 3}},                 // right blocked: above
+        {{1, 2}, {{3, 2}, {2, 3}}, {2, 1}},         // then below
+        {{1, 2}, {{3, 2}, {2, 3}, {2, 1}}, {2, 2}}, // else the origin itself
+        {{4, 0}, {}, {1, 2}},                       // reference right: go left
+        {{2, 4}, {}, {2, 1}},                       // reference above: go down
+        {{2, 4}, {{2, 1}}, {3, 2}},                 // down blocked: right
+        {{2, 4}, {{2, 1}, {3, 2}}, {1, 2}},         // then left
+        {{2, 0}, {}, {2, 3}},                       // reference below: go up
+        {{2, 2}, {}, {2, 2}},                       // same cell
     };
     for (const auto& c : cases) {
         auto g = std::make_shared<Grade>(5, 5, CHAO);
@@ -155,7 +155,8 @@ TEST(Labirinto, RegistryLookupsUseTheLowestIndexAndRetiredCells) {
     Estagio1 e(registro(7, 7));
     auto& l = *e.lab;
     l.quadro() = QuadroTabuleiro{};
-    for (Celula c : {Celula{1, 1}, {5, 5}, {3, 3}, {3, 3}, kCelulaRetirada, kCelulaRetirada}) l.quadro().registrar(c, {});
+    for (Celula c : {Celula{1, 1}, {5, 5}, {3, 3}, {3, 3}, kCelulaRetirada, kCelulaRetirada})
+        l.quadro().registrar(c, {});
     EXPECT_EQ(l.checarQualPersonagem({3, 3}), 2);
     EXPECT_EQ(l.checarQualPersonagem({3, 3}, 2), 3) << "the lower of two asks who else is there";
     EXPECT_EQ(l.checarQualPersonagem({3, 3}, 3), 2);
@@ -168,7 +169,7 @@ TEST(Labirinto, RegistryLookupsUseTheLowestIndexAndRetiredCells) {
     EXPECT_FALSE(l.tabuleiro().checarExistePlayerProximo({2, 2}));
     l.tabuleiro().atualizarPosicao(kCelulaRetirada, 2);
     EXPECT_EQ(l.checarQualPersonagem({3, 3}), 3);
-    l.tabuleiro().atualizarPosicao({9, 9}, 99);  // an index that is not there changes nothing
+    l.tabuleiro().atualizarPosicao({9, 9}, 99); // an index that is not there changes nothing
     EXPECT_EQ(l.quadro().posicaoPersonagens().size(), 6u);
 }
 
@@ -221,7 +222,8 @@ TEST(Labirinto, FloorKeysByBlockCount) {
             std::set<std::pair<int, int>> blocos;
             for (size_t i = 0; i < e.lab->quadro().posicaoItens().size(); ++i)
                 if (e.lab->quadro().itensLabirinto()[i]->tag == "Key")
-                    blocos.insert({int(e.lab->quadro().posicaoItens()[i].x) / 3, int(e.lab->quadro().posicaoItens()[i].y) / 3});
+                    blocos.insert(
+                        {int(e.lab->quadro().posicaoItens()[i].x) / 3, int(e.lab->quadro().posicaoItens()[i].y) / 3});
             ASSERT_EQ(int(blocos.size()), c.chaves) << "one key a block, seed " << seed;
             ASSERT_EQ(e.lab->quantidadeChave, c.chaves);
         }
@@ -292,19 +294,22 @@ TEST(Labirinto, TheDoorWantsEveryKeyOnTheFloorAndEveryKeyCarriedByMonsters) {
         Estagio1 e(rec, 11);
         e.segundos(3.1f);
         ASSERT_TRUE(e.lab->construido);
-        e.heroi->esperandoAndar = true;  // he picks nothing up by himself
+        e.heroi->esperandoAndar = true; // he picks nothing up by himself
         auto& l = *e.lab;
         EXPECT_EQ(l.quantidadeChave, c.chao + c.carregadas);
         ASSERT_EQ(e.contarTag("Key"), c.chao);
         std::vector<Enemy*> portadores;
         for (size_t i = kPrimeiroMonstro; i < l.quadro().personagensLabirinto().size(); ++i)
-            if (auto* en = l.quadro().personagensLabirinto()[i] ? l.quadro().personagensLabirinto()[i]->getComponent<Enemy>() : nullptr)
+            if (auto* en = l.quadro().personagensLabirinto()[i]
+                               ? l.quadro().personagensLabirinto()[i]->getComponent<Enemy>()
+                               : nullptr)
                 if (en->temChave) portadores.push_back(en);
         ASSERT_EQ(int(portadores.size()), c.carregadas);
 
         std::vector<Celula> chaves;
         for (size_t i = 0; i < l.quadro().itensLabirinto().size(); ++i)
-            if (l.quadro().itensLabirinto()[i] && l.quadro().itensLabirinto()[i]->tag == "Key") chaves.push_back(l.quadro().posicaoItens()[i]);
+            if (l.quadro().itensLabirinto()[i] && l.quadro().itensLabirinto()[i]->tag == "Key")
+                chaves.push_back(l.quadro().posicaoItens()[i]);
         for (Celula k : chaves) EXPECT_TRUE(l.tabuleiro().checarExisteItem(k));
         auto& dados = DadosPartida::Instance();
         for (Enemy* en : portadores) {

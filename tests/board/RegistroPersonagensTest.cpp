@@ -1,7 +1,7 @@
 // The per-cell index of the registry against a walk over every entry, over long
 // games of births, moves, deaths and returns.
-#include "board/Labirinto.h"
 #include "board/RegistroPersonagens.h"
+#include "board/Labirinto.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
@@ -29,7 +29,8 @@ void conferir(const RegistroPersonagens& r, std::mt19937& s, int passo) {
     for (Celula c : perguntas)
         for (size_t desde : {size_t(0), size_t(1), size_t(2), size_t(s() % (r.size() + 3)), r.size(), r.size() + 1})
             ASSERT_EQ(r.primeira(desde, c), r.primeiraLinear(desde, c))
-                << "step " << passo << ", " << r.size() << " entries, cell (" << c.x << ", " << c.y << ") from " << desde;
+                << "step " << passo << ", " << r.size() << " entries, cell (" << c.x << ", " << c.y << ") from "
+                << desde;
 }
 
 } // namespace
@@ -39,19 +40,19 @@ TEST(RegistroPersonagens, IndexAnswersLikeTheLinearScanOverLongGames) {
         SCOPED_TRACE(testing::Message() << "seed " << semente);
         std::mt19937 s(semente);
         RegistroPersonagens r;
-        r.push_back({1, 1});  // the hero
-        r.push_back({4, 4});  // the door
+        r.push_back({1, 1}); // the hero
+        r.push_back({4, 4}); // the door
         for (int passo = 0; passo < 6000; ++passo) {
             const unsigned o = s() % 100;
             if (o < 15) {
-                r.push_back(sortearCelula(s));  // a birth: eggs, hatchlings, spawns
+                r.push_back(sortearCelula(s)); // a birth: eggs, hatchlings, spawns
             } else if (o < 25) {
-                r.mover(s() % r.size(), kCelulaRetirada);  // a death
+                r.mover(s() % r.size(), kCelulaRetirada); // a death
             } else if (o < 27 && r.size() > 2) {
                 // A restart of the board: the whole registry rewritten at once.
                 r.assign({{1, 1}, {4, 4}, {2, 2}, {2, 2}});
             } else {
-                r.mover(s() % r.size(), sortearCelula(s));  // a move, a return, a stay
+                r.mover(s() % r.size(), sortearCelula(s)); // a move, a return, a stay
             }
             conferir(r, s, passo);
             if (HasFatalFailure()) return;
@@ -67,7 +68,9 @@ TEST(RegistroPersonagens, BoardQueriesFollowTheIndexThroughBoardWrites) {
     for (int passo = 0; passo < 3000; ++passo) {
         const unsigned o = s() % 10;
         if (o < 2) lab.quadro().registrar(sortearCelula(s), {});
-        else lab.tabuleiro().atualizarPosicao(sortearCelula(s), int(s() % (lab.quadro().posicaoPersonagens().size() + 2)) - 1);
+        else
+            lab.tabuleiro().atualizarPosicao(sortearCelula(s),
+                                             int(s() % (lab.quadro().posicaoPersonagens().size() + 2)) - 1);
         const Celula c = sortearCelula(s);
         const int id = int(s() % (lab.quadro().posicaoPersonagens().size() + 2)) - 1;
         const auto& r = lab.quadro().posicaoPersonagens();

@@ -26,8 +26,8 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
     std::mt19937 sorteio(2024);
     // A few cells so that entries share cells often, the retired position, and
     // the odd values a world position can round to.
-    const std::vector<Celula> valores = {{1, 1}, {2, 1}, {1, 2}, {3, 3}, {4, 3}, {0, 0},
-                                         kCelulaRetirada, {-0.0f, 0}, {0, -0.0f}, {NAN, 1}};
+    const std::vector<Celula> valores = {{1, 1}, {2, 1},          {1, 2},     {3, 3},     {4, 3},
+                                         {0, 0}, kCelulaRetirada, {-0.0f, 0}, {0, -0.0f}, {NAN, 1}};
     Labirinto lab;
     for (int rodada = 0; rodada < 400; ++rodada) {
         // Lengths around the block size and well past it, empty boards included.
@@ -36,7 +36,8 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
         for (size_t i = 0; i < n; ++i) {
             // Mostly the same handful of cells; now and then a cell seen nowhere else.
             const unsigned r = sorteio() % 16;
-            lab.quadro().registrar(r < valores.size() ? valores[r] : Celula{float(sorteio() % 41), float(sorteio() % 41)}, {});
+            lab.quadro().registrar(
+                r < valores.size() ? valores[r] : Celula{float(sorteio() % 41), float(sorteio() % 41)}, {});
         }
         const auto& v = lab.quadro().posicaoPersonagens().entradas();
         std::vector<Celula> perguntas = valores;
@@ -44,8 +45,8 @@ TEST(RegistroRapido, AnswersLikeAPlainScanOnRandomBoards) {
         perguntas.push_back({9.5f, 1});
         if (!v.empty()) perguntas.push_back(v.back());
         for (Celula c : perguntas) {
-            SCOPED_TRACE(testing::Message() << "round " << rodada << ", " << n << " entries, cell (" << c.x << ", "
-                                            << c.y << ")");
+            SCOPED_TRACE(testing::Message()
+                         << "round " << rodada << ", " << n << " entries, cell (" << c.x << ", " << c.y << ")");
             EXPECT_EQ(lab.checarQualPersonagem(c), lentaQual(v, c, -1));
             EXPECT_EQ(lab.tabuleiro().checarExisteMonstro(c), lentaExisteMonstro(v, c));
             EXPECT_EQ(lab.checarPosicaoPlayer(c), !v.empty() && v[0] == c);

@@ -113,13 +113,13 @@ TEST(Saida, FalseWallRisesOnlyAfterTheHeroLeavesAndBreaksBackIntoATrap) {
     EstagioTeste e(comPorta(1));
     e.segundos(3.1f);
     auto& l = *e.lab;
-    e.heroi->esperandoAndar = true;  // he stays put on the trap
+    e.heroi->esperandoAndar = true; // he stays put on the trap
     const Celula sob = l.quadro().posicaoPersonagens()[0];
     (*l.labirinto)(int(sob.x), int(sob.y)) = PAREDE;
     l.criarParedeFalsa(int(sob.x), int(sob.y));
     e.segundos(0.5f);
     EXPECT_FALSE(l.tabuleiro().checarExisteParedeFalsa(sob)) << "the hero still stands there";
-    l.tabuleiro().destruirParedeFalsa(sob);  // a blast now finds nothing
+    l.tabuleiro().destruirParedeFalsa(sob); // a blast now finds nothing
     const Celula fora{sob.x + 1, sob.y};
     e.heroi->posicaoAtual = fora;
     e.heroi->transform().setPosition({coordenadaMundo(fora.x), coordenadaMundo(fora.y)});
@@ -171,7 +171,7 @@ TEST(Saida, VaultBanksUpToItsCeilingAndTheRestStaysCarried) {
     dados.salvarMoedas(100);
     const int teto = dados.maximoNoCofre;
     ASSERT_GT(teto, 100);
-    e.lab->moedas = teto;  // 100 banked + teto carried: the vault fills, 100 stay
+    e.lab->moedas = teto; // 100 banked + teto carried: the vault fills, 100 stay
     e.lab->tabuleiro().salvarMoedas();
     EXPECT_EQ(dados.arquivoSave.moedas, teto);
     EXPECT_EQ(e.lab->moedas, 100);

@@ -7,8 +7,8 @@
 #include "engine/SpriteRenderer.h"
 #include "player/MovimentoCamera.h"
 #include "stage/Celula.h"
-#include "ui/Hud.h"
 #include "support/ArenaTeste.h"
+#include "ui/Hud.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -26,14 +26,14 @@ float pixelDaVista(float mundo, float camera, float zoom, int lado) {
 TEST(AberturaBoss, TheOpeningFrameHoldsEveryCellOfTheArena) {
     const struct {
         int largura, altura;
-        float zoom;  // whole pixels a cell: 16 is the normal view
+        float zoom; // whole pixels a cell: 16 is the normal view
     } casos[] = {
-        {15, 15, 12 / 16.0f},  // the shipped arena: 180 / 15 rows
-        {14, 14, 12 / 16.0f},  // even: the centre falls between two cells
-        {21, 11, 15 / 16.0f},  // wide: the width decides
-        {13, 17, 10 / 16.0f},  // odd and tall
-        {9, 9, 1.0f},          // small enough for the normal view: no zooming in
-        {400, 30, 320 / 6400.0f},  // under a pixel a cell: fitted exactly
+        {15, 15, 12 / 16.0f},     // the shipped arena: 180 / 15 rows
+        {14, 14, 12 / 16.0f},     // even: the centre falls between two cells
+        {21, 11, 15 / 16.0f},     // wide: the width decides
+        {13, 17, 10 / 16.0f},     // odd and tall
+        {9, 9, 1.0f},             // small enough for the normal view: no zooming in
+        {400, 30, 320 / 6400.0f}, // under a pixel a cell: fitted exactly
     };
     const int w = engine::Renderer::kViewWidth, h = engine::Renderer::kViewHeight;
     for (const auto& c : casos) {

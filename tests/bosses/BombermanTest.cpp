@@ -3,8 +3,8 @@
 #include "ui/VictoryCard.h"
 #include <gtest/gtest.h>
 
-using testsupport::ArenaTeste;
 using testsupport::arenaBomber;
+using testsupport::ArenaTeste;
 
 namespace {
 

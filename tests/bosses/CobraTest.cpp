@@ -84,7 +84,8 @@ TEST(Cobra, TheStageBeforeHandsOverTheSnakeWithHeadFirstAndSpawnersAtItsRespawnP
     EXPECT_EQ(c.cobra().respawn, (std::vector<Celula>{{2, 12}, {12, 12}, {12, 2}}));
     EXPECT_EQ(c.cobra().quantidadePartes, 4);
     EXPECT_TRUE(c.cabeca->esperando);
-    for (Celula r : c.cobra().respawn) EXPECT_STREQ(c.lab->personagem(c.lab->checarQualPersonagem(r))->getComponent<Enemy>()->tipo(), "Ovo");
+    for (Celula r : c.cobra().respawn)
+        EXPECT_STREQ(c.lab->personagem(c.lab->checarQualPersonagem(r))->getComponent<Enemy>()->tipo(), "Ovo");
 }
 
 TEST(Cobra, AfterTheOpeningOneSegmentThenThreeOverTwoArrivalsTracingTheHeadsPath) {
@@ -96,7 +97,7 @@ TEST(Cobra, AfterTheOpeningOneSegmentThenThreeOverTwoArrivalsTracingTheHeadsPath
     EXPECT_TRUE(c.parte(0)->cauda);
 
     std::vector<Celula> caminho{c.cabeca->posicaoAtual};
-    std::vector<std::pair<int, size_t>> crescimento;  // segments, cells the head had entered
+    std::vector<std::pair<int, size_t>> crescimento; // segments, cells the head had entered
     for (int i = 0; i < 60 * 6; ++i) {
         const int antes = c.cobra().segmentos();
         c.eng->step();
@@ -251,9 +252,9 @@ TEST(Cobra, SpitsOnlyAtAHeroStraightAheadAtItsSpittingDistance) {
         Celula heroi;
         bool cospe;
     } casos[] = {
-        {ESQUERDA, {4, 7}, true},   // three cells ahead
-        {ESQUERDA, {5, 7}, false},  // two cells ahead
-        {CIMA, {10, 7}, false},     // three cells to the side
+        {ESQUERDA, {4, 7}, true},  // three cells ahead
+        {ESQUERDA, {5, 7}, false}, // two cells ahead
+        {CIMA, {10, 7}, false},    // three cells to the side
     };
     for (const auto& k : casos) {
         Cobra c("{7,7,3},{12,12,5}");
@@ -277,7 +278,7 @@ TEST(Cobra, ASpitLaysItsPuddlesAheadAFifthOfASecondApartThenTheHeadMovesOn) {
     const size_t antes = c.poças();
     c.cabeca->startRoutine(c.cabeca->esguicharAcido());
     const struct {
-        int quadros;  // frames since the spit (60 a second)
+        int quadros; // frames since the spit (60 a second)
         size_t poças;
         bool atacando;
     } linha[] = {{0, 1, true}, {10, 1, true}, {11, 2, true}, {21, 2, true}, {22, 3, true}, {33, 3, false}};
@@ -305,11 +306,12 @@ TEST(Cobra, TheFleeTargetIsTheFarthestRespawnPointTheEarlierOnATie) {
         Celula de, alvo;
     } casos[] = {
         {{2, 2}, {12, 12}},
-        {{7, 7}, {2, 12}},   // all three tie
+        {{7, 7}, {2, 12}}, // all three tie
         {{12, 11}, {2, 12}},
         {{11, 12}, {12, 2}},
     };
-    for (const auto& k : casos) EXPECT_EQ(CobraCompleta::respawnMaisLonge(pontos, k.de), k.alvo) << k.de.x << "," << k.de.y;
+    for (const auto& k : casos)
+        EXPECT_EQ(CobraCompleta::respawnMaisLonge(pontos, k.de), k.alvo) << k.de.x << "," << k.de.y;
     EXPECT_EQ(CobraCompleta::respawnMaisLonge({}, Celula{3, 4}), (Celula{3, 4}));
 }
 

@@ -134,7 +134,8 @@ TEST(Escudeiro, AWoundFromBehindOrTheSideCostsHealthAndLaysAPowerUpAtOneOfItsCel
         EXPECT_FALSE(l.heroi->auraAtiva());
         ASSERT_EQ(l.lab->quadro().posicaoItens().size(), itens + 1);
         const Celula nova = l.lab->quadro().posicaoItens().back();
-        EXPECT_NE(std::find(l.q->posicoesPowerUp.begin(), l.q->posicoesPowerUp.end(), nova), l.q->posicoesPowerUp.end());
+        EXPECT_NE(std::find(l.q->posicoesPowerUp.begin(), l.q->posicoesPowerUp.end(), nova),
+                  l.q->posicoesPowerUp.end());
     }
 }
 
@@ -183,7 +184,7 @@ TEST(Escudeiro, ATargetThatReversesMidTurnIsFacedAtTheNextStep) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "from " << nomeDirecao(c.de) << " to " << nomeDirecao(c.alvo) << ", then "
-                                         << nomeDirecao(c.novoAlvo));
+                                        << nomeDirecao(c.novoAlvo));
         Luta l;
         l.colocar({7, 10}, c.de);
         l.lab->tabuleiro().atualizarPosicao(c.heroi, kSlotHeroi);
@@ -353,7 +354,7 @@ TEST(Escudeiro, StageTwentySixHandsOverTheSquireArenaAndTheCommandLineFindsIt) {
     const struct {
         int estagio;
         const char* nivel;
-    } casos[] = {{27, "27"}, {9, "9"}, {5, "9"}};  // a stage with no arena before it: the default one
+    } casos[] = {{27, "27"}, {9, "9"}, {5, "9"}}; // a stage with no arena before it: the default one
     for (const auto& c : casos) {
         dados.escolherBossDoEstagio(c.estagio);
         ASSERT_TRUE(dados.bossAtual);

@@ -1,24 +1,24 @@
 // The boss stage: its placement and arena texts, the board it builds, the door and
 // chest after the victory, and where leaving it leads.
+#include "board/Porta.h"
 #include "core/Cenas.h"
 #include "core/Preferencias.h"
 #include "engine/AssetStore.h"
 #include "engine/ContentError.h"
+#include "online/ClienteGravador.h"
+#include "online/GPGSIds.h"
+#include "online/GooglePlayServices.h"
 #include "stage/Estagio.h"
 #include "stage/EstagioBoss.h"
 #include "stage/Grade.h"
 #include "stage/TextoPosicionamento.h"
-#include "board/Porta.h"
+#include "support/ArenaTeste.h"
 #include "ui/Hud.h"
 #include "ui/VictoryCard.h"
-#include "online/ClienteGravador.h"
-#include "online/GPGSIds.h"
-#include "online/GooglePlayServices.h"
-#include "support/ArenaTeste.h"
 #include <gtest/gtest.h>
 
-using testsupport::ArenaTeste;
 using testsupport::arenaBomber;
+using testsupport::ArenaTeste;
 using E = EntradaPosicionamento;
 
 namespace {
@@ -78,12 +78,12 @@ TEST(TextoPosicionamento, RefusesEntriesThePlacementCannotHonour) {
         for (int y = 0; y < 9; ++y) arena(x, y) = (x == 0 || y == 0 || x == 8 || y == 8) ? PAREDE : CHAO;
     const struct {
         std::vector<E> entradas;
-        const char* mensagem;  // nullptr: accepted
+        const char* mensagem; // nullptr: accepted
     } casos[] = {
         {{{4, 4, 1}, {2, 2, 2}, {6, 6, 2}}, nullptr},
         {{{4, 4, 3}, {2, 2, 5}, {6, 6, 5}}, nullptr},
         {{{4, 4, 6}, {2, 2, 7}, {6, 6, 7}}, nullptr},
-        {{{0, 0, 4}, {4, 4, 1}}, nullptr},  // code 4 places nothing, wherever it points
+        {{{0, 0, 4}, {4, 4, 1}}, nullptr}, // code 4 places nothing, wherever it points
         {{{2, 2, 2}, {4, 4, 1}}, "entry 1 {2,2,2}: a clone needs a main bomber before it"},
         {{{4, 4, 3}, {4, 5, 1}, {2, 2, 2}, {5, 5, 5}}, "entry 4 {5,5,5}: a respawn point needs a snake before it"},
         {{{2, 2, 5}}, "a respawn point needs a snake"},
@@ -171,15 +171,9 @@ TEST(ArenaBoss, DoorAndChestStayAwayFromTheHero) {
         int largura, altura;
         Celula heroi, porta, bau;
     } casos[] = {
-        {15, 15, {7, 7}, {1, 1}, {1, 2}},
-        {15, 15, {7, 8}, {1, 1}, {1, 2}},
-        {15, 15, {7, 6}, {1, 1}, {1, 2}},
-        {15, 15, {6, 7}, {1, 1}, {1, 2}},
-        {15, 15, {8, 7}, {1, 1}, {1, 2}},
-        {15, 15, {8, 8}, {7, 7}, {7, 6}},
-        {15, 15, {1, 1}, {7, 7}, {7, 6}},
-        {15, 15, {7, 9}, {7, 7}, {7, 6}},
-        {14, 14, {1, 1}, {7, 7}, {7, 6}},
+        {15, 15, {7, 7}, {1, 1}, {1, 2}}, {15, 15, {7, 8}, {1, 1}, {1, 2}}, {15, 15, {7, 6}, {1, 1}, {1, 2}},
+        {15, 15, {6, 7}, {1, 1}, {1, 2}}, {15, 15, {8, 7}, {1, 1}, {1, 2}}, {15, 15, {8, 8}, {7, 7}, {7, 6}},
+        {15, 15, {1, 1}, {7, 7}, {7, 6}}, {15, 15, {7, 9}, {7, 7}, {7, 6}}, {14, 14, {1, 1}, {7, 7}, {7, 6}},
         {14, 10, {7, 5}, {1, 1}, {1, 2}},
     };
     for (const auto& c : casos) {

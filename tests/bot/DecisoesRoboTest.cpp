@@ -48,7 +48,7 @@ TEST(DecisaoLuta, StrikesABlowThatFellsOrIsChargedEnoughButNotOneThatOnlyDrawsTh
         const char* nome;
         int vida;
         float adrenalina;
-        int hp;  // of 3: 1 is weak
+        int hp; // of 3: 1 is weak
         bool chave, atacando, semCaminho;
         bool golpe;
     } casos[] = {

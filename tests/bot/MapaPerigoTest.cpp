@@ -55,7 +55,7 @@ TEST(MapaPerigo, CheapestWayGoesRoundPricedCellsWithinLimitAndCeiling) {
     const Celula de = cel(1, 1), alvo = cel(5, 1);
     struct Case {
         const char* nome;
-        int preco;  // on (3, 1), the middle of the short way
+        int preco; // on (3, 1), the middle of the short way
         int limite;
         int teto;
         std::optional<Direcoes> passo;

@@ -9,7 +9,10 @@ TEST(RelatorioRobo, MedianOfOddEvenAndUnsortedCounts) {
         std::vector<double> valores;
         double mediana;
     } cases[] = {
-        {{}, 0}, {{7}, 7}, {{30, 10, 20}, 20}, {{40, 10, 30, 20}, 25},
+        {{}, 0},
+        {{7}, 7},
+        {{30, 10, 20}, 20},
+        {{40, 10, 30, 20}, 25},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(RelatorioRobo::mediana(c.valores), c.mediana);
 }
@@ -22,15 +25,15 @@ TEST(RelatorioRobo, TalliesEachStageApartAndWritesTheReportShape) {
     r.vencerEstagio(3, 40.5);
     r.comecarEstagio(4);
     r.morrer(4, 9);
-    r.comecarEstagio(4);  // the revive starts it again
-    r.morrer(4, -2);      // nothing carried: no negative loss
+    r.comecarEstagio(4); // the revive starts it again
+    r.morrer(4, -2);     // nothing carried: no negative loss
     r.comecarPartida();
     r.comecarEstagio(3);
     r.vencerEstagio(3, 20.25);
     r.comecarEstagio(9);
     r.vencerChefe(9);
     r.vencerEstagio(9, 90);
-    r.comecarPartida();  // back in the same arena after a later death: the same boss
+    r.comecarPartida(); // back in the same arena after a later death: the same boss
     r.comecarEstagio(9);
     r.vencerChefe(9);
 

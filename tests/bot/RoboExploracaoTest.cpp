@@ -15,7 +15,7 @@ TEST(RoboExploracao, LeftToSearchIsPlainFloorNotWalkedAndStartsAfreshOnAnotherGr
     g(2, 1) = ESPINHO;
     g(3, 1) = CHAO;
     RoboExploracao e;
-    e.pisar(g, cel(1, 1));  // before comecar: begins on this grid
+    e.pisar(g, cel(1, 1)); // before comecar: begins on this grid
     auto v = e.porVisitar(g);
     EXPECT_EQ(v.size(), 1u);
     EXPECT_TRUE(tem(v, cel(3, 1)));
@@ -23,7 +23,7 @@ TEST(RoboExploracao, LeftToSearchIsPlainFloorNotWalkedAndStartsAfreshOnAnotherGr
     EXPECT_FALSE(tem(v, cel(1, 1))) << "walked";
     e.pisar(g, cel(3, 1));
     EXPECT_TRUE(e.porVisitar(g).empty());
-    e.pisar(g, cel(-1, -1));  // a removed cell changes nothing
+    e.pisar(g, cel(-1, -1)); // a removed cell changes nothing
     EXPECT_TRUE(e.porVisitar(g).empty());
 
     Grade maior(7, 3, PAREDE);

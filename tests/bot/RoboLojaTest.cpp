@@ -1,6 +1,6 @@
+#include "bot/RoboLoja.h"
 #include "../ui/TelasFixture.h"
 #include "bot/Robo.h"
-#include "bot/RoboLoja.h"
 #include "core/Cenas.h"
 #include "progress/SaveSystem.h"
 #include <gtest/gtest.h>
@@ -31,9 +31,10 @@ TEST(RoboLoja, BuysTheBestValueItCanPayAndOtherwiseSavesForIt) {
          2000, -1},
         {"with none in hand a revive is bought", loja({3, 3, 320}, {2, 2, 260}, {9, 9, 250}, {9, 9, 260}, {0, 3, 60}),
          60, 150, 4},
-        {"levels at their ceiling are not for sale", loja({3, 3, 320}, {2, 2, 260}, {9, 9, 250}, {8, 9, 260}, {3, 3, 60}),
-         2000, 2000, 3},
-        {"an unread entry (price 0) is never chosen", loja({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}), 500, 500, -1},
+        {"levels at their ceiling are not for sale",
+         loja({3, 3, 320}, {2, 2, 260}, {9, 9, 250}, {8, 9, 260}, {3, 3, 60}), 2000, 2000, 3},
+        {"an unread entry (price 0) is never chosen", loja({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}), 500,
+         500, -1},
     };
     for (const auto& c : casos) EXPECT_EQ(RoboLoja::escolher(c.ofertas, c.banco, c.teto), c.esperado) << c.nome;
 }
@@ -45,7 +46,8 @@ TEST(RoboLoja, SpendsBankedCoinsThroughTheShopThenStartsTheNextRun) {
     Telas t;
     t.settings().setInt("Tutorial2", 0);
     SaveFile s;
-    s.moedas = 130;  // a heart (5), a celerity level (25), a potency level (70); 30 left, short of the next celerity (35)
+    s.moedas =
+        130; // a heart (5), a celerity level (25), a potency level (70); 30 left, short of the next celerity (35)
     SaveSystem::SaveGame(s.nivelVidaMaxima, s.nivelAdrenalinaMaxima, s.nivelGanhoAdrenalina, s.nivelSorte,
                          s.quantidadeRevive, s.moedas, s.nivelCofre, s.fragmentoBoss1, s.fragmentoBoss2,
                          s.fragmentoBoss3);

@@ -1,11 +1,11 @@
 // The bot off a stage goes through the real screens as a player does, and the
 // report counts the last boss's victory card as that stage's clear.
-#include "app/Game.h"
-#include "bot/Robo.h"
-#include "app/Tipos.h"
 #include "app/CenaBoss.h"
-#include "bosses/Escudeiro.h"
+#include "app/Game.h"
+#include "app/Tipos.h"
 #include "board/Labirinto.h"
+#include "bosses/Escudeiro.h"
+#include "bot/Robo.h"
 #include "core/Cenas.h"
 #include "core/Preferencias.h"
 #include "engine/Engine.h"
@@ -47,7 +47,7 @@ struct Jogo {
 // The screens a run went through, each once however long it showed, the loading screen left out.
 struct Percurso {
     std::vector<int> cenas;
-    std::vector<double> segundos;  // on each
+    std::vector<double> segundos; // on each
     void notar(int cena) {
         if (cena == cenas::kLoading) return;
         if (cenas.empty() || cenas.back() != cena) {

@@ -6,8 +6,8 @@
 #include "core/Cenas.h"
 #include "support/ArenaTeste.h"
 #include "support/EstagioTeste.h"
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 using bot::VigiaProgresso;
@@ -21,7 +21,8 @@ template <class T>
 void jogar(T& t, VigiaProgresso& v, int cena, double s) {
     for (int i = 0; i < int(s * 60); ++i) {
         t.eng->step();
-        v.quadro(cena, bot::VistaTabuleiro(t.eng->scene(), t.lab, t.heroi), DadosPartida::Instance().estagioAtual, kPasso);
+        v.quadro(cena, bot::VistaTabuleiro(t.eng->scene(), t.lab, t.heroi), DadosPartida::Instance().estagioAtual,
+                 kPasso);
     }
 }
 

@@ -38,7 +38,8 @@ struct Rig {
     SpriteRenderer* sprite;
     std::vector<std::string> events;
     Rig() {
-        auto ctl = std::make_shared<AnimationController>(AnimationController::fromJson(nlohmann::json::parse(kHero), "hero.json"));
+        auto ctl = std::make_shared<AnimationController>(
+            AnimationController::fromJson(nlohmann::json::parse(kHero), "hero.json"));
         obj = &scene.createObject("hero");
         sprite = &obj->addComponent<SpriteRenderer>();
         anim = &obj->addComponent<Animator>(ctl);
@@ -62,7 +63,7 @@ TEST(Animator, IntParameterPicksTheFacingAndBoolSwitchesState) {
     EXPECT_EQ(r.sprite->sprite, "walk");
     r.tick(0.25f);
     EXPECT_EQ(r.sprite->frame, 2);
-    r.tick(0.2f);  // wraps round the loop
+    r.tick(0.2f); // wraps round the loop
     EXPECT_EQ(r.sprite->frame, 0);
     r.anim->setBool("Andando", false);
     r.tick(0.01f);

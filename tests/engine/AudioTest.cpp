@@ -1,7 +1,7 @@
 // Effects are synthesised on first use, not at start: what a clip plays for and
 // which records are refused must be the same as when all were made up front.
-#include "engine/AssetStore.h"
 #include "engine/Audio.h"
+#include "engine/AssetStore.h"
 #include "engine/ContentError.h"
 #include "engine/Synth.h"
 #include <filesystem>

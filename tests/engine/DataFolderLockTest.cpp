@@ -1,6 +1,6 @@
 // One game per data folder, and writes that never share a temporary file.
-#include "engine/AtomicFile.h"
 #include "engine/DataFolderLock.h"
+#include "engine/AtomicFile.h"
 #include "engine/Settings.h"
 #include "support/TempDir.h"
 #include <csignal>
@@ -96,8 +96,9 @@ TEST(DataFolderLock, LeftoversOfKilledWritesGoOnlyTheirsAndOnlyWhileHeld) {
         ours.push_back(made);
     }
     // Names close to ours, and a folder with our pattern, are someone else's.
-    const std::vector<std::string> theirs = {"gamesave.vrk.tmp", "notes.labirinto-tmp-abc", "x.labirinto-tmp-ABCDEFGH",
-                                             "x.labirinto-tmp-abcdefghi", "gamesave.vrk.bak", "gamesave.vrk.damaged-1"};
+    const std::vector<std::string> theirs = {"gamesave.vrk.tmp",         "notes.labirinto-tmp-abc",
+                                             "x.labirinto-tmp-ABCDEFGH", "x.labirinto-tmp-abcdefghi",
+                                             "gamesave.vrk.bak",         "gamesave.vrk.damaged-1"};
     for (const auto& n : theirs) write(d.path / n, "keep");
     fs::create_directory(d.path / "dir.labirinto-tmp-abcdefgh");
     {
@@ -164,7 +165,8 @@ TEST(AtomicFile, TemporaryNamesAreFreshAndRecognised) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a.parent_path(), d.path);
     EXPECT_TRUE(engine::isTemporaryName(a.filename().string()));
-    for (const char* n : {"x", "x.tmp", ".labirinto-tmp-abcdefgh", "x.labirinto-tmp-abcdefg", "x.labirinto-tmp-abcd-fgh"})
+    for (const char* n :
+         {"x", "x.tmp", ".labirinto-tmp-abcdefgh", "x.labirinto-tmp-abcdefg", "x.labirinto-tmp-abcd-fgh"})
         EXPECT_FALSE(engine::isTemporaryName(n)) << n;
 }
 

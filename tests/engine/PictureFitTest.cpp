@@ -21,9 +21,9 @@ TEST(PictureFit, WholeScaleWhenItFillsNearlyAllElseTheLargestFraction) {
         {800, 600, 2.5f, false, 0, 75, 800, 450},    // 2 would fill 80 % of the width
         {720, 1280, 2.25f, false, 0, 437, 720, 405}, // upright: the band spans the width
         {390, 844, 1.21875f, false, 0, 312, 390, 219},
-        {160, 90, 0.5f, false, 0, 0, 160, 90},       // smaller than the picture itself
+        {160, 90, 0.5f, false, 0, 0, 160, 90}, // smaller than the picture itself
         {100, 100, 0.3125f, false, 0, 22, 100, 56},
-        {961, 541, 3, true, 0, 0, 960, 540},         // odd sizes: centred, the odd pixel spare
+        {961, 541, 3, true, 0, 0, 960, 540}, // odd sizes: centred, the odd pixel spare
         {1, 1, 1 / 320.0f, false, 0, 0, 1, 1},
     };
     for (const auto& c : casos) {

@@ -1,5 +1,5 @@
-#include "engine/ContentError.h"
 #include "engine/PixelArt.h"
+#include "engine/ContentError.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +104,9 @@ TEST(PixelArt, MalformedPalettesNameFileAndLine) {
         EXPECT_NE(msg.find("pal.txt: line " + std::to_string(c.line) + ": "), std::string::npos) << msg;
         EXPECT_NE(msg.find(c.says), std::string::npos) << msg;
     }
-    EXPECT_NE(errorOf([] { Palette::parse("# nothing here\n\n", "pal.txt"); }).find("pal.txt: the palette has no colours"),
-              std::string::npos);
+    EXPECT_NE(
+        errorOf([] { Palette::parse("# nothing here\n\n", "pal.txt"); }).find("pal.txt: the palette has no colours"),
+        std::string::npos);
 }
 
 TEST(PixelArt, PaletteReadsColoursAndComments) {
@@ -149,7 +150,8 @@ TEST(PixelArt, TwoFrameSpriteReadsPixelByPixel) {
                 EXPECT_EQ(s.at(frame, x, y), colour.at(rows[y][frame * 3 + x]));
             }
     // Outside the sheet reads as transparent instead of running off the pixels.
-    for (auto [f, x, y] : std::initializer_list<std::tuple<int, int, int>>{{2, 0, 0}, {-1, 0, 0}, {0, 3, 0}, {1, -1, 1}, {0, 0, 2}})
+    for (auto [f, x, y] :
+         std::initializer_list<std::tuple<int, int, int>>{{2, 0, 0}, {-1, 0, 0}, {0, 3, 0}, {1, -1, 1}, {0, 0, 2}})
         EXPECT_EQ(s.at(f, x, y), Rgba{});
 }
 
@@ -158,9 +160,9 @@ TEST(PixelArt, PivotDefaultsToCellCentreAndCanBeGiven) {
         const char* header;
         int x, y;
     } cases[] = {
-        {"sprite p 16x16 frames=1", 8, 8},        // centred on its cell
-        {"sprite p 16x20 frames=1", 8, 12},       // overhangs upwards
-        {"sprite p 16x4 frames=1", 8, 0},         // shorter than half a cell: top edge
+        {"sprite p 16x16 frames=1", 8, 8},  // centred on its cell
+        {"sprite p 16x20 frames=1", 8, 12}, // overhangs upwards
+        {"sprite p 16x4 frames=1", 8, 0},   // shorter than half a cell: top edge
         {"sprite p 16x20 frames=1 pivot=3,19", 3, 19},
         {"sprite p 4x4 pivot=4,0 frames=1", 4, 0},
         {"sprite p 16x16 frames=1 pivot=3,26", 3, 26}, // floats above its owner
@@ -188,9 +190,7 @@ protected:
         std::filesystem::create_directories(dir_ / "b");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    void write(const std::string& rel, const std::string& text) {
-        std::ofstream(dir_ / rel, std::ios::binary) << text;
-    }
+    void write(const std::string& rel, const std::string& text) { std::ofstream(dir_ / rel, std::ios::binary) << text; }
     std::filesystem::path dir_;
 };
 
@@ -233,12 +233,23 @@ TEST(PixelArt, ShippedSpritesHaveEverythingTheStageAndHeroNeed) {
         int w, h, frames;
     };
     std::vector<Need> needs = {
-        {"trap_spike", 16, 16, 2}, {"trap_web", 16, 16, 1},    {"trap_falsewall", 16, 16, 1},
-        {"floor_tutorial", 16, 16, 1}, {"falsewall", 16, 16, 4}, {"door", 16, 20, 4},
-        {"key", 16, 16, 4},        {"coin", 16, 16, 4},         {"herb", 16, 16, 1},
-        {"powerup", 16, 16, 4},    {"chest", 16, 16, 3},        {"chest_boss", 16, 16, 3},
-        {"vault", 16, 16, 3},      {"key_crystal", 16, 16, 4},  {"hero_death", 16, 20, 6},
-        {"hero_balloon", 16, 16, 2}, {"hero_aura", 16, 20, 4},
+        {"trap_spike", 16, 16, 2},
+        {"trap_web", 16, 16, 1},
+        {"trap_falsewall", 16, 16, 1},
+        {"floor_tutorial", 16, 16, 1},
+        {"falsewall", 16, 16, 4},
+        {"door", 16, 20, 4},
+        {"key", 16, 16, 4},
+        {"coin", 16, 16, 4},
+        {"herb", 16, 16, 1},
+        {"powerup", 16, 16, 4},
+        {"chest", 16, 16, 3},
+        {"chest_boss", 16, 16, 3},
+        {"vault", 16, 16, 3},
+        {"key_crystal", 16, 16, 4},
+        {"hero_death", 16, 20, 6},
+        {"hero_balloon", 16, 16, 2},
+        {"hero_aura", 16, 20, 4},
     };
     for (std::string g : {"dungeon", "ruins", "cavern", "arena"}) {
         needs.push_back({"floor_" + g, 16, 16, 6});

@@ -1,5 +1,5 @@
-#include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Scene.h"
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -9,10 +9,11 @@ TEST(SceneManager, LoadsByNumberAndPathKeepsPersistentObjectsAndFallsBack) {
     Scene scene(clock);
     SceneManager sm;
     std::vector<int> built;
-    for (int n : {1, 10}) sm.add(n, n == 10 ? "Scenes/Menu" : "Scenes/Stage", [&, n](Scene& s) {
-        built.push_back(n);
-        s.createObject("thing" + std::to_string(n));
-    });
+    for (int n : {1, 10})
+        sm.add(n, n == 10 ? "Scenes/Menu" : "Scenes/Stage", [&, n](Scene& s) {
+            built.push_back(n);
+            s.createObject("thing" + std::to_string(n));
+        });
     sm.add(99, "Scenes/Loading", [&](Scene&) { built.push_back(99); });
 
     sm.load(1);
@@ -28,7 +29,7 @@ TEST(SceneManager, LoadsByNumberAndPathKeepsPersistentObjectsAndFallsBack) {
     EXPECT_TRUE(keep) << "marked objects survive scene changes";
     EXPECT_FALSE(gone);
 
-    sm.load(4);  // a number the game does not have goes to the menu
+    sm.load(4); // a number the game does not have goes to the menu
     sm.apply(scene);
     EXPECT_EQ(sm.current(), 10);
     sm.reload();

@@ -46,8 +46,8 @@ TEST(Scheduling, AwakeRunsInsideInstantiateAndStartOnceBeforeFirstUpdate) {
     ASSERT_EQ(log.lines, std::vector<std::string>{"a.awake"});
     w.scene.instantiate(stepsTemplate(log, "b"), {});
     w.frame(2);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start", "a.update",
-                                                   "b.update", "a.update", "b.update"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start", "a.update", "b.update",
+                                                   "a.update", "b.update"}));
 }
 
 TEST(Scheduling, StartFirstRunsAheadOfEarlierObjectsAndWaitsWhileInactive) {
@@ -60,15 +60,15 @@ TEST(Scheduling, StartFirstRunsAheadOfEarlierObjectsAndWaitsWhileInactive) {
     c.setActive(false);
     w.scene.startFirst(*c.getComponent<Steps>());
     w.frame();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "b.awake", "c.awake", "b.start", "a.start",
-                                                   "a.update", "b.update"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "b.awake", "c.awake", "b.start", "a.start", "a.update",
+                                                   "b.update"}));
     // Still ahead once it can start: before an object made in the meantime.
     log.lines.clear();
     w.scene.instantiate(stepsTemplate(log, "d"), {});
     c.setActive(true);
     w.frame();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"d.awake", "c.start", "d.start", "a.update", "b.update",
-                                                   "c.update", "d.update"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"d.awake", "c.start", "d.start", "a.update", "b.update", "c.update",
+                                                   "d.update"}));
 }
 
 TEST(Scheduling, ObjectMadeDuringAFrameStartsOnTheNext) {

@@ -33,7 +33,7 @@ TEST(SobreposicaoSprites, ReplacesAndAddsSprites) {
     EXPECT_EQ(moeda->sprite->frames, 1);
     EXPECT_EQ(moeda->sprite->frameWidth, 2);
     ASSERT_NE(eng->sprites().find("minha_moeda"), nullptr);
-    EXPECT_NE(eng->sprites().find("chest"), nullptr);  // the shipped ones stay
+    EXPECT_NE(eng->sprites().find("chest"), nullptr); // the shipped ones stay
 }
 
 TEST(SobreposicaoSprites, ABrokenSpriteIsRefusedNamingItsFile) {

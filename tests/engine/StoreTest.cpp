@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <nlohmann/json.hpp>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -52,7 +51,8 @@ TEST(Settings, DefaultsThenValuesSurviveARestart) {
 }
 
 TEST(Settings, DamagedFileFallsBackToDefaultsAndIsKeptAside) {
-    const char* damaged[] = {"", "{\"Idioma\": ", "[1,2]", "{\"Idioma\": \"pt\"}", "{\"Idioma\": 99999999999}", "\x01\x02garbage"};
+    const char* damaged[] = {
+        "", "{\"Idioma\": ", "[1,2]", "{\"Idioma\": \"pt\"}", "{\"Idioma\": 99999999999}", "\x01\x02garbage"};
     for (const char* text : damaged) {
         TempDir d;
         write(d.path / "settings.json", text);
@@ -110,7 +110,8 @@ TEST(Settings, AMissingFileGoesOnFromItsGoodCopy) {
         void (*lose)(const fs::path& f);
     } kinds[] = {
         {"deleted", [](const fs::path& f) { fs::remove(f); }},
-        {"dangling link", [](const fs::path& f) {
+        {"dangling link",
+         [](const fs::path& f) {
              fs::remove(f);
              fs::create_symlink(fs::path(f) += ".gone", f);
          }},
@@ -141,8 +142,8 @@ TEST(Settings, AMissingFileGoesOnFromItsGoodCopy) {
         }
         Settings again(f);
         EXPECT_FALSE(again.takeNotice());
-        EXPECT_EQ(again.values(), (std::map<std::string, int>{{"Idioma", 2}, {"PassouTutorial", 1}, {"Tutorial2", 1},
-                                                                {"Volume", 0}}));
+        EXPECT_EQ(again.values(),
+                  (std::map<std::string, int>{{"Idioma", 2}, {"PassouTutorial", 1}, {"Tutorial2", 1}, {"Volume", 0}}));
         std::string copy;
         ASSERT_TRUE(readWholeFile(Settings::backupFile(f), copy));
         EXPECT_EQ(nlohmann::json::parse(copy)["Tutorial2"], 1);
@@ -194,7 +195,8 @@ TEST(Settings, AHugeFileOrAFolderIsSetAsideNamingThePath) {
     auto notice = huge.takeNotice();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->key, Settings::kNoticeReset);
-    EXPECT_NE(notice->text.find(std::to_string(Settings::kSizeLimit + 1) + " bytes"), std::string::npos) << notice->text;
+    EXPECT_NE(notice->text.find(std::to_string(Settings::kSizeLimit + 1) + " bytes"), std::string::npos)
+        << notice->text;
     EXPECT_TRUE(fs::exists(d.path / "settings.json.damaged-1"));
 
     fs::create_directory(f);

@@ -23,15 +23,15 @@ using nlohmann::json;
 namespace {
 
 const char* const kShippedEffects[] = {
-    "step", "blow", "hit_taken", "hurt", "death", "miss", "coin", "key", "herb", "powerup", "level_up",
-    "door_knock", "door_open", "trap_spike", "trap_web", "falsewall", "acid", "bomb_fuse", "bomb_blast",
-    "cry_scaly", "cry_balzur", "cry_golem", "cry_slime", "cry_spherid", "egg_crack", "smoke", "monster_hit",
-    "monster_death", "chest_break", "vault_break", "menu_move", "menu_select", "purchase", "refusal", "victory",
-    "typewriter"};
+    "step",      "blow",      "hit_taken",   "hurt",          "death",       "miss",        "coin",      "key",
+    "herb",      "powerup",   "level_up",    "door_knock",    "door_open",   "trap_spike",  "trap_web",  "falsewall",
+    "acid",      "bomb_fuse", "bomb_blast",  "cry_scaly",     "cry_balzur",  "cry_golem",   "cry_slime", "cry_spherid",
+    "egg_crack", "smoke",     "monster_hit", "monster_death", "chest_break", "vault_break", "menu_move", "menu_select",
+    "purchase",  "refusal",   "victory",     "typewriter"};
 
 json tone(double attack, double sustain, double decay) {
-    return {{"wave", "square"}, {"attack", attack}, {"sustain", sustain}, {"decay", decay},
-            {"startFrequency", 440}, {"volume", 0.5}};
+    return {{"wave", "square"}, {"attack", attack},      {"sustain", sustain},
+            {"decay", decay},   {"startFrequency", 440}, {"volume", 0.5}};
 }
 
 int peakOf(const std::vector<int16_t>& s) {
@@ -54,7 +54,7 @@ double measuredFrequency(const std::vector<int16_t>& s, size_t from, size_t to, 
 struct BadEffect {
     const char* label;
     const char* record;
-    const char* field;  // expected in the message as field 'x'
+    const char* field; // expected in the message as field 'x'
 };
 
 class SynthBadRecord : public ::testing::TestWithParam<BadEffect> {};
@@ -76,36 +76,53 @@ TEST_P(SynthBadRecord, NamesFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, SynthBadRecord,
     ::testing::Values(
-        BadEffect{"no wave", "{" BASE "}", "wave"},
-        BadEffect{"unknown wave", R"({"wave": "sine", )" BASE "}", "wave"},
-        BadEffect{"no attack", R"({"wave": "square", "sustain": 0.1, "decay": 0.1, "startFrequency": 440, "volume": 0.5})",
+        BadEffect{"no wave", "{" BASE "}", "wave"}, BadEffect{"unknown wave", R"({"wave": "sine", )" BASE "}", "wave"},
+        BadEffect{"no attack",
+                  R"({"wave": "square", "sustain": 0.1, "decay": 0.1, "startFrequency": 440, "volume": 0.5})",
                   "attack"},
-        BadEffect{"negative attack", R"({"wave": "square", "attack": -0.1, "sustain": 0.1, "decay": 0.1, "startFrequency": 440, "volume": 0.5})",
-                  "attack"},
-        BadEffect{"text sustain", R"({"wave": "square", "attack": 0, "sustain": "long", "decay": 0.1, "startFrequency": 440, "volume": 0.5})",
-                  "sustain"},
-        BadEffect{"lasts no time", R"({"wave": "square", "attack": 0, "sustain": 0, "decay": 0, "startFrequency": 440, "volume": 0.5})",
+        BadEffect{
+            "negative attack",
+            R"({"wave": "square", "attack": -0.1, "sustain": 0.1, "decay": 0.1, "startFrequency": 440, "volume": 0.5})",
+            "attack"},
+        BadEffect{
+            "text sustain",
+            R"({"wave": "square", "attack": 0, "sustain": "long", "decay": 0.1, "startFrequency": 440, "volume": 0.5})",
+            "sustain"},
+        BadEffect{"lasts no time",
+                  R"({"wave": "square", "attack": 0, "sustain": 0, "decay": 0, "startFrequency": 440, "volume": 0.5})",
                   "decay"},
-        BadEffect{"too long", R"({"wave": "square", "attack": 4, "sustain": 4, "decay": 4, "startFrequency": 440, "volume": 0.5})",
+        BadEffect{"too long",
+                  R"({"wave": "square", "attack": 4, "sustain": 4, "decay": 4, "startFrequency": 440, "volume": 0.5})",
                   "decay"},
-        BadEffect{"zero frequency", R"({"wave": "square", "attack": 0, "sustain": 0.1, "decay": 0.1, "startFrequency": 0, "volume": 0.5})",
-                  "startFrequency"},
-        BadEffect{"tone above hearing", R"({"wave": "saw", "attack": 0, "sustain": 0.1, "decay": 0.1, "startFrequency": 30000, "volume": 0.5})",
-                  "startFrequency"},
-        BadEffect{"end frequency not a number", R"({"wave": "square", )" BASE R"(, "endFrequency": null})", "endFrequency"},
-        BadEffect{"loud volume", R"({"wave": "square", "attack": 0, "sustain": 0.1, "decay": 0.1, "startFrequency": 440, "volume": 1.5})",
-                  "volume"},
+        BadEffect{
+            "zero frequency",
+            R"({"wave": "square", "attack": 0, "sustain": 0.1, "decay": 0.1, "startFrequency": 0, "volume": 0.5})",
+            "startFrequency"},
+        BadEffect{
+            "tone above hearing",
+            R"({"wave": "saw", "attack": 0, "sustain": 0.1, "decay": 0.1, "startFrequency": 30000, "volume": 0.5})",
+            "startFrequency"},
+        BadEffect{"end frequency not a number", R"({"wave": "square", )" BASE R"(, "endFrequency": null})",
+                  "endFrequency"},
+        BadEffect{
+            "loud volume",
+            R"({"wave": "square", "attack": 0, "sustain": 0.1, "decay": 0.1, "startFrequency": 440, "volume": 1.5})",
+            "volume"},
         BadEffect{"full duty", R"({"wave": "square", )" BASE R"(, "duty": 1.0})", "duty"},
         BadEffect{"misspelt field", R"({"wave": "square", )" BASE R"(, "dutysweep": 0.5})", "dutysweep"},
         BadEffect{"empty arpeggio", R"({"wave": "square", )" BASE R"(, "arpeggio": {"steps": [], "stepTime": 0.05}})",
                   "arpeggio.steps"},
-        BadEffect{"fractional step", R"({"wave": "square", )" BASE R"(, "arpeggio": {"steps": [0, 3.5], "stepTime": 0.05}})",
+        BadEffect{"fractional step",
+                  R"({"wave": "square", )" BASE R"(, "arpeggio": {"steps": [0, 3.5], "stepTime": 0.05}})",
                   "arpeggio.steps[1]"},
-        BadEffect{"no step time", R"({"wave": "square", )" BASE R"(, "arpeggio": {"steps": [0, 7]}})", "arpeggio.stepTime"},
+        BadEffect{"no step time", R"({"wave": "square", )" BASE R"(, "arpeggio": {"steps": [0, 7]}})",
+                  "arpeggio.stepTime"},
         BadEffect{"second without wave", R"({"wave": "square", )" BASE R"(, "second": {)" BASE "}}", "second.wave"},
-        BadEffect{"second starts before zero", R"({"wave": "square", )" BASE R"(, "second": {"wave": "noise", )" BASE R"(, "start": -1}})",
+        BadEffect{"second starts before zero",
+                  R"({"wave": "square", )" BASE R"(, "second": {"wave": "noise", )" BASE R"(, "start": -1}})",
                   "second.start"},
-        BadEffect{"third segment", R"({"wave": "square", )" BASE R"(, "second": {"wave": "noise", )" BASE R"(, "second": {}}})",
+        BadEffect{"third segment",
+                  R"({"wave": "square", )" BASE R"(, "second": {"wave": "noise", )" BASE R"(, "second": {}}})",
                   "second.second"},
         BadEffect{"second not an object", R"({"wave": "square", )" BASE R"(, "second": 3})", "second"}),
     [](const auto& caso) {
@@ -139,8 +156,9 @@ TEST(Synth, SecondSegmentExtendsTheEffectFromItsStart) {
     json j = tone(0.0, 0.1, 0.1);
     j["second"] = tone(0.0, 0.3, 0.2);
     j["second"]["start"] = 0.25;
-    EXPECT_EQ(Synth::render(SoundEffect::fromJson(j, "t.json")).size(), static_cast<size_t>(std::llround(0.75 * 44100)));
-    j["second"]["start"] = 0.0;  // a shorter tail than the first segment changes nothing
+    EXPECT_EQ(Synth::render(SoundEffect::fromJson(j, "t.json")).size(),
+              static_cast<size_t>(std::llround(0.75 * 44100)));
+    j["second"]["start"] = 0.0; // a shorter tail than the first segment changes nothing
     j["second"]["sustain"] = 0.05;
     j["second"]["decay"] = 0.05;
     EXPECT_EQ(Synth::render(SoundEffect::fromJson(j, "t.json")).size(), static_cast<size_t>(std::llround(0.2 * 44100)));
@@ -154,10 +172,10 @@ TEST(Synth, EnvelopeRisesThroughAttackAndEndsSilent) {
         return p;
     };
     const size_t tenth = 4410;
-    EXPECT_LE(std::abs(s.front()), 1);                       // no click at the start
-    EXPECT_LT(windowPeak(0, tenth / 4), windowPeak(tenth / 2, tenth));  // attack rises
-    EXPECT_GT(windowPeak(tenth, 2 * tenth), 0.45 * 32767);  // sustain at full volume 0.5
-    EXPECT_LT(windowPeak(s.size() - 50, s.size()), 0.01 * 32767);  // decays to silence
+    EXPECT_LE(std::abs(s.front()), 1);                                 // no click at the start
+    EXPECT_LT(windowPeak(0, tenth / 4), windowPeak(tenth / 2, tenth)); // attack rises
+    EXPECT_GT(windowPeak(tenth, 2 * tenth), 0.45 * 32767);             // sustain at full volume 0.5
+    EXPECT_LT(windowPeak(s.size() - 50, s.size()), 0.01 * 32767);      // decays to silence
 }
 
 TEST(Synth, ShippedEffectsLoadAndNeverPassThePeakLimit) {
@@ -185,7 +203,7 @@ TEST(Synth, SegmentsAddingUpAboveFullScaleAreLimited) {
     j["second"]["wave"] = "triangle";
     const int peak = peakOf(Synth::render(SoundEffect::fromJson(j, "t.json")));
     EXPECT_LE(peak, static_cast<int>(Synth::kPeakLimit * 32767) + 1);
-    EXPECT_GE(peak, static_cast<int>(Synth::kPeakLimit * 32767) - 1);  // scaled, not silenced
+    EXPECT_GE(peak, static_cast<int>(Synth::kPeakLimit * 32767) - 1); // scaled, not silenced
 }
 
 TEST(Synth, SameRecordRendersSameSamplesWithoutTouchingTheGameRandom) {
@@ -205,7 +223,7 @@ TEST(Synth, SameRecordRendersSameSamplesWithoutTouchingTheGameRandom) {
 
     engine::Random::shared().seed(99);
     EXPECT_EQ(Synth::render(fx), first);
-    EXPECT_GT(peakOf(first), 1000);  // it is noise, not silence
+    EXPECT_GT(peakOf(first), 1000); // it is noise, not silence
 }
 
 TEST(Synth, SquareFrequencyMatchesTheRecord) {

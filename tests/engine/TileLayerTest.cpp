@@ -1,6 +1,7 @@
 // A tile layer draws the very pixels that one sprite object per cell drew: the
 // same overlaps of tall tiles, the same interleaving with sprites of its order,
 // and nothing lost at the view's edges however the camera stands.
+#include "engine/TileLayer.h"
 #include "engine/FontCache.h"
 #include "engine/GameObject.h"
 #include "engine/PixelArt.h"
@@ -8,7 +9,6 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/SpriteStore.h"
-#include "engine/TileLayer.h"
 #include "engine/Time.h"
 #include <SDL.h>
 #include <cstring>
@@ -36,7 +36,8 @@ void folhas(SpriteStore& sprites) {
         sp.pivotX = w / 2;
         sp.pivotY = pivotY;
         for (int i = 0; i < w * frames * h; ++i)
-            sp.pixels.push_back({uint8_t(i * 7 + w), uint8_t(i * 13 + h), uint8_t(i * 3 + frames), uint8_t(i % 5 ? 255 : 0)});
+            sp.pixels.push_back(
+                {uint8_t(i * 7 + w), uint8_t(i * 13 + h), uint8_t(i * 3 + frames), uint8_t(i % 5 ? 255 : 0)});
         sprites.add(sp);
     };
     folha("piso", 16, 16, 2, 8);
@@ -103,7 +104,7 @@ TEST(TileLayer, DrawsTheSamePixelsAsOneSpritePerCell) {
         const auto porObjeto = desenhar(c.camera, [](Scene& cena) {
             for (int x = 0; x < kColunas; ++x)
                 for (int y = 0; y < kLinhas; ++y) {
-                    if ((x + 2 * y) % 11 == 0) continue;  // a hole: no tile there
+                    if ((x + 2 * y) % 11 == 0) continue; // a hole: no tile there
                     GameObject& o = cena.createObject("Piso");
                     o.transform.setPosition({float(x) * kLado, float(y) * kLado});
                     SpriteRef s = sprite(x, y);
@@ -130,7 +131,7 @@ TEST(TileLayer, KeepsEachCellsSpriteAndEmptiesOnResize) {
     t.set(1, 1, {"piso", 1});
     t.set(2, 0, {"parede", 0});
     t.set(0, 0, {"piso", 1});
-    t.set(5, 5, {"piso", 0});  // outside: ignored
+    t.set(5, 5, {"piso", 0}); // outside: ignored
     ASSERT_NE(t.at(1, 1), nullptr);
     EXPECT_EQ(t.at(1, 1)->name, "piso");
     EXPECT_EQ(t.at(1, 1)->frame, 1);

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLargura = 640, kAltura = 360;  // twice the world's pixels: no letterbox
+constexpr int kLargura = 640, kAltura = 360; // twice the world's pixels: no letterbox
 
 Rgba pixel(SDL_Surface* s, int x, int y) {
     Uint32 v = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];

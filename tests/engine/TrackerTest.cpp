@@ -25,7 +25,8 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kShippedTracks[] = {"menu", "stage_dungeon", "stage_ruins", "stage_cavern", "arena", "story", "credits"};
+const char* const kShippedTracks[] = {"menu",  "stage_dungeon", "stage_ruins", "stage_cavern",
+                                      "arena", "story",         "credits"};
 
 // A small two-voice track; tests change what they need.
 json smallTrack() {
@@ -67,9 +68,9 @@ TEST(Tracker, NoteNamesOctavesSharpsAndFlats) {
         const char* token;
         int midi;
     };
-    for (const Case& c : {Case{"C4", 60}, Case{"A4", 69}, Case{"C#4", 61}, Case{"Db4", 61}, Case{"Bb3", 58},
-                          Case{"B3", 59}, Case{"C0", 12}, Case{"B8", 119}, Case{"E#4", 65}, Case{"Cb4", 59},
-                          Case{"G#2", 44}}) {
+    for (const Case& c :
+         {Case{"C4", 60}, Case{"A4", 69}, Case{"C#4", 61}, Case{"Db4", 61}, Case{"Bb3", 58}, Case{"B3", 59},
+          Case{"C0", 12}, Case{"B8", 119}, Case{"E#4", 65}, Case{"Cb4", 59}, Case{"G#2", 44}}) {
         EXPECT_EQ(engine::audioNoteNumber(c.token), std::optional<int>(c.midi)) << c.token;
     }
     for (const char* bad : {"", "C", "H4", "c4", "C9", "C##4", "C#", "Cb", "4", "#4", "C-1", "C4x", "Cx4"}) {
@@ -85,9 +86,10 @@ TEST(Tracker, StepsOfPitchedAndDrumVoices) {
     EXPECT_EQ(audioParseStep("-", true), kHold);
     EXPECT_EQ(audioParseStep("F#3", false), note(54));
     EXPECT_EQ(audioParseStep("k", true), (TrackStep{TrackStep::Kind::Drum, static_cast<int>(engine::TrackDrum::Kick)}));
-    EXPECT_EQ(audioParseStep("c", true), (TrackStep{TrackStep::Kind::Drum, static_cast<int>(engine::TrackDrum::Crash)}));
-    EXPECT_EQ(audioParseStep("C4", true), std::nullopt);  // notes don't belong on the drum voice
-    EXPECT_EQ(audioParseStep("k", false), std::nullopt);  // nor drums on a pitched one
+    EXPECT_EQ(audioParseStep("c", true),
+              (TrackStep{TrackStep::Kind::Drum, static_cast<int>(engine::TrackDrum::Crash)}));
+    EXPECT_EQ(audioParseStep("C4", true), std::nullopt); // notes don't belong on the drum voice
+    EXPECT_EQ(audioParseStep("k", false), std::nullopt); // nor drums on a pitched one
     EXPECT_EQ(audioParseStep("kk", true), std::nullopt);
     EXPECT_EQ(audioParseStep("x", true), std::nullopt);
 }
@@ -97,19 +99,19 @@ TEST(Tracker, PatternTextBecomesRows) {
     ASSERT_EQ(t.patterns.size(), 2u);
     const auto& a = *std::find_if(t.patterns.begin(), t.patterns.end(), [](const auto& p) { return p.name == "a"; });
     const auto& b = *std::find_if(t.patterns.begin(), t.patterns.end(), [](const auto& p) { return p.name == "b"; });
-    EXPECT_EQ(a.rows, 8);  // bar lines take no row
+    EXPECT_EQ(a.rows, 8); // bar lines take no row
     EXPECT_EQ(a.steps[0], (std::vector<TrackStep>{note(60), kHold, note(64), kRest, note(67), kHold, kHold, kRest}));
-    EXPECT_EQ(b.rows, 8);  // a list of lines is read one after another
+    EXPECT_EQ(b.rows, 8); // a list of lines is read one after another
     EXPECT_EQ(b.steps[0], (std::vector<TrackStep>{note(69), kHold, kHold, kHold, note(67), kHold, kHold, note(72)}));
-    EXPECT_EQ(b.steps[1], std::vector<TrackStep>(8, kRest));  // a voice left out rests
+    EXPECT_EQ(b.steps[1], std::vector<TrackStep>(8, kRest)); // a voice left out rests
     EXPECT_EQ(t.introRows(), 8);
     EXPECT_EQ(t.loopRows(), 16);
 }
 
 struct BadTrack {
     const char* label;
-    const char* pointer;  // JSON pointer into smallTrack()
-    const char* value;    // new value as JSON text; null removes the key
+    const char* pointer; // JSON pointer into smallTrack()
+    const char* value;   // new value as JSON text; null removes the key
     const char* field;
 };
 
@@ -134,11 +136,11 @@ TEST_P(TrackerBadRecord, NamesFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, TrackerBadRecord,
     ::testing::Values(
-        BadTrack{"no tempo", "/tempo", nullptr, "tempo"},
-        BadTrack{"zero tempo", "/tempo", "0", "tempo"},
+        BadTrack{"no tempo", "/tempo", nullptr, "tempo"}, BadTrack{"zero tempo", "/tempo", "0", "tempo"},
         BadTrack{"fractional rows per beat", "/rowsPerBeat", "2.5", "rowsPerBeat"},
         BadTrack{"no voices", "/voices", "[]", "voices"},
-        BadTrack{"five voices", "/voices", R"([{"name":"a","wave":"saw","volume":1},{"name":"b","wave":"saw","volume":1},
+        BadTrack{"five voices", "/voices",
+                 R"([{"name":"a","wave":"saw","volume":1},{"name":"b","wave":"saw","volume":1},
             {"name":"c","wave":"saw","volume":1},{"name":"d","wave":"saw","volume":1},{"name":"e","wave":"saw","volume":1}])",
                  "voices"},
         BadTrack{"unknown wave", "/voices/0/wave", R"("organ")", "voices[0].wave"},
@@ -153,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTrack{"voices of different lengths", "/patterns/a/lead", R"("C4 - E4 . G4 - -")", "patterns.a.lead"},
         BadTrack{"unknown voice", "/patterns/a/bass", R"("C2 - - - - - - -")", "patterns.a.bass"},
         BadTrack{"pattern with no voice", "/patterns/b", "{}", "patterns.b"},
-        BadTrack{"no loop", "/loop", nullptr, "loop"},
-        BadTrack{"empty loop", "/loop", "[]", "loop"},
+        BadTrack{"no loop", "/loop", nullptr, "loop"}, BadTrack{"empty loop", "/loop", "[]", "loop"},
         BadTrack{"unknown pattern", "/loop", R"(["a", "zz"])", "loop[1]"},
         BadTrack{"intro not a list", "/intro", R"("b")", "intro"},
         BadTrack{"unknown top-level field", "/loops", R"(["a"])", "loops"}),
@@ -179,7 +180,7 @@ TEST(Tracker, PartsLongerThanThreeMinutesAreRefused) {
         EXPECT_NE(std::string(e.what()).find("field 'loop'"), std::string::npos) << e.what();
     }
     j["loop"] = {"a", "b"};
-    EXPECT_NO_THROW(MusicTrack::fromJson(j, "music/t.json"));  // 48 seconds is fine
+    EXPECT_NO_THROW(MusicTrack::fromJson(j, "music/t.json")); // 48 seconds is fine
 }
 
 TEST(Tracker, IntroThenLoopLastTheirRows) {
@@ -216,14 +217,14 @@ TEST(Tracker, LoopRepeatsWithoutASeam) {
     ASSERT_EQ(b.size(), 2 * a.size());
     int worst = 0;
     for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(b[a.size() + i] - a[i]));
-    EXPECT_LE(worst, 4);  // echoes are cut below -80 dB
+    EXPECT_LE(worst, 4); // echoes are cut below -80 dB
     // Something rings over the seam, or the check above proves nothing.
     EXPECT_GT(std::abs(a.front()) + std::abs(a[10]) + std::abs(a[100]), 0);
 }
 
 TEST(Tracker, IntroHandsOverToTheLoopWithoutAJump) {
     json j = smallTrack();
-    j["intro"] = {"a"};  // ends differently from the loop
+    j["intro"] = {"a"}; // ends differently from the loop
     const auto music = Tracker::render(MusicTrack::fromJson(j, "music/t.json"));
     ASSERT_FALSE(music.intro.empty());
     // The intro's end meets the loop's end, which runs on into the loop's start.
@@ -239,8 +240,8 @@ TEST(Tracker, RestsReleaseAndHoldsSustain) {
     j["loop"] = {"a"};
     const auto s = Tracker::render(MusicTrack::fromJson(j, "music/t.json")).loop;
     const size_t row = 6300;
-    const double held = rms(s, 2 * row, 3 * row);    // third row of the held note
-    const double rested = rms(s, 6 * row, 7 * row);  // third row after a one-row note
+    const double held = rms(s, 2 * row, 3 * row);   // third row of the held note
+    const double rested = rms(s, 6 * row, 7 * row); // third row after a one-row note
     EXPECT_GT(held, 3000.0);
     EXPECT_LT(rested, held / 100.0);
 }
@@ -280,7 +281,7 @@ TEST(Tracker, RefusesTracksAndRatesItCannotRender) {
     const MusicTrack good = MusicTrack::fromJson(smallTrack(), "music/t.json");
     EXPECT_THROW(Tracker::render(good, 0), std::invalid_argument);
     MusicTrack t = good;
-    t.loop.push_back(7);  // a track put together in code, naming a pattern it lacks
+    t.loop.push_back(7); // a track put together in code, naming a pattern it lacks
     EXPECT_THROW(Tracker::render(t), std::invalid_argument);
     t = good;
     t.patterns[0].steps[0].pop_back();

@@ -1,6 +1,6 @@
+#include "engine/Ui.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
 #include "engine/UiSystem.h"
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(Ui, ViewportKeepsAspectAndFillsTheWidthOfATallScreen) {
 TEST(Ui, CanvasAndScreenMapOntoEachOtherAtEveryScale) {
     const struct {
         int w, h;
-        Vec2 lowerLeft, upperRight;  // the picture's corners on screen, lower-left origin
+        Vec2 lowerLeft, upperRight; // the picture's corners on screen, lower-left origin
     } casos[] = {{1280, 720, {0, 0}, {1280, 720}},
                  {800, 600, {0, 75}, {800, 525}},
                  {720, 1280, {0, 438}, {720, 843}},
@@ -112,11 +112,11 @@ TEST(Ui, FingerSizedAreasOnADenseScreenGoToTheNearestButton) {
         int w, h;
         float ratio, side;
     } lados[] = {
-        {1920, 1080, 1, UiSystem::kMinHitSize},           // a desktop: the plain least side
-        {844, 390, 1, UiSystem::kMinHitSize},             // a phone's CSS size: 48 px is that side
-        {2532, 1170, 3, UiSystem::kMinHitSize},           // the same phone in device pixels
-        {1170, 2532, 3, 48.0f * 3 * 1920 / 1170},         // held upright: the picture is a band
-        {568 * 2, 320 * 2, 2, 48.0f * 2 * 1920 / (568 * 2)},  // a small phone held sideways
+        {1920, 1080, 1, UiSystem::kMinHitSize},              // a desktop: the plain least side
+        {844, 390, 1, UiSystem::kMinHitSize},                // a phone's CSS size: 48 px is that side
+        {2532, 1170, 3, UiSystem::kMinHitSize},              // the same phone in device pixels
+        {1170, 2532, 3, 48.0f * 3 * 1920 / 1170},            // held upright: the picture is a band
+        {568 * 2, 320 * 2, 2, 48.0f * 2 * 1920 / (568 * 2)}, // a small phone held sideways
     };
     for (const auto& c : lados)
         EXPECT_NEAR(UiSystem::minHitSideFor(c.w, c.h, c.ratio), c.side, 0.5f) << c.w << "x" << c.h << " @" << c.ratio;
@@ -142,7 +142,7 @@ TEST(Ui, PointerClickNeedsPressAndReleaseOverTheSameButton) {
     m.in.mouseDown = m.in.mouseHeld = true;
     m.frame();
     EXPECT_TRUE(m.clicks.empty());
-    m.in.mouse = screenOf({0, -100});  // dragged off: no click
+    m.in.mouse = screenOf({0, -100}); // dragged off: no click
     m.in.mouseUp = true;
     m.in.mouseHeld = false;
     m.frame();
@@ -179,7 +179,7 @@ TEST(Ui, KeyboardMovesFocusByDirectionAndEnterPresses) {
     m.add("meio", {0, 0});
     m.add("baixo", {0, -200});
     m.add("pausa", {800, 400}, false);
-    m.in.press(Key::Down);  // first arrow focuses the first button
+    m.in.press(Key::Down); // first arrow focuses the first button
     m.frame();
     EXPECT_EQ(m.ui.focused()->gameObject().name, "cima");
     m.in.press(Key::Down);
@@ -260,10 +260,9 @@ TEST(Ui, UpAndDownNeverSkipAShortRow) {
         Key tecla;
         const char* para;
     } casos[] = {
-        {"a0", Key::Down, "som"}, {"a1", Key::Down, "som"},   {"a2", Key::Down, "login"},
-        {"c0", Key::Up, "som"},   {"c1", Key::Up, "som"},     {"c2", Key::Up, "login"},
-        {"som", Key::Down, "c0"}, {"login", Key::Up, "a2"},   {"som", Key::Right, "login"},
-        {"login", Key::Left, "som"}, {"a0", Key::Right, "a1"}, {"c1", Key::Left, "c0"},
+        {"a0", Key::Down, "som"},     {"a1", Key::Down, "som"},    {"a2", Key::Down, "login"}, {"c0", Key::Up, "som"},
+        {"c1", Key::Up, "som"},       {"c2", Key::Up, "login"},    {"som", Key::Down, "c0"},   {"login", Key::Up, "a2"},
+        {"som", Key::Right, "login"}, {"login", Key::Left, "som"}, {"a0", Key::Right, "a1"},   {"c1", Key::Left, "c0"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.de) + " -> " + c.para);

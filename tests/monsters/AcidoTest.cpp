@@ -2,8 +2,8 @@
 // trail's end moving on as its oldest piece goes.
 #include "engine/SpriteRenderer.h"
 #include "monsters/RastroAcido.h"
-#include "support/TabuleiroTeste.h"
 #include "player/Player.h"
+#include "support/TabuleiroTeste.h"
 
 using testsupport::TabuleiroTeste;
 
@@ -48,14 +48,22 @@ TEST(RastroAcidoForma, EveryEntryAndExitHasItsPicture) {
         int forma;
     };
     const Caso casos[] = {
-        {CIMA, CIMA, F::VERTICAL},           {CIMA, BAIXO, F::PONTA_BAIXO},
-        {CIMA, ESQUERDA, F::BAIXO_ESQUERDA}, {CIMA, DIREITA, F::BAIXO_DIREITA},
-        {BAIXO, CIMA, F::PONTA_CIMA},        {BAIXO, BAIXO, F::VERTICAL},
-        {BAIXO, ESQUERDA, F::CIMA_ESQUERDA}, {BAIXO, DIREITA, F::CIMA_DIREITA},
-        {ESQUERDA, CIMA, F::CIMA_DIREITA},   {ESQUERDA, BAIXO, F::BAIXO_DIREITA},
-        {ESQUERDA, ESQUERDA, F::HORIZONTAL}, {ESQUERDA, DIREITA, F::PONTA_DIREITA},
-        {DIREITA, CIMA, F::CIMA_ESQUERDA},   {DIREITA, BAIXO, F::BAIXO_ESQUERDA},
-        {DIREITA, ESQUERDA, F::PONTA_ESQUERDA}, {DIREITA, DIREITA, F::HORIZONTAL},
+        {CIMA, CIMA, F::VERTICAL},
+        {CIMA, BAIXO, F::PONTA_BAIXO},
+        {CIMA, ESQUERDA, F::BAIXO_ESQUERDA},
+        {CIMA, DIREITA, F::BAIXO_DIREITA},
+        {BAIXO, CIMA, F::PONTA_CIMA},
+        {BAIXO, BAIXO, F::VERTICAL},
+        {BAIXO, ESQUERDA, F::CIMA_ESQUERDA},
+        {BAIXO, DIREITA, F::CIMA_DIREITA},
+        {ESQUERDA, CIMA, F::CIMA_DIREITA},
+        {ESQUERDA, BAIXO, F::BAIXO_DIREITA},
+        {ESQUERDA, ESQUERDA, F::HORIZONTAL},
+        {ESQUERDA, DIREITA, F::PONTA_DIREITA},
+        {DIREITA, CIMA, F::CIMA_ESQUERDA},
+        {DIREITA, BAIXO, F::BAIXO_ESQUERDA},
+        {DIREITA, ESQUERDA, F::PONTA_ESQUERDA},
+        {DIREITA, DIREITA, F::HORIZONTAL},
     };
     Poca t;
     RastroAcido& r = t.poca({3, 3}, CIMA);
@@ -164,7 +172,8 @@ TEST(RastroAcido, ABadRecordNamesItsFileAndField) {
          "field 'values.acidoNormais': expected an array of 12 to 16 sprite names"},
         {registro({{"acidoNormais", doze}, {"acidoSecos", std::vector<std::string>(17, "acid_dry")}}),
          "field 'values.acidoSecos': expected an array of 12 to 16"},
-        {registro({{"acidoNormais", doze}, {"acidoSecos", nlohmann::json::array({1, 2})}}), "field 'values.acidoSecos'"},
+        {registro({{"acidoNormais", doze}, {"acidoSecos", nlohmann::json::array({1, 2})}}),
+         "field 'values.acidoSecos'"},
         {registro({{"acidoNormais", doze}, {"acidoSecos", doze}, {"especial", "sim"}}),
          "field 'values.especial': expected true or false"},
         {{{"kind", "Slime"}, {"values", testsupport::valoresTeste()}}, "field 'values.rastroAcido': missing"},

@@ -1,6 +1,6 @@
 // The balzur: its sideways look for scalies and its hiding while it hunts.
-#include "engine/SpriteRenderer.h"
 #include "monsters/Balzur.h"
+#include "engine/SpriteRenderer.h"
 #include "monsters/Scaly.h"
 #include "support/TabuleiroTeste.h"
 
@@ -14,8 +14,9 @@ std::map<std::string, nlohmann::json> modelos() {
     nlohmann::json v = testsupport::valoresTeste();
     v["campoVisao"] = 3;
     auto modelo = [&](const char* tipo, const char* sprite) {
-        return nlohmann::json{{"kind", tipo}, {"name", tipo},           {"tag", "Enemy"},
-                              {"sprite", sprite}, {"animation", "animations/teste"}, {"values", v}};
+        return nlohmann::json{
+            {"kind", tipo}, {"name", tipo}, {"tag", "Enemy"}, {"sprite", sprite}, {"animation", "animations/teste"},
+            {"values", v}};
     };
     return {{"Templates/BalzurTeste", modelo("Balzur", "balzur_walk_down")},
             {"Templates/ScalyTeste", modelo("Scaly", "scaly_walk_down")}};
@@ -63,7 +64,7 @@ TEST(BalzurProcura, SeesScaliesOnlySidewaysFromThreeCellsAndNotThroughWalls) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Covil t;
-        t.criar({7, 7});  // entry 2 is taken, so the scalies below are 3 and on
+        t.criar({7, 7}); // entry 2 is taken, so the scalies below are 3 and on
         for (Celula p : c.paredes) (*t.lab->labirinto)(int(p.x), int(p.y)) = PAREDE;
         for (Celula s : c.scalies) t.scaly(s);
         Balzur& b = t.balzur({4, 4});
@@ -116,10 +117,8 @@ TEST(BalzurCaca, HidesWhileHuntingUnlessTheHeroIsNextToIt) {
         int fumacas;
     };
     const Passo passos[] = {
-        {"two cells away", {4, 6}, false, 1},
-        {"still away", {2, 4}, false, 0},
-        {"next to it", {4, 5}, true, 1},
-        {"a diagonal is already far", {5, 5}, false, 1},
+        {"two cells away", {4, 6}, false, 1},  {"still away", {2, 4}, false, 0},
+        {"next to it", {4, 5}, true, 1},       {"a diagonal is already far", {5, 5}, false, 1},
         {"next to it again", {3, 4}, true, 1},
     };
     for (const Passo& p : passos) {

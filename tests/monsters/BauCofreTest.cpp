@@ -11,11 +11,7 @@ using testsupport::TabuleiroTeste;
 namespace {
 
 const std::vector<std::string> kSala = {
-    "#######",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#######",
+    "#######", "#.....#", "#.....#", "#.....#", "#######",
 };
 
 nlohmann::json bau(const char* kind, nlohmann::json valores) {
@@ -26,8 +22,8 @@ nlohmann::json bau(const char* kind, nlohmann::json valores) {
 const std::map<std::string, nlohmann::json> kBaus = {
     {"Templates/BauMoedas",
      bau("Bau", {{"nuvemFumaca", "Templates/Fumaca"}, {"chancesDroparMoeda", 100}, {"chancesDroparCura", 0}})},
-    {"Templates/BauBossTeste", bau("BauBoss", {{"chancesDroparMoeda", 0}, {"chancesDroparCura", 0},
-                                               {"minimoMoedas", 12}, {"maximoMoedas", 13}})},
+    {"Templates/BauBossTeste",
+     bau("BauBoss", {{"chancesDroparMoeda", 0}, {"chancesDroparCura", 0}, {"minimoMoedas", 12}, {"maximoMoedas", 13}})},
 };
 
 } // namespace
@@ -79,7 +75,7 @@ TEST(Bau, OpensAtOneHitFromAnySourceAndPaysOnce) {
         t.passos(1);
 
         t.lab->tabuleiro().atacarPersonagem(atacante, {3, 2}, 1);
-        b.perderVida(1, {2, 2}, true);  // a second blow in the same frame
+        b.perderVida(1, {2, 2}, true); // a second blow in the same frame
         EXPECT_EQ(t.registrada(b), kCelulaRetirada);
         t.passos(1);
         EXPECT_FALSE(objeto);

@@ -26,8 +26,7 @@ TEST(RegistrosBomba, ABadRecordNamesItsFileAndField) {
         {"a bomb without values", {{"kind", "Bomba"}}, "field 'values': missing"},
         {"a bomb without its blast", bomba({{"tempoDelayExplosoesLaterais", 0.1}}), "field 'values.explosao': missing"},
         {"a bomb whose blast is no blast",
-         bomba({{"explosao", "Templates/Fumaca"}, {"tempoDelayExplosoesLaterais", 0.1}}),
-         "must be of kind 'Explosao'"},
+         bomba({{"explosao", "Templates/Fumaca"}, {"tempoDelayExplosoesLaterais", 0.1}}), "must be of kind 'Explosao'"},
         {"a bomb without its ring delay", bomba({{"explosao", "Templates/Explosao"}}),
          "field 'values.tempoDelayExplosoesLaterais': missing"},
         {"a negative ring delay", bomba({{"explosao", "Templates/Explosao"}, {"tempoDelayExplosoesLaterais", -1}}),
@@ -35,7 +34,8 @@ TEST(RegistrosBomba, ABadRecordNamesItsFileAndField) {
         {"a blast sound that is no name",
          bomba({{"explosao", "Templates/Explosao"}, {"tempoDelayExplosoesLaterais", 0.1}, {"somExplosao", 3}}),
          "field 'values.somExplosao'"},
-        {"a blast that never goes out", {{"kind", "Explosao"}, {"values", {{"tempoSumir", 0}}}},
+        {"a blast that never goes out",
+         {{"kind", "Explosao"}, {"values", {{"tempoSumir", 0}}}},
          "field 'values.tempoSumir'"},
         {"a spherid without a sterile spell",
          {{"kind", "Spherid"}, {"values", testsupport::valoresTeste()}},
@@ -44,12 +44,14 @@ TEST(RegistrosBomba, ABadRecordNamesItsFileAndField) {
          "field 'values.tempoEsteril'"},
         {"a spherid whose bomb is no bomb", spherid("bomba", "Templates/Explosao"), "must be of kind 'Bomba'"},
         {"a fuse of text", spherid("tempoExplosao", "2"), "field 'values.tempoExplosao'"},
-        {"a spawner without a monster", {{"kind", "SpawnMob"}, {"values", {{"tempoReproducao", 3}}}},
+        {"a spawner without a monster",
+         {{"kind", "SpawnMob"}, {"values", {{"tempoReproducao", 3}}}},
          "field 'values.inimigo': missing"},
         {"a spawner of a monster that is not there",
          {{"kind", "SpawnMob"}, {"values", {{"inimigo", "Templates/NaoExiste"}, {"tempoReproducao", 3}}}},
          "field 'values.inimigo'"},
-        {"a spawner without its wait", {{"kind", "SpawnMob"}, {"values", {{"inimigo", "Templates/Scaly"}}}},
+        {"a spawner without its wait",
+         {{"kind", "SpawnMob"}, {"values", {{"inimigo", "Templates/Scaly"}}}},
          "field 'values.tempoReproducao': missing"},
     };
     std::map<std::string, nlohmann::json> extras;
@@ -61,7 +63,7 @@ TEST(RegistrosBomba, ABadRecordNamesItsFileAndField) {
         EXPECT_NE(problema.find("Ruim" + std::to_string(i) + ".json"), std::string::npos) << problema;
         EXPECT_NE(problema.find(casos[i].mensagem), std::string::npos) << problema;
     }
-    for (const char* p : {"Templates/Bomba", "Templates/Explosao", "Templates/Spherid", "Templates/OvoSpherid",
-                          "Templates/SpawnMob"})
+    for (const char* p :
+         {"Templates/Bomba", "Templates/Explosao", "Templates/Spherid", "Templates/OvoSpherid", "Templates/SpawnMob"})
         EXPECT_EQ(t.eng->templates().check(p), "") << p;
 }

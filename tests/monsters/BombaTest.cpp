@@ -1,11 +1,11 @@
 // A bomb's cross of fire: which cells burn and when, what stops an arm, and who
 // the burning cells hurt.
-#include "board/ParedeFalsa.h"
 #include "monsters/Bomba.h"
+#include "board/ParedeFalsa.h"
 #include "monsters/Explosao.h"
 #include "support/TabuleiroTeste.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <utility>
 
@@ -16,13 +16,7 @@ namespace {
 
 // An open room, interior x 1..7, y 1..5; the hero in its lower-left corner.
 const std::vector<std::string> kSala = {
-    "#########",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#H......#",
-    "#########",
+    "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#H......#", "#########",
 };
 
 using Chave = std::pair<int, int>;
@@ -69,7 +63,7 @@ TEST(Bomba, BurnsItsCellThenOneRingPerDelayUntilWallsOrItsRange) {
         Celula bomba;
         int forca;
         std::vector<Celula> paredes, paredesFalsas;
-        std::map<Chave, int> aneis;  // cell -> ring in which it burns
+        std::map<Chave, int> aneis; // cell -> ring in which it burns
     };
     const Caso casos[] = {
         {"range 0: the centre only", {4, 3}, 0, {}, {}, {{{4, 3}, 0}}},
@@ -175,7 +169,7 @@ TEST(Explosao, BurnsWhoeverStandsOnItExceptBossesTheDoorAndAWaitingHero) {
         const char* nome;
         // What to put on the bomb cell (4, 3) before the blast.
         enum { MONSTRO, CHEFE, HEROI, HEROI_PARADO, A_PORTA, MONSTRO_CHEGA } quem;
-        std::vector<int> golpesPorQuadro;  // blows a monster has taken after each frame from the blast on
+        std::vector<int> golpesPorQuadro; // blows a monster has taken after each frame from the blast on
         int coracoesHeroi;
     };
     const Caso casos[] = {

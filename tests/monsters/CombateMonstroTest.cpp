@@ -48,7 +48,7 @@ TEST(EnemyAtaque, AHitTurnsItToTheAttackerAndItStrikesBackAQuarterSecondLater) {
 
     const double golpe = t.agora();
     t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1);
-    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1);  // already attacking: no second counter-attack
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1); // already attacking: no second counter-attack
     EXPECT_EQ(e.vida(), 1);
     EXPECT_EQ(e.direcaoAtual, ESQUERDA);
     EXPECT_FALSE(e.sRenderer->flipX);
@@ -81,7 +81,7 @@ TEST(EnemyAtaque, LeavingTheLoopLetsAPendingAttackSwingAtNobody) {
     e.direcaoAtual = CIMA;
     t.heroiEm({3, 4});
     t.passos(1);
-    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1);  // the counter-attack, a quarter second off
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 1); // the counter-attack, a quarter second off
     ASSERT_TRUE(e.isInvoking("atacar"));
     e.pararDeAtacar();
     EXPECT_FALSE(e.atacando);
@@ -143,7 +143,7 @@ TEST(EnemyMorte, LeavesTheBoardAtOnceAndPaysItsLootAndKeyOnce) {
     EXPECT_EQ(t.lab->checarQualPersonagem({4, 4}), -1);
     EXPECT_TRUE(e.animacao->getBool("Morto"));
     EXPECT_EQ(relator.abates(), 0);
-    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 9);  // the cell is empty now
+    t.lab->tabuleiro().atacarPersonagem(0, {4, 4}, 9); // the cell is empty now
     t.segundos(0.15f);
     ASSERT_TRUE(objeto) << "still playing its death";
     EXPECT_EQ(t.registrada(e), kCelulaRetirada) << "a dying monster stays where it fell";
@@ -180,8 +180,8 @@ TEST(EnemyMorte, LeavesTheBoardAtOnceAndPaysItsLootAndKeyOnce) {
 TEST(EnemyMorte, APendingAttackNeverRunsOnceItIsOffTheBoard) {
     struct Caso {
         const char* nome;
-        bool emCombate;   // in the attack loop when it is killed
-        int atacante;     // 0 the hero, -1 a trap
+        bool emCombate; // in the attack loop when it is killed
+        int atacante;   // 0 the hero, -1 a trap
     };
     const Caso casos[] = {
         {"killed by the hero: its counter-attack is dropped", false, 0},

@@ -59,10 +59,10 @@ TEST(EnemyVisao, GivesUpTheHuntBeyondItsMemory) {
         bool continua;
     };
     const Caso casos[] = {
-        {2, {4, 7}, false},   // 3 cells away
-        {3, {4, 7}, true},    // exactly at the distance: still hunting
-        {4, {7, 7}, false},   // diagonal distances are Euclidean (4.24)
-        {-1, {7, 7}, true},   // never forgets
+        {2, {4, 7}, false}, // 3 cells away
+        {3, {4, 7}, true},  // exactly at the distance: still hunting
+        {4, {7, 7}, false}, // diagonal distances are Euclidean (4.24)
+        {-1, {7, 7}, true}, // never forgets
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.memoria);
@@ -239,7 +239,7 @@ TEST(EnemyPasseio, TurnsBackToItsOwnCentreWhenTheTargetIsTakenMidStep) {
     Espiao& e = t.criar({2, 4});
     e.campoVisao = 0;
     e.direcaoAtual = DIREITA;
-    t.passos(3);  // under way towards (3, 4)
+    t.passos(3); // under way towards (3, 4)
     ASSERT_EQ(e.destino, centro({3, 4}));
     t.criar({3, 4});
     t.passos(1);

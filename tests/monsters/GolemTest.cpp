@@ -1,6 +1,6 @@
 // The golem: dormant in the floor, rising once the hero has stepped off it.
-#include "engine/SpriteRenderer.h"
 #include "monsters/Golem.h"
+#include "engine/SpriteRenderer.h"
 #include "monsters/NumeroDano.h"
 #include "support/TabuleiroTeste.h"
 
@@ -15,8 +15,12 @@ constexpr float kSubida = 0.9f;
 
 std::map<std::string, nlohmann::json> modeloGolem() {
     return {{"Templates/GolemTeste",
-             {{"kind", "Golem"}, {"name", "Golem"}, {"tag", "Enemy"}, {"sprite", "golem_dormant"},
-              {"animation", "animations/golem"}, {"values", testsupport::valoresTeste()}}}};
+             {{"kind", "Golem"},
+              {"name", "Golem"},
+              {"tag", "Enemy"},
+              {"sprite", "golem_dormant"},
+              {"animation", "animations/golem"},
+              {"values", testsupport::valoresTeste()}}}};
 }
 
 struct Cripta : TabuleiroTeste {

@@ -1,11 +1,11 @@
+#include "monsters/NumeroDano.h"
 #include "engine/ContentError.h"
-#include "support/MotorTeste.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateLibrary.h"
 #include "monsters/EfeitoSubindo.h"
-#include "monsters/NumeroDano.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 
@@ -31,8 +31,10 @@ TEST(NumeroDano, PictureByDamageAndVictim) {
         int dano;
         bool player;
         int indice;
-    } casos[] = {{1, true, 0}, {4, true, 3}, {1, false, 4}, {4, false, 7}, {2, false, 5}, {9, true, 3}, {0, true, -1}, {-2, false, -1}};
-    for (const auto& k : casos) EXPECT_EQ(NumeroDano::indiceNumero(k.dano, k.player), k.indice) << k.dano << " " << k.player;
+    } casos[] = {{1, true, 0},  {4, true, 3}, {1, false, 4}, {4, false, 7},
+                 {2, false, 5}, {9, true, 3}, {0, true, -1}, {-2, false, -1}};
+    for (const auto& k : casos)
+        EXPECT_EQ(NumeroDano::indiceNumero(k.dano, k.player), k.indice) << k.dano << " " << k.player;
 
     Mundo m;
     auto& o = m.criar("Templates/NumeroDano", {0, 0});
@@ -95,8 +97,10 @@ TEST(NumeroDano, BadRecordsNameTheFileAndTheField) {
     } casos[] = {
         {"Templates/N1.json", R"({ "kind": "NumeroDano" })", "values.numeros"},
         {"Templates/N2.json", R"({ "kind": "NumeroDano", "values": { "numeros": ["a:0", "a:1"] } })", "values.numeros"},
-        {"Templates/N3.json", R"({ "kind": "NumeroDano", "values": { "numeros": ["a","a","a",3,"a","a","a","a"] } })", "values.numeros[3]"},
-        {"Templates/E1.json", R"({ "kind": "EfeitoSubindo", "values": { "velocidade": "rapido" } })", "values.velocidade"},
+        {"Templates/N3.json", R"({ "kind": "NumeroDano", "values": { "numeros": ["a","a","a",3,"a","a","a","a"] } })",
+         "values.numeros[3]"},
+        {"Templates/E1.json", R"({ "kind": "EfeitoSubindo", "values": { "velocidade": "rapido" } })",
+         "values.velocidade"},
         {"Templates/E2.json", R"({ "kind": "EfeitoSubindo" })", "values.velocidade"},
     };
     for (const auto& k : casos) {

@@ -1,9 +1,9 @@
 // Eggs: they lie still, hatch into a spherid when their animation ends, and
 // break at the first hit of any kind.
+#include "monsters/Ovo.h"
 #include "engine/AnimationController.h"
 #include "engine/AssetStore.h"
 #include "monsters/NumeroDano.h"
-#include "monsters/Ovo.h"
 #include "monsters/Spherid.h"
 #include "support/TabuleiroTeste.h"
 
@@ -41,7 +41,7 @@ TEST(Ovo, LiesStillAndHatchesIntoASpheridOnItsCell) {
     const engine::Ref<Ovo> ref = engine::refOf(&ovo);
     const float chocar = t.tempoChocar();
     ASSERT_GT(chocar, 1.0f);
-    t.heroiEm({3, 4});  // right next to it, in plain sight
+    t.heroiEm({3, 4}); // right next to it, in plain sight
     t.segundos(chocar - 0.2f);
     ASSERT_TRUE(ref);
     EXPECT_TRUE(t.spherids().empty());
@@ -63,7 +63,7 @@ TEST(Ovo, LiesStillAndHatchesIntoASpheridOnItsCell) {
 TEST(Ovo, BreaksAtAnyHitFromAnySource) {
     struct Caso {
         const char* nome;
-        int atacante;  // 0 the hero, 2 a monster, -1 nobody (a trap, a blast)
+        int atacante; // 0 the hero, 2 a monster, -1 nobody (a trap, a blast)
         int dano;
     };
     const Caso casos[] = {
@@ -76,7 +76,7 @@ TEST(Ovo, BreaksAtAnyHitFromAnySource) {
         SCOPED_TRACE(c.nome);
         Ninho t;
         t.heroiEm({3, 4});
-        t.criar({1, 1}).enabled = false;  // index 2: the monster that may strike
+        t.criar({1, 1}).enabled = false; // index 2: the monster that may strike
         Ovo& ovo = t.criar<Ovo>({3, 3}, "Templates/OvoSpherid");
         const engine::Ref<Ovo> ref = engine::refOf(&ovo);
         const int id = ovo.id;

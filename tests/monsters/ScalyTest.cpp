@@ -14,13 +14,17 @@ std::map<std::string, nlohmann::json> modeloScaly() {
     nlohmann::json v = testsupport::valoresTeste();
     v["campoVisao"] = 0;
     return {{"Templates/ScalyTeste",
-             {{"kind", "Scaly"}, {"name", "Scaly"}, {"tag", "Enemy"}, {"sprite", "scaly_walk_down"},
-              {"animation", "animations/teste"}, {"values", v}}}};
+             {{"kind", "Scaly"},
+              {"name", "Scaly"},
+              {"tag", "Enemy"},
+              {"sprite", "scaly_walk_down"},
+              {"animation", "animations/teste"},
+              {"values", v}}}};
 }
 
 struct Ninho : TabuleiroTeste {
     Ninho() : TabuleiroTeste(kSala, testsupport::valoresTeste(), 0.2f, modeloScaly()) {
-        passos(1);  // one frame's time for the direct calls below
+        passos(1); // one frame's time for the direct calls below
     }
     Scaly& scaly(Celula c) { return criar<Scaly>(c, "Templates/ScalyTeste"); }
 };
@@ -68,11 +72,11 @@ TEST(ScalyVelocidade, TwoWhileWanderingFourWhileHunting) {
     s.procurarPlayer();
     EXPECT_TRUE(s.cacando);
     EXPECT_EQ(s.velocidadeBase, 4.0f);
-    s.cacando = false;  // the hunt given up
+    s.cacando = false; // the hunt given up
     t.heroiEm({1, 1});
     s.procurarPlayer();
     EXPECT_EQ(s.velocidadeBase, 2.0f);
-    s.campoVisao = 0;  // blind, yet its look still sets the wandering speed
+    s.campoVisao = 0; // blind, yet its look still sets the wandering speed
     s.velocidadeBase = 7;
     s.procurarPlayer();
     EXPECT_EQ(s.velocidadeBase, 2.0f);

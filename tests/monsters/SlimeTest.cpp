@@ -1,7 +1,7 @@
 // The slime: a cell at a time with a pause and acid at each stop, and one split.
+#include "monsters/Slime.h"
 #include "monsters/NumeroDano.h"
 #include "monsters/RelatorAbates.h"
-#include "monsters/Slime.h"
 #include "support/TabuleiroTeste.h"
 
 using testsupport::TabuleiroTeste;
@@ -18,12 +18,17 @@ std::map<std::string, nlohmann::json> modeloSlime() {
     v["campoVisao"] = 0;
     v["rastroAcido"] = "Templates/RastroAcido";
     return {{"Templates/SlimeTeste",
-             {{"kind", "Slime"}, {"name", "Slime"}, {"tag", "Enemy"}, {"sprite", "slime_walk_down"},
-              {"animation", "animations/slime"}, {"values", v}}}};
+             {{"kind", "Slime"},
+              {"name", "Slime"},
+              {"tag", "Enemy"},
+              {"sprite", "slime_walk_down"},
+              {"animation", "animations/slime"},
+              {"values", v}}}};
 }
 
 struct Charco : TabuleiroTeste {
-    explicit Charco(const std::vector<std::string>& mapa) : TabuleiroTeste(mapa, testsupport::valoresTeste(), 0.2f, modeloSlime()) {
+    explicit Charco(const std::vector<std::string>& mapa)
+        : TabuleiroTeste(mapa, testsupport::valoresTeste(), 0.2f, modeloSlime()) {
         lab->modelos.modelosMonstro[kTipoSlime] = &eng->templates().get("Templates/SlimeTeste");
     }
     Slime& slime(Celula c, Direcoes d) {
@@ -36,7 +41,8 @@ struct Charco : TabuleiroTeste {
     std::vector<Slime*> slimes() const {
         std::vector<Slime*> v;
         for (size_t i = 2; i < lab->quadro().personagensLabirinto().size(); ++i)
-            if (auto& o = lab->quadro().personagensLabirinto()[i]; o && !o->destroyed() && !(lab->quadro().posicaoPersonagens()[i] == kCelulaRetirada))
+            if (auto& o = lab->quadro().personagensLabirinto()[i];
+                o && !o->destroyed() && !(lab->quadro().posicaoPersonagens()[i] == kCelulaRetirada))
                 if (auto* s = o->getComponent<Slime>()) v.push_back(s);
         return v;
     }
@@ -82,8 +88,10 @@ TEST(SlimePasseio, PausesAtEveryCellAndLaysAcidThere) {
             EXPECT_EQ(postas[i].second->posicao, (Celula{float(1 + i), 1})) << "one stop per cell, never back";
             EXPECT_EQ(postas[i].second->forma(), RastroAcido::HORIZONTAL);
             if (i == 0) continue;
-            EXPECT_NEAR(postas[i].first - postas[i - 1].first, c.pausa + 0.5, 2 * kQuadro) << "pause, then half a second's walk";
-            EXPECT_EQ(postas[i - 1].second->proximoAcido.get(), postas[i].second) << "the trail is linked oldest to newest";
+            EXPECT_NEAR(postas[i].first - postas[i - 1].first, c.pausa + 0.5, 2 * kQuadro)
+                << "pause, then half a second's walk";
+            EXPECT_EQ(postas[i - 1].second->proximoAcido.get(), postas[i].second)
+                << "the trail is linked oldest to newest";
         }
         EXPECT_EQ(s.rastroMaisNovo().get(), postas.back().second);
     }

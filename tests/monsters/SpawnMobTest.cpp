@@ -58,9 +58,9 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
         const char* nome;
         // Who takes the cell when the first monster leaves, and for how long.
         enum { NINGUEM, HEROI, A_PORTA, OUTRO_MONSTRO } quem;
-        float chegaDepois;  // seconds after the first monster left
+        float chegaDepois; // seconds after the first monster left
         float fica;
-        float esperado;     // seconds from the first monster leaving to the next one
+        float esperado; // seconds from the first monster leaving to the next one
     };
     const Caso casos[] = {
         {"an empty cell: the wait, then the next monster", Caso::NINGUEM, 0, 0, kEspera},
@@ -81,7 +81,8 @@ TEST(SpawnMob, WaitsOnceTheCellIsEmptyThenSpawnsOnTheFirstEmptyFrame) {
             const Celula onde = sim ? kCelula : kCelulaRetirada;
             if (c.quem == Caso::HEROI) t.heroiEm(onde);
             if (c.quem == Caso::A_PORTA) t.lab->tabuleiro().atualizarPosicao(onde, 1);
-            if (c.quem == Caso::OUTRO_MONSTRO) t.lab->tabuleiro().atualizarPosicao(sim ? kCelula : Celula{1, 1}, outro->id);
+            if (c.quem == Caso::OUTRO_MONSTRO)
+                t.lab->tabuleiro().atualizarPosicao(sim ? kCelula : Celula{1, 1}, outro->id);
         };
         const int antes = t.feitos();
         // The first monster walks off.

@@ -1,9 +1,9 @@
 // Spherids: when walking into another one lays an egg, how long they stay
 // sterile, and the bomb a dying one leaves.
+#include "monsters/Spherid.h"
 #include "monsters/Bomba.h"
 #include "monsters/Explosao.h"
 #include "monsters/Ovo.h"
-#include "monsters/Spherid.h"
 #include "support/TabuleiroTeste.h"
 #include <algorithm>
 #include <functional>
@@ -180,7 +180,8 @@ TEST(Spherid, LeavesAStrengthOneBombWhereItDies) {
     Spherid& s = t.spherid({4, 4}, true);
     const float pavio = s.tempoExplosao;
     s.perderVida(99, {4, 5}, true);
-    ASSERT_TRUE(ate(t, [&] { return !t.eng->scene().findObjectsOfType<Bomba>().empty(); }, 2));
+    ASSERT_TRUE(ate(
+        t, [&] { return !t.eng->scene().findObjectsOfType<Bomba>().empty(); }, 2));
     const auto bombas = t.eng->scene().findObjectsOfType<Bomba>();
     ASSERT_EQ(bombas.size(), 1u);
     EXPECT_EQ(bombas[0]->posicaoBomba, (Celula{4, 4}));
@@ -190,11 +191,15 @@ TEST(Spherid, LeavesAStrengthOneBombWhereItDies) {
     t.segundos(pavio - 0.1f);
     EXPECT_TRUE(t.eng->scene().findObjectsOfType<Explosao>().empty()) << "the fuse";
     std::vector<Celula> queimadas;
-    ASSERT_TRUE(ate(t, [&] {
-        for (Explosao* e : t.eng->scene().findObjectsOfType<Explosao>())
-            if (std::find(queimadas.begin(), queimadas.end(), e->posicao) == queimadas.end()) queimadas.push_back(e->posicao);
-        return queimadas.size() == 5;
-    }, 1));
+    ASSERT_TRUE(ate(
+        t,
+        [&] {
+            for (Explosao* e : t.eng->scene().findObjectsOfType<Explosao>())
+                if (std::find(queimadas.begin(), queimadas.end(), e->posicao) == queimadas.end())
+                    queimadas.push_back(e->posicao);
+            return queimadas.size() == 5;
+        },
+        1));
     for (Celula c : std::vector<Celula>{{4, 4}, {4, 5}, {4, 3}, {5, 4}, {3, 4}})
         EXPECT_NE(std::find(queimadas.begin(), queimadas.end(), c), queimadas.end()) << c.x << "," << c.y;
 }

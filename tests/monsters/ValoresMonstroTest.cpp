@@ -30,7 +30,8 @@ TEST(ValoresMonstro, ABadRecordNamesItsFileAndField) {
         {"values not an object", {{"kind", "Slime"}, {"values", 3}}, "field 'values': expected an object"},
         {"missing health", com("hpBase", nullptr), "field 'values.hpBase': missing"},
         {"health of text", com("hpBase", "3"), "field 'values.hpBase': expected a whole number"},
-        {"strength beyond the damage pictures", com("forcaAtaque", 5), "field 'values.forcaAtaque': expected a whole number from 1 to 4"},
+        {"strength beyond the damage pictures", com("forcaAtaque", 5),
+         "field 'values.forcaAtaque': expected a whole number from 1 to 4"},
         {"no pause between attacks", com("tempoAtaque", 0), "field 'values.tempoAtaque'"},
         {"a memory of 0", com("distanciaMemoria", 0), "field 'values.distanciaMemoria'"},
         {"a chance above 100", com("chancesDroparCura", 101), "field 'values.chancesDroparCura'"},
@@ -42,7 +43,8 @@ TEST(ValoresMonstro, ABadRecordNamesItsFileAndField) {
          "field 'values.chancesDroparMoeda': missing"},
         {"a chest whose coin bounds are empty",
          {{"kind", "Bau"},
-          {"values", {{"chancesDroparMoeda", 10}, {"chancesDroparCura", 10}, {"minimoMoedas", 5}, {"maximoMoedas", 5}}}},
+          {"values",
+           {{"chancesDroparMoeda", 10}, {"chancesDroparCura", 10}, {"minimoMoedas", 5}, {"maximoMoedas", 5}}}},
          "field 'values.maximoMoedas'"},
     };
     std::map<std::string, nlohmann::json> extras;
@@ -58,10 +60,11 @@ TEST(ValoresMonstro, ABadRecordNamesItsFileAndField) {
 
 TEST(ValoresMonstro, ShippedRecordsAreSoundAndChestsKeepTheirDefaults) {
     TabuleiroTeste t({"#"}, testsupport::valoresTeste(), 0.2f,
-                {{"Templates/BauSimples", {{"kind", "Bau"}, {"values", {{"chancesDroparMoeda", 40}, {"chancesDroparCura", 20}}}}}});
-    for (const char* p : {"Templates/Scaly", "Templates/Balzur", "Templates/Golem", "Templates/Slime", "Templates/Spherid",
-                          "Templates/OvoSpherid", "Templates/Bau", "Templates/BauBoss", "Templates/Cofre",
-                          "Templates/Fumaca", "Templates/CristalChave"})
+                     {{"Templates/BauSimples",
+                       {{"kind", "Bau"}, {"values", {{"chancesDroparMoeda", 40}, {"chancesDroparCura", 20}}}}}});
+    for (const char* p : {"Templates/Scaly", "Templates/Balzur", "Templates/Golem", "Templates/Slime",
+                          "Templates/Spherid", "Templates/OvoSpherid", "Templates/Bau", "Templates/BauBoss",
+                          "Templates/Cofre", "Templates/Fumaca", "Templates/CristalChave"})
         EXPECT_EQ(t.eng->templates().check(p), "") << p;
 
     Bau& b = t.criar<Bau>({0, 0}, "Templates/BauSimples");

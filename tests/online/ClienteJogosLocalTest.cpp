@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include "support/MotorTeste.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,15 +19,14 @@
 namespace {
 
 CatalogoConquistas catalogo() {
-    return CatalogoConquistas::fromJson(
-        nlohmann::json::parse(R"({
+    return CatalogoConquistas::fromJson(nlohmann::json::parse(R"({
           "conquistas": [
             {"id": "passo", "nome": ["Passo", "Step", "Paso"], "passos": 3},
             {"id": "unica", "nome": ["Única", "Single", "Única"]}
           ],
           "eventos": ["mortes"]
         })"),
-        "catalogo.json");
+                                        "catalogo.json");
 }
 
 class ClienteJogosLocalTest : public ::testing::Test {

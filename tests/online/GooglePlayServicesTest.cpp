@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include "support/MotorTeste.h"
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -11,9 +11,9 @@
 #include "engine/AssetStore.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
+#include "online/ClienteGravador.h"
 #include "online/ClienteJogosLocal.h"
 #include "online/GPGSIds.h"
-#include "online/ClienteGravador.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
 #include "progress/SaveSystem.h"
@@ -58,8 +58,10 @@ TEST_F(GooglePlayServicesTest, DamagedIdentifierTablesNameTheKey) {
         const char* falta;
     } casos[] = {
         {"missing", [](nlohmann::json& j) { j.erase("event_deaths"); }, "field 'event_deaths': missing"},
-        {"empty", [](nlohmann::json& j) { j["achievement_anima"] = ""; }, "field 'achievement_anima': expected a non-empty text"},
-        {"used twice", [](nlohmann::json& j) { j["event_kill_boss_3"] = j["event_kill_boss_2"]; }, "field 'event_kill_boss_3': identifier"},
+        {"empty", [](nlohmann::json& j) { j["achievement_anima"] = ""; },
+         "field 'achievement_anima': expected a non-empty text"},
+        {"used twice", [](nlohmann::json& j) { j["event_kill_boss_3"] = j["event_kill_boss_2"]; },
+         "field 'event_kill_boss_3': identifier"},
         {"misspelt", [](nlohmann::json& j) { j["event_kill_boss_4"] = "x"; }, "field 'event_kill_boss_4': unknown key"},
     };
     EXPECT_NO_THROW(GPGSIds::fromJson(bom, "online/GPGSIds.json"));
@@ -136,15 +138,19 @@ TEST_F(GooglePlayServicesTest, SignedInReportsAreMadeInOrder) {
         Chamadas esperado;
     };
     const Caso casos[] = {
-        {"morrer", GooglePlayServices::morrer,
+        {"morrer",
+         GooglePlayServices::morrer,
          {s(i.achievement_tireless, 1), s(i.achievement_obstinate, 1), s(i.achievement_stubborn, 1),
           s(i.achievement_immortal, 1), e(i.event_deaths)}},
-        {"matarInimigo", GooglePlayServices::matarInimigo,
+        {"matarInimigo",
+         GooglePlayServices::matarInimigo,
          {s(i.achievement_rampage, 1), s(i.achievement_slaughter, 1), s(i.achievement_annihilation, 1),
           s(i.achievement_bloodlust, 1), e(i.event_killed_enemies)}},
-        {"coletarMoeda(5)", [] { GooglePlayServices::coletarMoeda(5); },
+        {"coletarMoeda(5)",
+         [] { GooglePlayServices::coletarMoeda(5); },
          {s(i.achievement_stingy, 5), s(i.achievement_raider, 5), s(i.achievement_greedy, 5)}},
-        {"coletarMoeda(0)", [] { GooglePlayServices::coletarMoeda(0); },
+        {"coletarMoeda(0)",
+         [] { GooglePlayServices::coletarMoeda(0); },
          {s(i.achievement_stingy, 0), s(i.achievement_raider, 0), s(i.achievement_greedy, 0)}},
         {"matarBoss(0)", [] { GooglePlayServices::matarBoss(0); }, {p(i.achievement_mirrors_and_smoke)}},
         {"matarBoss(1)", [] { GooglePlayServices::matarBoss(1); }, {p(i.achievement_poisonous)}},

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "board/Labirinto.h"
+#include "core/Cenas.h"
+#include "engine/AssetStore.h"
 #include "online/ClienteGravador.h"
 #include "online/GPGSIds.h"
 #include "progress/SaveSystem.h"
-#include "core/Cenas.h"
-#include "engine/AssetStore.h"
 #include "ui/TelasFixture.h"
 
 namespace {
@@ -41,11 +41,10 @@ struct Relatos : ::testing::Test {
 TEST_F(Relatos, TheGameOverScreenReportsTheDeathOnce) {
     t.carregar(cenas::kGameOver);
     t.passos(3);
-    EXPECT_EQ(*chamadas, (Chamadas{"passos " + ids.achievement_tireless + " 1",
-                                   "passos " + ids.achievement_obstinate + " 1",
-                                   "passos " + ids.achievement_stubborn + " 1",
-                                   "passos " + ids.achievement_immortal + " 1",
-                                   "evento " + ids.event_deaths + " 1"}));
+    EXPECT_EQ(*chamadas,
+              (Chamadas{"passos " + ids.achievement_tireless + " 1", "passos " + ids.achievement_obstinate + " 1",
+                        "passos " + ids.achievement_stubborn + " 1", "passos " + ids.achievement_immortal + " 1",
+                        "evento " + ids.event_deaths + " 1"}));
 }
 
 TEST_F(Relatos, EveryStartButtonReportsARunStartAndBackDoesNot) {

@@ -15,14 +15,14 @@ TEST(Entrada, DragDirectionsWithTheTouchAndMouseThresholds) {
         std::optional<Direcoes> toque, mouse;
     };
     const Caso casos[] = {
-        {{0.55f, 0.8f}, CIMA, std::nullopt},  // about (0.57, 0.82)
+        {{0.55f, 0.8f}, CIMA, std::nullopt}, // about (0.57, 0.82)
         {{0, 40}, CIMA, CIMA},
         {{3, -90}, BAIXO, BAIXO},
         {{-50, 10}, ESQUERDA, ESQUERDA},
         {{50, -20}, DIREITA, DIREITA},
         {{0.8f, 0.55f}, DIREITA, std::nullopt},
-        {{-30, 30}, std::nullopt, std::nullopt},  // a diagonal
-        {{0, 0}, std::nullopt, std::nullopt},     // no movement
+        {{-30, 30}, std::nullopt, std::nullopt}, // a diagonal
+        {{0, 0}, std::nullopt, std::nullopt},    // no movement
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.arrasto.x << "," << c.arrasto.y);

@@ -12,18 +12,14 @@ namespace {
 constexpr engine::Color kFlash{0, 44, 0, 255};
 // A hero standing in the middle of an open room.
 const std::vector<std::string> kSala = {
-    "#####",
-    "#...#",
-    "#.H.#",
-    "#...#",
-    "#####",
+    "#####", "#...#", "#.H.#", "#...#", "#####",
 };
 } // namespace
 
 TEST(PlayerCombate, HitTakesHeartsFlinchesFlashesAndFacesTheAttacker) {
     TabuleiroComHeroi t(kSala);
     t.heroi->esperandoAndar = true;
-    t.heroi->transform().setPosition(centro({2, 2}) + engine::Vec2{0.3f, 0});  // mid-step
+    t.heroi->transform().setPosition(centro({2, 2}) + engine::Vec2{0.3f, 0}); // mid-step
     t.heroi->perderVida(1, {1, 2});
     EXPECT_EQ(t.heroi->hpAtual, 2);
     EXPECT_TRUE(t.noCentroDe({2, 2})) << "a step in progress is abandoned";
@@ -51,8 +47,8 @@ TEST(PlayerCombate, FacingFollowsTheAttackersSideAndSnapsTheTarget) {
         Direcoes esperado;
     };
     const Caso casos[] = {
-        {{1, 2}, ESQUERDA}, {{3, 2}, DIREITA}, {{1, 3}, ESQUERDA}, {{2, 3}, CIMA}, {{2, 1}, BAIXO},
-        {{2, 2}, BAIXO},  // same cell: the facing he had
+        {{1, 2}, ESQUERDA}, {{3, 2}, DIREITA}, {{1, 3}, ESQUERDA},
+        {{2, 3}, CIMA},     {{2, 1}, BAIXO},   {{2, 2}, BAIXO}, // same cell: the facing he had
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.atacante.x << "," << c.atacante.y);
@@ -92,7 +88,7 @@ TEST(PlayerCombate, DeathIsSetOnceAndEndsByLeavingTheBoard) {
     EXPECT_TRUE(t.animacao().getBool("Morto"));
     t.passo();
     EXPECT_EQ(t.animacao().state(), "Ferido");
-    t.heroi->perderVida(1, {2, 3});  // a monster still striking the body
+    t.heroi->perderVida(1, {2, 3}); // a monster still striking the body
     t.heroi->receberVida(1);
     EXPECT_EQ(t.heroi->hpAtual, 0) << "a dead hero is not healed";
 
@@ -122,7 +118,7 @@ TEST(PlayerCombate, HealingNeverPassesTheMaximum) {
 }
 
 TEST(PlayerCombate, BarFromLevel) {
-    const std::pair<float, int> casos[] = {{0, 0},  {24.99f, 0}, {25, 1},  {57.99f, 1},
+    const std::pair<float, int> casos[] = {{0, 0},  {24.99f, 0}, {25, 1}, {57.99f, 1},
                                            {58, 2}, {98.99f, 2}, {99, 3}, {100, 3}};
     for (auto [nivel, barra] : casos) EXPECT_EQ(Player::barraDoNivel(nivel), barra) << nivel;
 }
@@ -130,10 +126,10 @@ TEST(PlayerCombate, BarFromLevel) {
 TEST(PlayerCombate, RunningFillsTheBarOnScheduleWithOneLevelUpSoundPerStep) {
     TabuleiroComHeroi t(kSala);
     t.eng->audio().addClip("level_up", std::vector<int16_t>(size_t(engine::Synth::kSampleRate) * 30, 0));
-    t.heroi->esperandoAndar = true;  // only our calls adjust it
+    t.heroi->esperandoAndar = true; // only our calls adjust it
     t.passo();
     engine::AudioSource& som = *t.heroi->audioS;
-    std::vector<std::pair<int, int>> subidas;  // (frame, bar)
+    std::vector<std::pair<int, int>> subidas; // (frame, bar)
     for (int quadro = 1; quadro <= 660; ++quadro) {
         const int antes = t.heroi->barraAdrenalina;
         t.heroi->ajustarNivelAdrenalina(true);

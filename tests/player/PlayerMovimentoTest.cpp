@@ -136,7 +136,7 @@ TEST(PlayerMovimento, WalkingIntoTheDoorKnocksInsteadOfStepping) {
         "#.H.#",
         "#####",
     });
-    t.lab->quantidadeChave = 1;  // no key yet: the knock lets a monster out
+    t.lab->quantidadeChave = 1; // no key yet: the knock lets a monster out
     t.lab->portaEstagio->getComponent<Porta>()->adicionarMonstro(&t.alvo);
     const size_t antes = t.lab->quadro().posicaoPersonagens().size();
     ASSERT_TRUE(t.ate([&] { return t.lab->quadro().posicaoPersonagens().size() > antes; }, 3));
@@ -154,13 +154,13 @@ TEST(PlayerMovimento, ArrowKeysQueueOnlyOnTheFrameTheyArePressed) {
         "#...#",
         "#####",
     });
-    t.heroi->esperandoAndar = true;  // keep him on the cell
+    t.heroi->esperandoAndar = true; // keep him on the cell
     t.tecla(Key::Left);
     EXPECT_EQ(t.heroi->proximaDirecao, ESQUERDA);
     t.heroi->proximaDirecao = CIMA;
     t.eng->input().press(Key::Left);
     t.passo();
-    t.passo();  // still held, no longer pressed
+    t.passo(); // still held, no longer pressed
     t.eng->input().release(Key::Left);
     t.heroi->proximaDirecao = BAIXO;
     t.passo();

@@ -1,8 +1,8 @@
 // Broken hero and effect records are refused with the file and the field.
 #include "app/Tipos.h"
-#include "support/MotorTeste.h"
 #include "engine/Engine.h"
 #include "engine/TemplateLibrary.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 

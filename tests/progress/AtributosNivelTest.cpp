@@ -26,18 +26,13 @@ TEST(AtributosNivel, RefusesTablesThatBreakTheirLimits) {
         nlohmann::json valor; // null removes the field
     };
     const Caso casos[] = {
-        {"fortitude", nullptr},
-        {"fortitude", nlohmann::json::array()},
-        {"fortitude", {3, 0}},   // a level with no heart
-        {"fortitude", {3, 6}},   // more hearts than the HUD has slots
-        {"fortitude", {2.5}},
-        {"potencia", {24.9}},    // a ceiling that never fills one energy unit
-        {"potencia", {"58"}},
-        {"celeridade", {10, 0}}, // a bar that never fills
-        {"celeridade", {-1}},
-        {"segundaTentativaDrop", {101}},
-        {"segundaTentativaDrop", {-1}},
-        {"maximoMoedaCofre", {100, -5}},
+        {"fortitude", nullptr},         {"fortitude", nlohmann::json::array()},
+        {"fortitude", {3, 0}},                                   // a level with no heart
+        {"fortitude", {3, 6}},                                   // more hearts than the HUD has slots
+        {"fortitude", {2.5}},           {"potencia", {24.9}},    // a ceiling that never fills one energy unit
+        {"potencia", {"58"}},           {"celeridade", {10, 0}}, // a bar that never fills
+        {"celeridade", {-1}},           {"segundaTentativaDrop", {101}},
+        {"segundaTentativaDrop", {-1}}, {"maximoMoedaCofre", {100, -5}},
         {"maximoMoedaCofre", 100},
     };
     EXPECT_NO_THROW(AtributosNivel::fromJson(valida(), "tabela.json"));

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include "support/MotorTeste.h"
+#include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
@@ -29,11 +29,22 @@ const char* kTabela = R"({
 })";
 
 nlohmann::json bossJson(int atualicaoCofre, std::array<bool, 3> warp) {
-    return {{"nivel", "B"},          {"nomePt", "Chefe"},  {"nomeEn", "Boss"},       {"nomeEs", "Jefe"},
-            {"largura", 3},          {"altura", 3},        {"labirinto", "{1,1,1},{1,0,1},{1,1,1}"},
-            {"ultimaFase", false},   {"inimigos", ""},     {"spritesChao", {"c0"}},
-            {"spritesParede", nlohmann::json::array()},    {"armadilhas", nlohmann::json::array()},
-            {"bauFase", "Bau"},      {"victoryCard", "Card"}, {"warp", warp}, {"atualicaoCofre", atualicaoCofre}};
+    return {{"nivel", "B"},
+            {"nomePt", "Chefe"},
+            {"nomeEn", "Boss"},
+            {"nomeEs", "Jefe"},
+            {"largura", 3},
+            {"altura", 3},
+            {"labirinto", "{1,1,1},{1,0,1},{1,1,1}"},
+            {"ultimaFase", false},
+            {"inimigos", ""},
+            {"spritesChao", {"c0"}},
+            {"spritesParede", nlohmann::json::array()},
+            {"armadilhas", nlohmann::json::array()},
+            {"bauFase", "Bau"},
+            {"victoryCard", "Card"},
+            {"warp", warp},
+            {"atualicaoCofre", atualicaoCofre}};
 }
 
 class DadosPartidaTest : public ::testing::Test {
@@ -117,11 +128,11 @@ TEST_F(DadosPartidaTest, VaultBanksUpToItsCeiling) {
     };
     // Ceiling 100 (vault level 0).
     const Caso casos[] = {
-        {80, 50, 30, 100},   // fills the vault, the rest stays carried
-        {120, 10, 10, 120},  // already over the ceiling: nothing banked
-        {0, 0, 0, 0},        // nothing to bank
-        {100, 5, 5, 100},    // exactly full still banks nothing more
-        {40, 60, 0, 100},    // exactly reaching the ceiling banks it all
+        {80, 50, 30, 100},  // fills the vault, the rest stays carried
+        {120, 10, 10, 120}, // already over the ceiling: nothing banked
+        {0, 0, 0, 0},       // nothing to bank
+        {100, 5, 5, 100},   // exactly full still banks nothing more
+        {40, 60, 0, 100},   // exactly reaching the ceiling banks it all
         {10, 30, 0, 40},
     };
     for (const auto& c : casos) {
@@ -147,7 +158,7 @@ TEST_F(DadosPartidaTest, MinimalAttributesAllowOneFortitudeLevelOnly) {
         bool minimos;
     };
     const Caso casos[] = {
-        {0, 0, 0, 0, true}, {1, 0, 0, 0, true}, {2, 0, 0, 0, false},
+        {0, 0, 0, 0, true},  {1, 0, 0, 0, true},  {2, 0, 0, 0, false},
         {0, 1, 0, 0, false}, {1, 0, 1, 0, false}, {0, 0, 0, 1, false},
     };
     for (const auto& c : casos) {

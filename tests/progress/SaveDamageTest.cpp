@@ -2,12 +2,11 @@
 // anything, and must tell the player exactly once.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <functional>
 #include "engine/AtomicFile.h"
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "progress/SaveTestFolder.h"
-
 
 namespace {
 
@@ -48,26 +47,20 @@ struct SaveDamage {
 };
 
 const SaveDamage kSaveDamage[] = {
-    {"Empty", [](const Bytes&) { return Bytes{}; },
-     "byte 0: the file is empty"},
-    {"CutInHeader", [](const Bytes& g) { return cut(g, 9); },
-     "byte 9: the file ends inside the serialization header"},
-    {"CutAfterHeader", [](const Bytes& g) { return cut(g, 17); },
-     "byte 17: the file ends inside"},
+    {"Empty", [](const Bytes&) { return Bytes{}; }, "byte 0: the file is empty"},
+    {"CutInHeader", [](const Bytes& g) { return cut(g, 9); }, "byte 9: the file ends inside the serialization header"},
+    {"CutAfterHeader", [](const Bytes& g) { return cut(g, 17); }, "byte 17: the file ends inside"},
     {"CutInLibraryName", [](const Bytes& g) { return cut(g, 50); },
      "byte 22: the library name of 70 bytes runs past the end"},
     {"CutInMemberNames", [](const Bytes& g) { return cut(g, 150); },
      "byte 149: a member name of 20 bytes runs past the end"},
-    {"CutBeforeValues", [](const Bytes& g) { return cut(g, 285); },
-     "byte 285: the file ends inside the member values"},
-    {"CutInValues", [](const Bytes& g) { return cut(g, 300); },
-     "byte 297: the file ends inside the member values"},
+    {"CutBeforeValues", [](const Bytes& g) { return cut(g, 285); }, "byte 285: the file ends inside the member values"},
+    {"CutInValues", [](const Bytes& g) { return cut(g, 300); }, "byte 297: the file ends inside the member values"},
     {"CutBeforeMessageEnd", [](const Bytes& g) { return cut(g, 316); },
      "byte 316: the file ends inside the message end"},
     {"AnotherClass", [](const Bytes&) { return SaveDeath{1, 2, 3, 4, 5, 6, 7, 8}.toBytes(); },
      "class 'SaveDeath', not 'SaveFile'"},
-    {"AnotherClassName", [](const Bytes& g) { return patched(g, 99 + 7, {'X'}); },
-     "class 'SaveFilX', not 'SaveFile'"},
+    {"AnotherClassName", [](const Bytes& g) { return patched(g, 99 + 7, {'X'}); }, "class 'SaveFilX', not 'SaveFile'"},
     {"RenamedMember", [](const Bytes& g) { return patched(g, 112, {'N'}); },
      "member 0 of 'SaveFile' is 'NivelVidaMaxima'"},
     {"WrongMemberType", [](const Bytes& g) { return patched(g, 271, {11}); },
@@ -76,26 +69,34 @@ const SaveDamage kSaveDamage[] = {
      "byte 317: the file ends inside the member values"},
     {"InvalidMemberType", [](const Bytes& g) { return patched(g, 272, {4}); },
      "byte 272: member 'nivelAdrenalinaMaxima' has invalid type 4"},
-    {"NonPrimitiveMember", [](const Bytes& g) { return patched(g, 261, {1}); },
-     "names no library"},
+    {"NonPrimitiveMember", [](const Bytes& g) { return patched(g, 261, {1}); }, "names no library"},
     {"BooleanNeitherZeroNorOne", [](const Bytes& g) { return patched(g, 313, {2}); },
      "byte 313: member 'fragmentoBoss1' holds 2"},
     {"UnknownLibraryId", [](const Bytes& g) { return patched(g, 281, {5}); },
      "byte 281: library id 5 names no library"},
-    {"WrongVersion", [](const Bytes& g) { return patched(g, 9, {2}); },
-     "byte 9: format version 2.0 is not 1.0"},
-    {"NoMessageEnd", [](const Bytes& g) { return patched(g, 316, {0}); },
-     "byte 316: expected the message end"},
-    {"HugeNameLength", [](const Bytes& g) { return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}); },
+    {"WrongVersion", [](const Bytes& g) { return patched(g, 9, {2}); }, "byte 9: format version 2.0 is not 1.0"},
+    {"NoMessageEnd", [](const Bytes& g) { return patched(g, 316, {0}); }, "byte 316: expected the message end"},
+    {"HugeNameLength",
+     [](const Bytes& g) {
+         return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07});
+     },
      "byte 22: the library name of 2147483647 bytes runs past the end"},
-    {"OverlongNameLength", [](const Bytes& g) { return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}); },
+    {"OverlongNameLength",
+     [](const Bytes& g) {
+         return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
+     },
      "byte 22: the length of the library name runs past five bytes"},
-    {"HugeMemberCount", [](const Bytes& g) { return patched(g, 107, {0xFF, 0xFF, 0xFF, 0x7F}); },
+    {"HugeMemberCount",
+     [](const Bytes& g) {
+         return patched(g, 107, {0xFF, 0xFF, 0xFF, 0x7F});
+     },
      "byte 107: member count 2147483647 does not fit"},
-    {"NegativeMemberCount", [](const Bytes& g) { return patched(g, 107, {0xFF, 0xFF, 0xFF, 0xFF}); },
+    {"NegativeMemberCount",
+     [](const Bytes& g) {
+         return patched(g, 107, {0xFF, 0xFF, 0xFF, 0xFF});
+     },
      "byte 107: member count -1 does not fit"},
-    {"TwoStreams", [](const Bytes& g) { return joined(g, g); },
-     "byte 317: 317 bytes follow the end of the save"},
+    {"TwoStreams", [](const Bytes& g) { return joined(g, g); }, "byte 317: 317 bytes follow the end of the save"},
     {"TrailingByte", [](const Bytes& g) { return joined(g, Bytes{0}); },
      "byte 317: 1 bytes follow the end of the save"},
     {"AnotherLibrary", [](const Bytes& g) { return patched(g, 23, {'B'}); },
@@ -226,12 +227,30 @@ const LogDamage kLogDamage[] = {
     {"TrailingByte", [](const Bytes& g) { return joined(g, Bytes{0x00}); }, 0, {0, 1, 2}},
     {"SecondRecordOfAnotherClassName", [](const Bytes& g) { return patched(g, kRecord + 99, {'X'}); }, 0, {0, 2}},
     {"SecondRecordOfAnotherLibrary", [](const Bytes& g) { return patched(g, kRecord + 23, {'B'}); }, 0, {0, 2}},
-    {"ThirdRecordASaveFile", [](const Bytes& g) { return joined(cut(g, 2 * kRecord), SaveFile{}.toBytes()); }, 0, {0, 1}},
+    {"ThirdRecordASaveFile",
+     [](const Bytes& g) { return joined(cut(g, 2 * kRecord), SaveFile{}.toBytes()); },
+     0,
+     {0, 1}},
     {"WrongMemberTypeInSecond", [](const Bytes& g) { return patched(g, kRecord + 247, {11}); }, 0, {0, 2}},
-    {"HugeLengthInFirst", [](const Bytes& g) { return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}); }, 0, {1, 2}},
-    {"HugeMemberCountInThird", [](const Bytes& g) { return patched(g, 2 * kRecord + 108, {0xFF, 0xFF, 0xFF, 0x7F}); }, 0, {0, 1}},
+    {"HugeLengthInFirst",
+     [](const Bytes& g) {
+         return spliced(g, 22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07});
+     },
+     0,
+     {1, 2}},
+    {"HugeMemberCountInThird",
+     [](const Bytes& g) {
+         return patched(g, 2 * kRecord + 108, {0xFF, 0xFF, 0xFF, 0x7F});
+     },
+     0,
+     {0, 1}},
     {"BytesLostInTheMiddle", [](const Bytes& g) { return spliced(g, kRecord + 150, 60, {}); }, 0, {0, 2}},
-    {"GarbageInTheMiddle", [](const Bytes& g) { return spliced(g, kRecord + 10, 200, {0, 1, 0, 0, 0, 0xFF}); }, 0, {0, 2}},
+    {"GarbageInTheMiddle",
+     [](const Bytes& g) {
+         return spliced(g, kRecord + 10, 200, {0, 1, 0, 0, 0, 0xFF});
+     },
+     0,
+     {0, 2}},
     {"FirstRecordLost", [](const Bytes& g) { return spliced(g, 0, 40, {}); }, 0, {1, 2}},
     {"Garbage", [](const Bytes&) { return garbage(876, 3); }, 0, {}},
     {"GarbageWithGoodCopy", [](const Bytes&) { return garbage(876, 3); }, 2, {0, 1}},
@@ -248,8 +267,7 @@ TEST_P(LogDamageTest, KeepsEveryReadableRecordAndTheDamagedFile) {
     const LogDamage& c = GetParam();
     const Bytes damaged = c.make(SaveDeath::logBytes(kDeaths));
     if (c.backupRecords) {
-        writeBytes(logPath() + ".bak",
-                   SaveDeath::logBytes({kDeaths.begin(), kDeaths.begin() + c.backupRecords}));
+        writeBytes(logPath() + ".bak", SaveDeath::logBytes({kDeaths.begin(), kDeaths.begin() + c.backupRecords}));
     }
     writeBytes(logPath(), damaged);
     std::vector<SaveDeath> kept;
@@ -302,7 +320,8 @@ TEST_F(SaveDamageFolderTest, AMissingSaveGoesOnFromItsGoodCopy) {
         std::function<void(const std::string& save)> lose;
     } kinds[] = {
         {"deleted", [](const std::string& save) { std::filesystem::remove(save); }},
-        {"dangling link", [](const std::string& save) {
+        {"dangling link",
+         [](const std::string& save) {
              std::filesystem::remove(save);
              std::filesystem::create_symlink(save + ".gone", save);
          }},
@@ -354,7 +373,8 @@ TEST_F(SaveDamageFolderTest, AMissingLogGoesOnFromItsGoodCopy) {
         std::function<void(const std::string& log)> lose;
     } kinds[] = {
         {"deleted", [](const std::string& log) { std::filesystem::remove(log); }},
-        {"dangling link", [](const std::string& log) {
+        {"dangling link",
+         [](const std::string& log) {
              std::filesystem::remove(log);
              std::filesystem::create_symlink(log + ".gone", log);
          }},
@@ -400,7 +420,9 @@ TEST_F(SaveDamageFolderTest, AMissingLogWithADamagedCopyKeepsTheCopysIntactRecor
         std::vector<SaveDeath> kept;
         const char* notice;
     } cases[] = {
-        {"cut in its last record", cut(SaveDeath::logBytes(kDeaths), 3 * kRecord - 1), {kDeaths[0], kDeaths[1]},
+        {"cut in its last record",
+         cut(SaveDeath::logBytes(kDeaths), 3 * kRecord - 1),
+         {kDeaths[0], kDeaths[1]},
          SaveSystem::kNoticeLogMissingRestored},
         {"garbage", garbage(500, 8), {}, SaveSystem::kNoticeLogReset},
     };

@@ -17,7 +17,9 @@ namespace {
 // Concatenates hand-written pieces; ASCII text stands for its own bytes.
 struct Piece {
     Bytes bytes;
-    Piece(std::initializer_list<int> b) { for (int v : b) bytes.push_back(static_cast<uint8_t>(v)); }
+    Piece(std::initializer_list<int> b) {
+        for (int v : b) bytes.push_back(static_cast<uint8_t>(v));
+    }
     Piece(std::string_view text) : bytes(text.begin(), text.end()) {}
     Piece(const char* text) : Piece(std::string_view(text)) {}
     Piece(const Bytes& b) : bytes(b) {}
@@ -31,10 +33,16 @@ Bytes join(std::initializer_list<Piece> pieces) {
 
 const Bytes kHeaderAndLibrary = join({
     // header: type 0, root id 1, header id -1, version 1.0
-    {0x00}, {0x01, 0x00, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}, {0x01, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x00},
+    {0x00},
+    {0x01, 0x00, 0x00, 0x00},
+    {0xFF, 0xFF, 0xFF, 0xFF},
+    {0x01, 0x00, 0x00, 0x00},
+    {0x00, 0x00, 0x00, 0x00},
     // library: type 12, id 2, name of 70 bytes
-    {0x0C}, {0x02, 0x00, 0x00, 0x00},
-    {0x46}, "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+    {0x0C},
+    {0x02, 0x00, 0x00, 0x00},
+    {0x46},
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
 });
 
 } // namespace
@@ -43,17 +51,31 @@ TEST(SaveRecordBytes, AllZeroSaveFileIsTheExactStream) {
     const Bytes expected = join({
         kHeaderAndLibrary,
         // class record: type 5, object id 1, name, 10 members
-        {0x05}, {0x01, 0x00, 0x00, 0x00}, {0x08}, "SaveFile", {0x0A, 0x00, 0x00, 0x00},
-        {0x0F}, "nivelVidaMaxima",
-        {0x15}, "nivelAdrenalinaMaxima",
-        {0x14}, "nivelGanhoAdrenalina",
-        {0x0A}, "nivelSorte",
-        {0x10}, "quantidadeRevive",
-        {0x06}, "moedas",
-        {0x0A}, "nivelCofre",
-        {0x0E}, "fragmentoBoss1",
-        {0x0E}, "fragmentoBoss2",
-        {0x0E}, "fragmentoBoss3",
+        {0x05},
+        {0x01, 0x00, 0x00, 0x00},
+        {0x08},
+        "SaveFile",
+        {0x0A, 0x00, 0x00, 0x00},
+        {0x0F},
+        "nivelVidaMaxima",
+        {0x15},
+        "nivelAdrenalinaMaxima",
+        {0x14},
+        "nivelGanhoAdrenalina",
+        {0x0A},
+        "nivelSorte",
+        {0x10},
+        "quantidadeRevive",
+        {0x06},
+        "moedas",
+        {0x0A},
+        "nivelCofre",
+        {0x0E},
+        "fragmentoBoss1",
+        {0x0E},
+        "fragmentoBoss2",
+        {0x0E},
+        "fragmentoBoss3",
         // member kinds: all primitive
         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         // primitive types: seven Int32 (8), three Boolean (1)
@@ -61,7 +83,13 @@ TEST(SaveRecordBytes, AllZeroSaveFileIsTheExactStream) {
         // library id 2
         {0x02, 0x00, 0x00, 0x00},
         // values: seven int32 zero, three false
-        {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
+        {0, 0, 0, 0},
+        {0, 0, 0, 0},
+        {0, 0, 0, 0},
+        {0, 0, 0, 0},
+        {0, 0, 0, 0},
+        {0, 0, 0, 0},
+        {0, 0, 0, 0},
         {0, 0, 0},
         // message end
         {0x0B},
@@ -74,15 +102,27 @@ TEST(SaveRecordBytes, SaveDeathIsTheExactStreamWithLittleEndianValues) {
     const SaveDeath death{0, 300, 0x01020304, 27, -1, 2, 9, INT32_MIN};
     const Bytes expected = join({
         kHeaderAndLibrary,
-        {0x05}, {0x01, 0x00, 0x00, 0x00}, {0x09}, "SaveDeath", {0x08, 0x00, 0x00, 0x00},
-        {0x0F}, "numeroTentativa",
-        {0x0B}, "moedasCofre",
-        {0x0E}, "moedasPerdidas",
-        {0x0D}, "estagioMorreu",
-        {0x0F}, "nivelVidaMaxima",
-        {0x15}, "nivelAdrenalinaMaxima",
-        {0x14}, "nivelGanhoAdrenalina",
-        {0x0A}, "nivelSorte",
+        {0x05},
+        {0x01, 0x00, 0x00, 0x00},
+        {0x09},
+        "SaveDeath",
+        {0x08, 0x00, 0x00, 0x00},
+        {0x0F},
+        "numeroTentativa",
+        {0x0B},
+        "moedasCofre",
+        {0x0E},
+        "moedasPerdidas",
+        {0x0D},
+        "estagioMorreu",
+        {0x0F},
+        "nivelVidaMaxima",
+        {0x15},
+        "nivelAdrenalinaMaxima",
+        {0x14},
+        "nivelGanhoAdrenalina",
+        {0x0A},
+        "nivelSorte",
         {0, 0, 0, 0, 0, 0, 0, 0},
         {8, 8, 8, 8, 8, 8, 8, 8},
         {0x02, 0x00, 0x00, 0x00},
@@ -146,10 +186,21 @@ TEST(SaveRecordBytes, DeathLogIsStreamsBackToBackEachRestartingItsIds) {
 TEST(SaveRecordBytes, ReaderFollowsTheRecordStructure) {
     const Bytes original = SaveFile{5, 4, 3, 2, 1, 77, 2, true, false, true}.toBytes();
     Bytes b = join({
-        {0x00}, {0x07, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF}, {1, 0, 0, 0}, {0, 0, 0, 0},
-        {0x0C}, {0x09, 0, 0, 0}, {0x03}, "Lib",
-        {0x0C}, {0x03, 0, 0, 0}, {0x46}, "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-        {0x05}, {0x07, 0, 0, 0},
+        {0x00},
+        {0x07, 0, 0, 0},
+        {0xFF, 0xFF, 0xFF, 0xFF},
+        {1, 0, 0, 0},
+        {0, 0, 0, 0},
+        {0x0C},
+        {0x09, 0, 0, 0},
+        {0x03},
+        "Lib",
+        {0x0C},
+        {0x03, 0, 0, 0},
+        {0x46},
+        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+        {0x05},
+        {0x07, 0, 0, 0},
     });
     // the class name onwards, up to the library id, as written
     b.insert(b.end(), original.begin() + 98, original.begin() + 281);

@@ -4,15 +4,14 @@
 
 #include <functional>
 
-#include "engine/AtomicFile.h"
 #include "engine/AssetStore.h"
+#include "engine/AtomicFile.h"
 #include "engine/Browser.h"
-#include <unistd.h>
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "progress/SaveTestFolder.h"
 #include <nlohmann/json.hpp>
-
+#include <unistd.h>
 
 namespace {
 // Every member set and distinct, so a lost or swapped member shows.
@@ -57,9 +56,7 @@ TEST_F(SaveSystemTest, EveryWriteAsksForALastingCopy) {
     antes = pedidos();
     ASSERT_TRUE(SaveSystem::gerarLog(4, 10, 3, 1, 0, 0, 0));
     EXPECT_GT(pedidos(), antes) << "the death log";
-    {
-        std::ofstream(savePath(), std::ios::binary | std::ios::trunc) << "garbage";
-    }
+    { std::ofstream(savePath(), std::ios::binary | std::ios::trunc) << "garbage"; }
     antes = pedidos();
     SaveSystem::LoadSave();
     EXPECT_GT(pedidos(), antes) << "the damaged save put aside and repaired";
@@ -107,7 +104,13 @@ TEST_F(SaveSystemTest, SalvarWarpSetsOnlyTheFirstTrueFragmentAndNeverClears) {
     };
     SaveFile none;
     none.moedas = 40;
-    auto with = [&](bool a, bool b, bool c) { SaveFile s = none; s.fragmentoBoss1 = a; s.fragmentoBoss2 = b; s.fragmentoBoss3 = c; return s; };
+    auto with = [&](bool a, bool b, bool c) {
+        SaveFile s = none;
+        s.fragmentoBoss1 = a;
+        s.fragmentoBoss2 = b;
+        s.fragmentoBoss3 = c;
+        return s;
+    };
     const Case cases[] = {
         {{true, false, false}, none, with(true, false, false)},
         {{false, true, true}, none, with(false, true, false)},
@@ -118,8 +121,7 @@ TEST_F(SaveSystemTest, SalvarWarpSetsOnlyTheFirstTrueFragmentAndNeverClears) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(SaveSystem::SalvarWarp(c.fragmentos, c.before));
-        EXPECT_EQ(readBytes(savePath()), c.after.toBytes())
-            << c.fragmentos[0] << c.fragmentos[1] << c.fragmentos[2];
+        EXPECT_EQ(readBytes(savePath()), c.after.toBytes()) << c.fragmentos[0] << c.fragmentos[1] << c.fragmentos[2];
     }
 }
 
@@ -194,7 +196,8 @@ TEST(SaveSystemWithoutAFolder, WritesNothingAndSaysSo) {
     const SaveFile stray{3, 2, 7, 5, 4, 1234, 1, true, false, true};
     {
         const auto b = stray.toBytes();
-        std::ofstream(".bak", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        std::ofstream(".bak", std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
     }
 
     EXPECT_EQ(SaveSystem::dataFolder(), "");
@@ -225,14 +228,13 @@ TEST_F(SaveSystemTest, ExportNamesEveryMemberAndLeavesTheFolderAlone) {
     ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 7, 5, 4, 1234, 1, true, false, true));
     ASSERT_TRUE(SaveSystem::gerarLog(9, 80, 7, 2, 1, 3, 1));
     j = SaveSystem::exportJson();
-    const nlohmann::json save = {
-        {"nivelVidaMaxima", 3}, {"nivelAdrenalinaMaxima", 2}, {"nivelGanhoAdrenalina", 7},
-        {"nivelSorte", 5}, {"quantidadeRevive", 4}, {"moedas", 1234}, {"nivelCofre", 1},
-        {"fragmentoBoss1", true}, {"fragmentoBoss2", false}, {"fragmentoBoss3", true}};
-    const nlohmann::json death = {
-        {"numeroTentativa", 0}, {"moedasCofre", 80}, {"moedasPerdidas", 7}, {"estagioMorreu", 9},
-        {"nivelVidaMaxima", 2}, {"nivelAdrenalinaMaxima", 1}, {"nivelGanhoAdrenalina", 3},
-        {"nivelSorte", 1}};
+    const nlohmann::json save = {{"nivelVidaMaxima", 3},  {"nivelAdrenalinaMaxima", 2}, {"nivelGanhoAdrenalina", 7},
+                                 {"nivelSorte", 5},       {"quantidadeRevive", 4},      {"moedas", 1234},
+                                 {"nivelCofre", 1},       {"fragmentoBoss1", true},     {"fragmentoBoss2", false},
+                                 {"fragmentoBoss3", true}};
+    const nlohmann::json death = {{"numeroTentativa", 0},      {"moedasCofre", 80},    {"moedasPerdidas", 7},
+                                  {"estagioMorreu", 9},        {"nivelVidaMaxima", 2}, {"nivelAdrenalinaMaxima", 1},
+                                  {"nivelGanhoAdrenalina", 3}, {"nivelSorte", 1}};
     EXPECT_EQ(j, (nlohmann::json{{"save", save}, {"deaths", nlohmann::json::array({death})}}));
 }
 

@@ -5,8 +5,8 @@
 
 #include "ExemploEstagio.h"
 #include "engine/ContentError.h"
-#include "stage/TiposMonstro.h"
 #include "stage/GeradorLabirinto.h"
+#include "stage/TiposMonstro.h"
 #include "stage/ValidadorEstagio.h"
 
 TEST(Estagio, ReadsEveryFieldByItsName) {
@@ -40,7 +40,8 @@ TEST(Estagio, MissingOrMistypedFieldsNameTheFileAndField) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"missing", [](nlohmann::json& j) { j.erase("largura"); }, "field 'largura': missing; expected a whole number from 1"},
+        {"missing", [](nlohmann::json& j) { j.erase("largura"); },
+         "field 'largura': missing; expected a whole number from 1"},
         {"text as int", [](nlohmann::json& j) { j["quantidadeScaly"] = "2"; }, "field 'quantidadeScaly'"},
         {"fraction", [](nlohmann::json& j) { j["altura"] = 7.5; }, "field 'altura'"},
         {"too big", [](nlohmann::json& j) { j["quantidadeTeia"] = 5000000000LL; }, "fits in 32 bits"},
@@ -49,7 +50,10 @@ TEST(Estagio, MissingOrMistypedFieldsNameTheFileAndField) {
         {"bool as int", [](nlohmann::json& j) { j["temBau"] = 1; }, "field 'temBau': expected true or false"},
         {"name number", [](nlohmann::json& j) { j["nivel"] = 3; }, "field 'nivel': expected a text"},
         {"boss number", [](nlohmann::json& j) { j["bossSeguinte"] = 3; }, "field 'bossSeguinte'"},
-        {"too many slots", [](nlohmann::json& j) { j["spritesChao"].push_back("a"), j["spritesChao"].push_back("b"), j["spritesChao"].push_back("c"); },
+        {"too many slots",
+         [](nlohmann::json& j) {
+             j["spritesChao"].push_back("a"), j["spritesChao"].push_back("b"), j["spritesChao"].push_back("c");
+         },
          "field 'spritesChao': expected an array of at most 8"},
         {"slot number", [](nlohmann::json& j) { j["armadilhas"][2] = 7; }, "field 'armadilhas[2]'"},
         {"not array", [](nlohmann::json& j) { j["spritesParede"] = "Parede"; }, "field 'spritesParede'"},
@@ -78,7 +82,9 @@ TEST(ValidarEstagio, SoundRecordPasses) {
     e.qntdChavesChao = 1;
     e.qntdChavesInimigos = 0;
     e.quantidades[indiceTipoMonstro("scaly")] = 1;
-    e.quantidades[indiceTipoMonstro("balzur")] = e.quantidades[indiceTipoMonstro("golem")] = e.quantidades[indiceTipoMonstro("slime")] = e.quantidades[indiceTipoMonstro("spherid")] = e.quantidades[indiceTipoMonstro("ovoSpherid")] = 0;
+    e.quantidades[indiceTipoMonstro("balzur")] = e.quantidades[indiceTipoMonstro("golem")] =
+        e.quantidades[indiceTipoMonstro("slime")] = e.quantidades[indiceTipoMonstro("spherid")] =
+            e.quantidades[indiceTipoMonstro("ovoSpherid")] = 0;
     e.quantidadeEspinho = 1;
     e.quantidadeTeia = 0;
     EXPECT_TRUE(validarEstagio(e, "Estagio T").empty());
@@ -94,20 +100,32 @@ TEST(ValidarEstagio, SoundRecordPasses) {
              est.largura = est.altura = 7;
              est.qntdChavesChao = 1;
              est.qntdChavesInimigos = 0;
-             est.quantidades[indiceTipoMonstro("scaly")] = est.quantidades[indiceTipoMonstro("balzur")] = est.quantidades[indiceTipoMonstro("golem")] = est.quantidades[indiceTipoMonstro("slime")] = 0;
-             est.quantidades[indiceTipoMonstro("spherid")] = est.quantidades[indiceTipoMonstro("ovoSpherid")] = est.quantidadeEspinho = est.quantidadeTeia = 0;
+             est.quantidades[indiceTipoMonstro("scaly")] = est.quantidades[indiceTipoMonstro("balzur")] =
+                 est.quantidades[indiceTipoMonstro("golem")] = est.quantidades[indiceTipoMonstro("slime")] = 0;
+             est.quantidades[indiceTipoMonstro("spherid")] = est.quantidades[indiceTipoMonstro("ovoSpherid")] =
+                 est.quantidadeEspinho = est.quantidadeTeia = 0;
          }},
         {"a key in every block", [](Estagio& est) { est.qntdChavesChao = 35; }},
         {"more than half the blocks", [](Estagio& est) { est.qntdChavesChao = 18; }},
         {"a golem for every corridor column",
          [](Estagio& est) {
              est.quantidades[indiceTipoMonstro("golem")] = 9;
-             est.quantidadeEspinho = est.quantidadeTeia = est.quantidades[indiceTipoMonstro("balzur")] = est.quantidades[indiceTipoMonstro("spherid")] = 0;
+             est.quantidadeEspinho = est.quantidadeTeia = est.quantidades[indiceTipoMonstro("balzur")] =
+                 est.quantidades[indiceTipoMonstro("spherid")] = 0;
              est.quantidades[indiceTipoMonstro("scaly")] = 1;
          }},
-        {"every corridor cell taken", [](Estagio& est) { est.quantidades[indiceTipoMonstro("scaly")] = 90, est.quantidades[indiceTipoMonstro("golem")] = 0; }},
-        {"golems share room with slimes", [](Estagio& est) { est.quantidades[indiceTipoMonstro("slime")] = 88, est.quantidades[indiceTipoMonstro("golem")] = 7; }},
-        {"the last golem still has a cell", [](Estagio& est) { est.quantidades[indiceTipoMonstro("scaly")] = 4, est.quantidades[indiceTipoMonstro("golem")] = 7; }},
+        {"every corridor cell taken",
+         [](Estagio& est) {
+             est.quantidades[indiceTipoMonstro("scaly")] = 90, est.quantidades[indiceTipoMonstro("golem")] = 0;
+         }},
+        {"golems share room with slimes",
+         [](Estagio& est) {
+             est.quantidades[indiceTipoMonstro("slime")] = 88, est.quantidades[indiceTipoMonstro("golem")] = 7;
+         }},
+        {"the last golem still has a cell",
+         [](Estagio& est) {
+             est.quantidades[indiceTipoMonstro("scaly")] = 4, est.quantidades[indiceTipoMonstro("golem")] = 7;
+         }},
         {"the largest side", [](Estagio& est) { est.largura = est.altura = GeradorLabirinto::kLadoMaximo; }},
     };
     for (const auto& c : sos) {
@@ -129,23 +147,34 @@ TEST(ValidarEstagio, EachBrokenRuleGetsOneLineNamingStageAndRule) {
         {"too small", [](Estagio& e) { e.largura = 5; }, "size", "gives a 5 x 15 maze"},
         {"too large", [](Estagio& e) { e.altura = GeradorLabirinto::kLadoMaximo + 1; }, "size",
          std::to_string(GeradorLabirinto::kLadoMaximo + 2) + " maze"},
-        {"negative", [](Estagio& e) { e.quantidades[indiceTipoMonstro("slime")] = -1; }, "counts", "quantidadeSlime is -1"},
+        {"negative", [](Estagio& e) { e.quantidades[indiceTipoMonstro("slime")] = -1; }, "counts",
+         "quantidadeSlime is -1"},
         {"keys on monsters", [](Estagio& e) { e.qntdChavesInimigos = 7; }, "keys on monsters", "only 6"},
         {"three key carriers, one monster",
          [](Estagio& e) {
              e.qntdChavesInimigos = 3;
-             e.quantidades[indiceTipoMonstro("balzur")] = e.quantidades[indiceTipoMonstro("golem")] = e.quantidades[indiceTipoMonstro("slime")] = e.quantidades[indiceTipoMonstro("spherid")] = 0;
+             e.quantidades[indiceTipoMonstro("balzur")] = e.quantidades[indiceTipoMonstro("golem")] =
+                 e.quantidades[indiceTipoMonstro("slime")] = e.quantidades[indiceTipoMonstro("spherid")] = 0;
              e.quantidades[indiceTipoMonstro("scaly")] = 1;
          },
          "keys on monsters", "only 1"},
-        {"golem rows", [](Estagio& e) { e.altura = 9, e.largura = 41, e.quantidades[indiceTipoMonstro("golem")] = 5; }, "golems",
-         "sure of only 4 (19 corridor columns, 4 rows"},
-        {"golem columns", [](Estagio& e) { e.largura = 9, e.altura = 41, e.quantidades[indiceTipoMonstro("golem")] = 4; }, "golems",
+        {"golem rows", [](Estagio& e) { e.altura = 9, e.largura = 41, e.quantidades[indiceTipoMonstro("golem")] = 5; },
+         "golems", "sure of only 4 (19 corridor columns, 4 rows"},
+        {"golem columns",
+         [](Estagio& e) { e.largura = 9, e.altura = 41, e.quantidades[indiceTipoMonstro("golem")] = 4; }, "golems",
          "sure of only 3 (3 corridor columns"},
-        {"a golem past the corridor columns", [](Estagio& e) { e.quantidades[indiceTipoMonstro("golem")] = 10; }, "golems", "sure of only 9"},
+        {"a golem past the corridor columns", [](Estagio& e) { e.quantidades[indiceTipoMonstro("golem")] = 10; },
+         "golems", "sure of only 9"},
         {"more keys than blocks", [](Estagio& e) { e.qntdChavesChao = 36; }, "floor keys", "only 35 blocks of 3 x 3"},
-        {"crowded", [](Estagio& e) { e.quantidades[indiceTipoMonstro("scaly")] = 91, e.quantidades[indiceTipoMonstro("golem")] = 0; }, "free cells", "sure of only 99"},
-        {"the first monsters may block the last golem", [](Estagio& e) { e.quantidades[indiceTipoMonstro("scaly")] = 5, e.quantidades[indiceTipoMonstro("golem")] = 7; },
+        {"crowded",
+         [](Estagio& e) {
+             e.quantidades[indiceTipoMonstro("scaly")] = 91, e.quantidades[indiceTipoMonstro("golem")] = 0;
+         },
+         "free cells", "sure of only 99"},
+        {"the first monsters may block the last golem",
+         [](Estagio& e) {
+             e.quantidades[indiceTipoMonstro("scaly")] = 5, e.quantidades[indiceTipoMonstro("golem")] = 7;
+         },
          "golems", "the last of 7 golems has 12 corridor cells"},
         {"boss never used", [](Estagio& e) { e.bossSeguinte = "LabirintoBoss/Cobra"; }, "boss", "antesDoBoss is false"},
         {"floor sprite", [](Estagio& e) { e.spritesChao[3].clear(); }, "sprites", "spritesChao"},
@@ -167,7 +196,8 @@ TEST(ValidarEstagio, EachBrokenRuleGetsOneLineNamingStageAndRule) {
 
 TEST(ValidarEstagio, HugeCountsDoNotOverflow) {
     Estagio e = exemploEstagio();
-    e.quantidades[indiceTipoMonstro("scaly")] = e.quantidades[indiceTipoMonstro("balzur")] = e.quantidades[indiceTipoMonstro("slime")] = 2147483647;
+    e.quantidades[indiceTipoMonstro("scaly")] = e.quantidades[indiceTipoMonstro("balzur")] =
+        e.quantidades[indiceTipoMonstro("slime")] = 2147483647;
     const auto linhas = validarEstagio(e, "E");
     ASSERT_FALSE(linhas.empty());
     EXPECT_NE(linhas.back().find("free cells"), std::string::npos);

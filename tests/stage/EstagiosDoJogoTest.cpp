@@ -9,15 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Random.h"
-#include "stage/TiposMonstro.h"
 #include "stage/GeradorLabirinto.h"
+#include "stage/TiposMonstro.h"
 #include "stage/ValidadorEstagio.h"
 
 namespace {
 
 const int kEstagios[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26};
 
-std::string caminho(int n) { return std::string(LABIRINTO_SOURCE_CONTENT) + "/Estagios/Estagio " + std::to_string(n) + ".json"; }
+std::string caminho(int n) {
+    return std::string(LABIRINTO_SOURCE_CONTENT) + "/Estagios/Estagio " + std::to_string(n) + ".json";
+}
 
 Estagio carregar(int n) {
     const std::string file = caminho(n);
@@ -48,7 +50,9 @@ std::string colocarTudo(const GeradorLabirinto& g) {
         }
         return true;
     };
-    if (!colocar(g.quantidades[indiceTipoMonstro("scaly")] + g.quantidades[indiceTipoMonstro("balzur")] + g.quantidades[indiceTipoMonstro("spherid")])) return "monsters";
+    if (!colocar(g.quantidades[indiceTipoMonstro("scaly")] + g.quantidades[indiceTipoMonstro("balzur")] +
+                 g.quantidades[indiceTipoMonstro("spherid")]))
+        return "monsters";
     std::set<int> colunas{int(g.posicaoPorta.x)}, linhas{int(g.posicaoPorta.y)};
     for (int i = 0; i < g.quantidades[indiceTipoMonstro("golem")]; ++i) {
         for (int t = 0;; ++t) {
@@ -60,7 +64,8 @@ std::string colocarTudo(const GeradorLabirinto& g) {
             break; // a dormant golem does not hold its cell
         }
     }
-    if (!colocar(g.quantidades[indiceTipoMonstro("slime")] + g.quantidades[indiceTipoMonstro("ovoSpherid")])) return "slimes and eggs";
+    if (!colocar(g.quantidades[indiceTipoMonstro("slime")] + g.quantidades[indiceTipoMonstro("ovoSpherid")]))
+        return "slimes and eggs";
 
     const int bx = g.tamanhoX / 3, by = g.tamanhoY / 3;
     if (g.qntdChaveNoChao == bx * by) {
@@ -107,8 +112,10 @@ TEST(EstagiosDoJogo, DifficultyGrowsWithinEachGroup) {
         for (int n = inicio; n < inicio + 8; ++n) {
             const Estagio e = carregar(n);
             const int area = e.largura * e.altura;
-            const int monstros = e.quantidades[indiceTipoMonstro("scaly")] + e.quantidades[indiceTipoMonstro("balzur")] + e.quantidades[indiceTipoMonstro("golem")] + e.quantidades[indiceTipoMonstro("slime")] +
-                                 e.quantidades[indiceTipoMonstro("spherid")] + e.quantidades[indiceTipoMonstro("ovoSpherid")];
+            const int monstros =
+                e.quantidades[indiceTipoMonstro("scaly")] + e.quantidades[indiceTipoMonstro("balzur")] +
+                e.quantidades[indiceTipoMonstro("golem")] + e.quantidades[indiceTipoMonstro("slime")] +
+                e.quantidades[indiceTipoMonstro("spherid")] + e.quantidades[indiceTipoMonstro("ovoSpherid")];
             EXPECT_GE(area, areaAnterior) << "stage " << n;
             EXPECT_GE(monstros, monstrosAnterior) << "stage " << n;
             areaAnterior = area;
@@ -151,10 +158,12 @@ TEST(EstagiosDoJogo, RecordsAtTheValidatorsLimitsStillPlaceEverything) {
         e.quantidadeTeia = armadilhas;
         e.quantidades[indiceTipoMonstro("scaly")] = antesDosGolems - 2 * armadilhas;
         e.quantidades[indiceTipoMonstro("slime")] = celulas - antesDosGolems;
-        e.qntdChavesInimigos = e.quantidades[indiceTipoMonstro("scaly")] + e.quantidades[indiceTipoMonstro("golem")] + e.quantidades[indiceTipoMonstro("slime")];
+        e.qntdChavesInimigos = e.quantidades[indiceTipoMonstro("scaly")] + e.quantidades[indiceTipoMonstro("golem")] +
+                               e.quantidades[indiceTipoMonstro("slime")];
         const auto falhas = validarEstagio(e, "limite");
         ASSERT_TRUE(falhas.empty()) << falhas[0];
-        for (int* campo : {&e.quantidades[indiceTipoMonstro("scaly")], &e.quantidades[indiceTipoMonstro("slime")], &e.quantidades[indiceTipoMonstro("golem")]}) {
+        for (int* campo : {&e.quantidades[indiceTipoMonstro("scaly")], &e.quantidades[indiceTipoMonstro("slime")],
+                           &e.quantidades[indiceTipoMonstro("golem")]}) {
             *campo += 1;
             EXPECT_FALSE(validarEstagio(e, "limite").empty()) << "not at the limit: " << w << " x " << h;
             *campo -= 1;

@@ -7,8 +7,8 @@
 #include "ExemploEstagio.h"
 #include "engine/ContentError.h"
 #include "engine/Random.h"
-#include "stage/TiposMonstro.h"
 #include "stage/GeradorLabirinto.h"
+#include "stage/TiposMonstro.h"
 
 namespace {
 
@@ -161,10 +161,8 @@ TEST(GeradorLabirinto, TrapsFillEveryBlockWhenTheyOutnumberThem) {
                 if (m(x, y) != ESPINHO && m(x, y) != TEIA) continue;
                 ASSERT_LT(x, 20) << "trap beyond the last block, seed " << seed;
                 ASSERT_LT(y, 15) << "trap beyond the last block, seed " << seed;
-                if (m(x, y) == ESPINHO)
-                    ++espinhos[x / 5][y / 5];
-                else
-                    ++teias[x / 5][y / 5];
+                if (m(x, y) == ESPINHO) ++espinhos[x / 5][y / 5];
+                else ++teias[x / 5][y / 5];
             }
         }
         for (int a = 0; a < 4; ++a)
@@ -227,7 +225,8 @@ TEST(GeradorLabirinto, EveryMazeHoldsItsInvariants) {
     struct Caso {
         int largura, altura, espinhos, teias;
     };
-    const Caso casos[] = {{7, 7, 1, 1}, {11, 11, 2, 3}, {20, 14, 5, 3}, {13, 31, 4, 20}, {31, 9, 3, 3}, {41, 41, 15, 10}};
+    const Caso casos[] = {{7, 7, 1, 1},    {11, 11, 2, 3}, {20, 14, 5, 3},
+                          {13, 31, 4, 20}, {31, 9, 3, 3},  {41, 41, 15, 10}};
     for (const auto& c : casos) {
         const Estagio e = estagioDeTamanho(c.largura, c.altura, c.espinhos, c.teias);
         const int blocos = (GeradorLabirinto::ladoGerado(c.largura) / 5) * (GeradorLabirinto::ladoGerado(c.altura) / 5);

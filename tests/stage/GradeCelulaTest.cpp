@@ -45,9 +45,17 @@ TEST(Celula, WorldToCellRoundsToNearestAndHalvesToEven) {
         float celula;
     };
     const Caso casos[] = {
-        {2.55f, 2}, {2.9f, 2}, {3.3f, 3}, {1.275f, 1}, {0.0f, 0}, {-1.275f, -1}, {-0.3f, 0}, {-0.9f, -1},
+        {2.55f, 2},
+        {2.9f, 2},
+        {3.3f, 3},
+        {1.275f, 1},
+        {0.0f, 0},
+        {-1.275f, -1},
+        {-0.3f, 0},
+        {-0.9f, -1},
         // Exact halves (k * 1.275 / 2 divides back to k / 2 exactly): to the even side.
-        {0.6375f, 0}, {-0.6375f, 0},
+        {0.6375f, 0},
+        {-0.6375f, 0},
     };
     for (const auto& c : casos) EXPECT_EQ(coordenadaCelula(c.mundo), c.celula) << c.mundo;
 

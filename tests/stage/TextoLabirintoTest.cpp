@@ -66,16 +66,27 @@ TEST(TextoLabirinto, WrongShapesAreRefusedNamingTheFile) {
 namespace {
 
 nlohmann::json comumFixo() {
-    return {{"nivel", "B"},          {"nomePt", "a"},      {"nomeEn", "b"}, {"nomeEs", "c"},
-            {"largura", 3},          {"altura", 3},        {"labirinto", "{1,1,1},{1,0,1},{1,1,1}"},
-            {"spritesChao", {"c0"}}, {"spritesParede", nlohmann::json::array()}, {"armadilhas", nlohmann::json::array()}, {"bauFase", "Bau"}};
+    return {{"nivel", "B"},
+            {"nomePt", "a"},
+            {"nomeEn", "b"},
+            {"nomeEs", "c"},
+            {"largura", 3},
+            {"altura", 3},
+            {"labirinto", "{1,1,1},{1,0,1},{1,1,1}"},
+            {"spritesChao", {"c0"}},
+            {"spritesParede", nlohmann::json::array()},
+            {"armadilhas", nlohmann::json::array()},
+            {"bauFase", "Bau"}};
 }
 
 } // namespace
 
 TEST(EstagiosFixos, BossRecordReadsAndRefusesADamagedArena) {
     nlohmann::json j = comumFixo();
-    j.update({{"ultimaFase", true}, {"inimigos", "{1,1,1}"}, {"victoryCard", "Card"}, {"warp", {true, false, true}},
+    j.update({{"ultimaFase", true},
+              {"inimigos", "{1,1,1}"},
+              {"victoryCard", "Card"},
+              {"warp", {true, false, true}},
               {"atualicaoCofre", 2}});
     const EstagioBoss b = EstagioBoss::fromJson(j, "boss.json");
     EXPECT_EQ(b.largura, 3);

@@ -3,7 +3,6 @@
 // stage scene's own builder and record.
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
-#include "support/MotorTeste.h"
 #include "board/Labirinto.h"
 #include "engine/AssetStore.h"
 #include "engine/Engine.h"
@@ -12,6 +11,7 @@
 #include "engine/TemplateLibrary.h"
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include <memory>
 #include <nlohmann/json.hpp>

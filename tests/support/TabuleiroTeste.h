@@ -31,26 +31,12 @@ namespace testsupport {
 
 // An open room, interior 1..7 both ways.
 inline const std::vector<std::string> kSala9x9 = {
-    "#########",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#.......#",
-    "#########",
+    "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#", "#########",
 };
 
 // A smaller open room, interior 1..5 both ways.
 inline const std::vector<std::string> kSala7x7 = {
-    "#######",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#.....#",
-    "#######",
+    "#######", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######",
 };
 
 // A monster that writes down every blow that reaches the hero and every attack start.
@@ -103,9 +89,15 @@ public:
 };
 
 inline nlohmann::json valoresTeste() {
-    return {{"hpBase", 3},          {"velocidadeBase", 2.0}, {"forcaAtaque", 1},
-            {"tempoAtaque", 1.0},   {"campoVisao", 3},       {"distanciaMemoria", -1},
-            {"chancesDroparCura", 0}, {"nuvemFumaca", "Templates/Fumaca"}, {"danoRecebido", "Templates/NumeroDano"},
+    return {{"hpBase", 3},
+            {"velocidadeBase", 2.0},
+            {"forcaAtaque", 1},
+            {"tempoAtaque", 1.0},
+            {"campoVisao", 3},
+            {"distanciaMemoria", -1},
+            {"chancesDroparCura", 0},
+            {"nuvemFumaca", "Templates/Fumaca"},
+            {"danoRecebido", "Templates/NumeroDano"},
             {"cristal", "Templates/CristalChave"},
             {"direcao", "DIREITA"}};
 }
@@ -165,7 +157,8 @@ protected:
 
     // `antes` adjusts the run data (after it is cleared) before the board exists.
     TabuleiroTeste(const std::vector<std::string>& mapa, nlohmann::json valores, float morte,
-                   const std::map<std::string, nlohmann::json>& extras, const std::function<void(DadosPartida&)>& antes) {
+                   const std::map<std::string, nlohmann::json>& extras,
+                   const std::function<void(DadosPartida&)>& antes) {
         for (const auto& [caminho, registro] : extras) sobreposicao.write(caminho + ".json", registro.dump());
         nlohmann::json anim = nlohmann::json::parse(R"({
           "parameters": { "Andando": "bool", "Direcao": "int", "Atacar": "trigger", "Atacando": "bool",
@@ -183,11 +176,13 @@ protected:
             { "from": "Atacando", "to": "Parado", "exitTime": true } ] })");
         anim["states"]["Morrendo"]["frameTime"] = morte / 2;
         sobreposicao.write("animations/teste.json", anim.dump());
-        sobreposicao.write("Templates/Espiao.json",
-                           nlohmann::json{{"kind", "Espiao"}, {"name", "Espiao"}, {"tag", "Enemy"},
-                                          {"sprite", "scaly_walk_down"}, {"animation", "animations/teste"},
-                                          {"values", valores}}
-                               .dump());
+        sobreposicao.write("Templates/Espiao.json", nlohmann::json{{"kind", "Espiao"},
+                                                                   {"name", "Espiao"},
+                                                                   {"tag", "Enemy"},
+                                                                   {"sprite", "scaly_walk_down"},
+                                                                   {"animation", "animations/teste"},
+                                                                   {"values", valores}}
+                                                        .dump());
 
         eng = motorTeste(dados.path, sobreposicao.path, 7);
         app::registrarTipos(eng->templates());
@@ -196,7 +191,7 @@ protected:
         if (antes) antes(DadosPartida::Instance());
 
         lab = &eng->scene().createObject("Labirinto").addComponent<LabirintoEspiao>();
-        lab->enabled = false;  // no build: the drawing is the board
+        lab->enabled = false; // no build: the drawing is the board
         const int h = int(mapa.size()), w = int(mapa.front().size());
         grade = std::make_shared<Grade>(w, h);
         lab->labirinto = grade;
@@ -212,11 +207,27 @@ protected:
                 case '#': codigo = PAREDE; break;
                 case 'H': inicio = c; break;
                 case 'M': celulasMonstros.push_back(c); break;
-                case 'D': codigo = PORTA; lab->posicaoPorta = c; temPorta = true; break;
-                case '^': codigo = ESPINHO; armadilha = "Templates/Espinho"; break;
-                case 'w': codigo = TEIA; armadilha = "Templates/Teia"; break;
-                case 'f': codigo = PAREDE_FALSA; armadilha = "Templates/ArmadilhaParedeFalsa"; break;
-                case 't': codigo = PISO_TUTORIAL; armadilha = "Templates/PisoTutorial"; break;
+                case 'D':
+                    codigo = PORTA;
+                    lab->posicaoPorta = c;
+                    temPorta = true;
+                    break;
+                case '^':
+                    codigo = ESPINHO;
+                    armadilha = "Templates/Espinho";
+                    break;
+                case 'w':
+                    codigo = TEIA;
+                    armadilha = "Templates/Teia";
+                    break;
+                case 'f':
+                    codigo = PAREDE_FALSA;
+                    armadilha = "Templates/ArmadilhaParedeFalsa";
+                    break;
+                case 't':
+                    codigo = PISO_TUTORIAL;
+                    armadilha = "Templates/PisoTutorial";
+                    break;
                 default: break;
                 }
                 (*grade)(x, y) = codigo;
@@ -234,7 +245,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
     Player* heroi = nullptr;
     HudEspiao* hud = nullptr;
     engine::Template alvo{"Alvo", [](engine::GameObject& o) { o.addComponent<Alvo>(); }};
-    std::vector<Alvo*> monstros;  // in the order of the drawing, top row first
+    std::vector<Alvo*> monstros; // in the order of the drawing, top row first
 
     explicit TabuleiroComHeroi(const std::vector<std::string>& mapa, std::function<void(DadosPartida&)> antes = {})
         : TabuleiroTeste(mapa, valoresTeste(), 0.2f, {}, [&antes](DadosPartida& d) {
@@ -281,7 +292,7 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         }
         for (Celula c : celulasMonstros) monstros.push_back(adicionarMonstro(c));
 
-        eng->step();  // the hero's start, waiting on (1, 1)
+        eng->step(); // the hero's start, waiting on (1, 1)
         heroi->receberHud(hud);
         colocar(inicio);
         heroi->labirinto = grade;
@@ -292,7 +303,8 @@ struct TabuleiroComHeroi : TabuleiroTeste {
         engine::GameObject& o = eng->scene().instantiate(alvo, centro(c));
         lab->quadro().registrar(c, o.self());
         Alvo* a = o.getComponent<Alvo>();
-        a->atualizarInfo(engine::refOf<Labirinto>(lab), int(lab->quadro().personagensLabirinto().size()) - 1, grade, false);
+        a->atualizarInfo(engine::refOf<Labirinto>(lab), int(lab->quadro().personagensLabirinto().size()) - 1, grade,
+                         false);
         return a;
     }
 

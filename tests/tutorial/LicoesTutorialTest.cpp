@@ -27,9 +27,9 @@
 #include "ui/Typewriter.h"
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace {
@@ -58,16 +58,16 @@ std::string nome(FormaControle f) {
 // One box as it showed: its words, where it sat, and what happened next.
 struct Caixa {
     std::string nome;
-    FormaControle formaUsada = FormaControle::NENHUMA;  // the way the player had steered last
+    FormaControle formaUsada = FormaControle::NENHUMA; // the way the player had steered last
     std::vector<std::string> paginas;                  // English, fully written
     std::string dica;
     Rect painel;
-    Rect heroi;                  // his cell on the canvas, and a quarter cell for his head
-    std::vector<Rect> mao;       // every rect the hand, the key or the arrow covered
+    Rect heroi;            // his cell on the canvas, and a quarter cell for his head
+    std::vector<Rect> mao; // every rect the hand, the key or the arrow covered
     std::vector<Rect> hud;
-    Vec2 camera;                 // the camera's world position when the box opened
-    std::vector<Celula> depois;  // the cells he walked through until the next box
-    bool numeroNaTela = false;   // a damage number was up when the box opened
+    Vec2 camera;                // the camera's world position when the box opened
+    std::vector<Celula> depois; // the cells he walked through until the next box
+    bool numeroNaTela = false;  // a damage number was up when the box opened
 };
 
 class Jogo {
@@ -130,8 +130,11 @@ public:
         const Vec2 inicio = meioDaTela(), fim = inicio + Vec2{s.x, s.y} * 120;
         switch (f) {
         case FormaControle::TECLAS:
-            if (passo == 0) in.press(d == CIMA ? engine::Key::Up : d == BAIXO ? engine::Key::Down
-                                     : d == ESQUERDA ? engine::Key::Left : engine::Key::Right);
+            if (passo == 0)
+                in.press(d == CIMA       ? engine::Key::Up
+                         : d == BAIXO    ? engine::Key::Down
+                         : d == ESQUERDA ? engine::Key::Left
+                                         : engine::Key::Right);
             break;
         case FormaControle::TOQUE:
             if (passo == 0) in.touches = {{1, engine::Touch::Phase::Began, inicio}};
@@ -139,8 +142,15 @@ public:
             if (passo == 2) in.touches = {{1, engine::Touch::Phase::Ended, fim}};
             break;
         case FormaControle::MOUSE:
-            if (passo == 0) { in.mouseDown = true; in.mouseHeld = true; in.mouse = inicio; }
-            if (passo == 1) { in.mouseUp = true; in.mouse = fim; }
+            if (passo == 0) {
+                in.mouseDown = true;
+                in.mouseHeld = true;
+                in.mouse = inicio;
+            }
+            if (passo == 1) {
+                in.mouseUp = true;
+                in.mouse = fim;
+            }
             break;
         case FormaControle::NENHUMA: break;
         }
@@ -154,8 +164,15 @@ public:
             if (passo == 0) in.touches = {{2, engine::Touch::Phase::Began, meioDaTela()}};
             if (passo == 1) in.touches = {{2, engine::Touch::Phase::Ended, meioDaTela()}};
         } else {
-            if (passo == 0) { in.mouseDown = true; in.mouseHeld = true; in.mouse = meioDaTela(); }
-            if (passo == 1) { in.mouseUp = true; in.mouse = meioDaTela(); }
+            if (passo == 0) {
+                in.mouseDown = true;
+                in.mouseHeld = true;
+                in.mouse = meioDaTela();
+            }
+            if (passo == 1) {
+                in.mouseUp = true;
+                in.mouse = meioDaTela();
+            }
         }
     }
 
@@ -275,8 +292,8 @@ TEST_P(Rodada, BoxesAndHandsKeepTheHeroAndHisWayInSightToTheDoor) {
                 EXPECT_FALSE(cruzam(m, quadrado((centro(c) - k.camera) * kEscala, 1.275f * kEscala)))
                     << "the hand covers cell (" << c.x << ", " << c.y << ") he walks through next";
         }
-        const bool ensinaCaminho = k.nome == "LicaoMover" || k.nome == "LicaoVirar" || k.nome == "LicaoGolpes" ||
-                                   k.nome == "LicaoCofre";
+        const bool ensinaCaminho =
+            k.nome == "LicaoMover" || k.nome == "LicaoVirar" || k.nome == "LicaoGolpes" || k.nome == "LicaoCofre";
         EXPECT_EQ(!k.mao.empty(), ensinaCaminho) << "a lesson that shows a way has a hand, no other";
         if (k.nome == "CaixaLuta") {
             EXPECT_TRUE(k.numeroNaTela) << "the blow's number is up when the box speaks of it";
@@ -332,15 +349,15 @@ TEST(LicoesTutorial, EveryWayOfSteeringHasItsWordsInEveryLanguage) {
     struct Caso {
         const char* chave;
         FormaControle forma;
-        const char* palavra;  // English
+        const char* palavra; // English
     };
     const Caso casos[] = {
-        {"mover1", FormaControle::TECLAS, "arrow key"},  {"mover1", FormaControle::TOQUE, "Swipe"},
-        {"mover1", FormaControle::MOUSE, "Drag"},        {"virar1", FormaControle::TECLAS, "Press Up"},
-        {"virar1", FormaControle::TOQUE, "Swipe up"},    {"virar1", FormaControle::MOUSE, "Drag upwards"},
-        {"golpes2", FormaControle::TECLAS, "arrow"},     {"golpes2", FormaControle::TOQUE, "swiping"},
-        {"golpes2", FormaControle::MOUSE, "Drag"},       {"luta2", FormaControle::TECLAS, "arrow"},
-        {"luta2", FormaControle::TOQUE, "Swipe"},        {"luta2", FormaControle::MOUSE, "Drag"},
+        {"mover1", FormaControle::TECLAS, "arrow key"},    {"mover1", FormaControle::TOQUE, "Swipe"},
+        {"mover1", FormaControle::MOUSE, "Drag"},          {"virar1", FormaControle::TECLAS, "Press Up"},
+        {"virar1", FormaControle::TOQUE, "Swipe up"},      {"virar1", FormaControle::MOUSE, "Drag upwards"},
+        {"golpes2", FormaControle::TECLAS, "arrow"},       {"golpes2", FormaControle::TOQUE, "swiping"},
+        {"golpes2", FormaControle::MOUSE, "Drag"},         {"luta2", FormaControle::TECLAS, "arrow"},
+        {"luta2", FormaControle::TOQUE, "Swipe"},          {"luta2", FormaControle::MOUSE, "Drag"},
         {"dicaContinuar", FormaControle::TECLAS, "Enter"}, {"dicaContinuar", FormaControle::TOQUE, "Tap"},
         {"dicaContinuar", FormaControle::MOUSE, "Click"},
     };
@@ -389,7 +406,6 @@ TEST(LicoesTutorial, CheckContentRefusesWordsForOnlySomeWaysOfSteering) {
 
 } // namespace
 
-
 namespace {
 
 // The hand's lane beside the hero, for corridors that turn right beside him, where
@@ -398,7 +414,7 @@ TEST(LayoutLicao, TheHandKeepsOffACorridorThatTurnsBesideTheHero) {
     struct Caso {
         const char* nome;
         Direcoes mao;
-        std::vector<Celula> corredor;  // cells from the hero's
+        std::vector<Celula> corredor; // cells from the hero's
     };
     const Caso casos[] = {
         {"up after a step right", CIMA, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},

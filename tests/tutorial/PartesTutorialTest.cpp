@@ -1,10 +1,10 @@
 // The record naming the tutorial's own templates, and what --check-content says of it.
+#include "tutorial/PartesTutorial.h"
 #include "app/Tipos.h"
 #include "app/VerificadorConteudo.h"
 #include "engine/ContentError.h"
 #include "support/MotorTeste.h"
 #include "support/TempDir.h"
-#include "tutorial/PartesTutorial.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,7 +21,8 @@ nlohmann::json partesValidas() {
 TEST(PartesTutorial, ReadsEveryPathInOrder) {
     const PartesTutorial p = PartesTutorial::fromJson(partesValidas(), "Partes.json");
     EXPECT_EQ(p.mobTutorial, "Templates/DummyTutorial");
-    EXPECT_EQ(p.listaTutorial, (std::vector<std::string>{"Templates/Tutorial/LicaoMover", "Templates/Tutorial/LicaoVirar"}));
+    EXPECT_EQ(p.listaTutorial,
+              (std::vector<std::string>{"Templates/Tutorial/LicaoMover", "Templates/Tutorial/LicaoVirar"}));
     EXPECT_EQ(p.canvasTodasChaves, "Templates/Tutorial/CaixaTodasChaves");
     EXPECT_EQ(p.mensagemCarga, "Templates/Tutorial/CaixaAdrenalina");
 }
@@ -35,7 +36,8 @@ TEST(PartesTutorial, RefusesABadRecordNamingTheField) {
     const Caso casos[] = {
         {"unknown key", [](nlohmann::json& j) { j["licoes"] = 1; }, "field 'licoes': unknown key"},
         {"missing path", [](nlohmann::json& j) { j.erase("mensagemCarga"); }, "field 'mensagemCarga': missing"},
-        {"empty path", [](nlohmann::json& j) { j["mobTutorial"] = ""; }, "field 'mobTutorial': expected a template path"},
+        {"empty path", [](nlohmann::json& j) { j["mobTutorial"] = ""; },
+         "field 'mobTutorial': expected a template path"},
         {"empty lesson", [](nlohmann::json& j) { j["listaTutorial"][1] = ""; },
          "field 'listaTutorial[1]': expected a template path"},
         {"lesson not a text", [](nlohmann::json& j) { j["listaTutorial"][0] = 3; }, "field 'listaTutorial[0]'"},

@@ -34,7 +34,7 @@ struct TutorialTeste : ::testing::Test {
         ASSERT_NE(lab, nullptr);
         lab->cancelInvoke("comecarGerarEstagio");
         lab->comecarGerarEstagio();
-        eng->step();  // the monsters' start: their health
+        eng->step(); // the monsters' start: their health
     }
     // The name of the box on screen; empty when none.
     std::string caixa() const {

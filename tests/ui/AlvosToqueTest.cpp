@@ -4,8 +4,8 @@
 #include "engine/Scene.h"
 #include "engine/UiSystem.h"
 #include "ui/Textos.h"
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -55,7 +55,11 @@ void verificarAlvos(int largura, int altura, float densidade) {
              tela.eng->clock().timeScale = 1;
              tela.segundos(16);
          }},
-        {"settings", cenas::kMenu, [](Telas& tela) { tela.clicar("btnConfiguracoes"); tela.passos(1); }},
+        {"settings", cenas::kMenu,
+         [](Telas& tela) {
+             tela.clicar("btnConfiguracoes");
+             tela.passos(1);
+         }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -133,7 +137,8 @@ TEST(AlvosToque, TheTurnHintIsAskedForOnlyWhileTheOutputIsUpright) {
         t.eng->render();
         EXPECT_EQ(t.eng->portrait(), c.deEmPe);
         EXPECT_EQ(pedidos > 0, c.deEmPe);
-        for (const std::string& texto : telas::traducoes("comum", "girarAparelho")) EXPECT_NE(texto.front(), '[') << texto;
+        for (const std::string& texto : telas::traducoes("comum", "girarAparelho"))
+            EXPECT_NE(texto.front(), '[') << texto;
     }
 }
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
 #include "support/MotorTeste.h"
+#include <gtest/gtest.h>
 
-#include <algorithm>
 #include "engine/AtomicFile.h"
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -150,9 +150,9 @@ TEST_F(AvisoTest, AMissingLogAndSettingsGoOnFromTheirCopiesAndAreTold) {
     std::set<std::string> vistos{naTela()};
     segundos(Aviso::kSegundos + 0.1f);
     vistos.insert(naTela());
-    EXPECT_EQ(vistos, (std::set<std::string>{
-                          textoAvisoSave({SaveSystem::kNoticeLogMissingRestored, "", "", ""}, 2),
-                          textoAvisoSave({engine::Settings::kNoticeMissingRestored, "", "", ""}, 2)}));
+    EXPECT_EQ(vistos,
+              (std::set<std::string>{textoAvisoSave({SaveSystem::kNoticeLogMissingRestored, "", "", ""}, 2),
+                                     textoAvisoSave({engine::Settings::kNoticeMissingRestored, "", "", ""}, 2)}));
     EXPECT_NE(erros.find("logDeath.vrk"), std::string::npos) << erros;
     EXPECT_NE(erros.find("settings.json"), std::string::npos) << erros;
 }
@@ -190,12 +190,12 @@ TEST_F(AvisoTest, AFailedWriteIsToldOnceAndTheOldSaveStays) {
 }
 
 TEST(AvisosSave, EveryNoticeHasItsOwnLineInEachLanguage) {
-    const char* chaves[] = {SaveSystem::kNoticeSaveRestored, SaveSystem::kNoticeSaveMissingRestored,
-                            SaveSystem::kNoticeSaveReset, SaveSystem::kNoticeLogRepaired,
-                            SaveSystem::kNoticeLogReset, SaveSystem::kNoticeSaveWriteFailed,
+    const char* chaves[] = {SaveSystem::kNoticeSaveRestored,   SaveSystem::kNoticeSaveMissingRestored,
+                            SaveSystem::kNoticeSaveReset,      SaveSystem::kNoticeLogRepaired,
+                            SaveSystem::kNoticeLogReset,       SaveSystem::kNoticeSaveWriteFailed,
                             SaveSystem::kNoticeLogWriteFailed, SaveSystem::kNoticeLogMissingRestored,
                             engine::Settings::kNoticeRestored, engine::Settings::kNoticeMissingRestored,
-                            engine::Settings::kNoticeReset, engine::Settings::kNoticeWriteFailed};
+                            engine::Settings::kNoticeReset,    engine::Settings::kNoticeWriteFailed};
     std::set<std::string> linhas;
     for (const char* chave : chaves) {
         SaveNotice n{chave, "/x/gamesave.vrk", "truncated", ""};

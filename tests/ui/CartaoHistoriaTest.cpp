@@ -1,16 +1,17 @@
+#include "ui/CartaoHistoria.h"
 #include "TelasFixture.h"
-#include "ui/VictoryCard.h"
 #include "engine/AssetStore.h"
 #include "engine/ContentError.h"
-#include "ui/CartaoHistoria.h"
 #include "ui/Typewriter.h"
 #include "ui/VerificadorTelas.h"
+#include "ui/VictoryCard.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace {
 
-nlohmann::json cartao(const std::string& objetos = R"([{"faseAtivar": 0, "faseDesativar": 1, "textos": ["a", "b", "c"]}])") {
+nlohmann::json
+cartao(const std::string& objetos = R"([{"faseAtivar": 0, "faseDesativar": 1, "textos": ["a", "b", "c"]}])") {
     return nlohmann::json::parse(R"({"quantidadeFases": 2, "tempoPorFases": [1, 2], "objetos": )" + objetos + "}");
 }
 
@@ -22,13 +23,25 @@ TEST(CartaoHistoria, DamagedCardsAreRefusedWithTheFieldAtFault) {
         {[](nlohmann::json& j) { j.erase("quantidadeFases"); }, "field 'quantidadeFases'"},
         {[](nlohmann::json& j) { j["quantidadeFases"] = 0; }, "field 'quantidadeFases'"},
         {[](nlohmann::json& j) { j["tempoPorFases"] = {1}; }, "field 'tempoPorFases'"},
-        {[](nlohmann::json& j) { j["tempoPorFases"] = {1, -2}; }, "field 'tempoPorFases[1]'"},
+        {[](nlohmann::json& j) {
+             j["tempoPorFases"] = {1, -2};
+         },
+         "field 'tempoPorFases[1]'"},
         {[](nlohmann::json& j) { j["tempoPorFases"] = "1,2"; }, "field 'tempoPorFases'"},
         {[](nlohmann::json& j) { j["bossAtual"] = 3; }, "field 'bossAtual'"},
-        {[](nlohmann::json& j) { j["objetos"][0]["textos"] = {"a", "b"}; }, "objetos[0].textos"},
+        {[](nlohmann::json& j) {
+             j["objetos"][0]["textos"] = {"a", "b"};
+         },
+         "objetos[0].textos"},
         {[](nlohmann::json& j) { j["objetos"][0].erase("faseAtivar"); }, "field 'objetos[0].faseAtivar'"},
-        {[](nlohmann::json& j) { j["objetos"][0]["tamanho"] = {0, 10}; }, "objetos[0].tamanho"},
-        {[](nlohmann::json& j) { j["objetos"][0]["posicao"] = {1e9, 0}; }, "field 'objetos[0].posicao[0]'"},
+        {[](nlohmann::json& j) {
+             j["objetos"][0]["tamanho"] = {0, 10};
+         },
+         "objetos[0].tamanho"},
+        {[](nlohmann::json& j) {
+             j["objetos"][0]["posicao"] = {1e9, 0};
+         },
+         "field 'objetos[0].posicao[0]'"},
         {[](nlohmann::json& j) { j["objetos"][0]["cor"] = "red"; }, "field 'objetos[0].cor'"},
         {[](nlohmann::json& j) { j["objetos"][0]["alinhar"] = "meio"; }, "objetos[0].alinhar"},
         {[](nlohmann::json& j) { j["objetos"] = {1}; }, "field 'objetos[0]'"},
@@ -48,10 +61,9 @@ TEST(CartaoHistoria, DamagedCardsAreRefusedWithTheFieldAtFault) {
 
 TEST(CartaoHistoria, BuildsACardWhosePiecesAreHiddenUntilTheirPhase) {
     Telas t;
-    auto c = CartaoHistoria::fromJson(
-        cartao(R"([{"faseAtivar": 0, "faseDesativar": 1, "textos": ["um", "one", "uno"]},
+    auto c = CartaoHistoria::fromJson(cartao(R"([{"faseAtivar": 0, "faseDesativar": 1, "textos": ["um", "one", "uno"]},
                    {"faseAtivar": 1, "sprite": "hud_coin:0", "visivel": true}])"),
-        "Historia/Teste.json");
+                                      "Historia/Teste.json");
     EXPECT_TRUE(c.cenaInicial) << "an authored card is the opening mode unless it says otherwise";
     auto& raiz = telas::construirCartao(t.cena(), c);
     auto* card = raiz.getComponent<VictoryCard>();
@@ -83,7 +95,8 @@ TEST(CartaoHistoria, TemplateKindReadsTheCardFromValues) {
     EXPECT_EQ(card->bossAtual, 2);
     EXPECT_EQ(card->objetos.size(), 1u);
 
-    t.overlay.write("Templates/CartaoRuim.json", R"({"kind": "VictoryCard", "name": "X", "values": {"quantidadeFases": 1}})");
+    t.overlay.write("Templates/CartaoRuim.json",
+                    R"({"kind": "VictoryCard", "name": "X", "values": {"quantidadeFases": 1}})");
     EXPECT_NE(t.eng->templates().check("Templates/CartaoRuim").find("tempoPorFases"), std::string::npos);
 }
 

@@ -1,8 +1,7 @@
+#include "core/Cenas.h"
 #include "TelasFixture.h"
 #include "board/Labirinto.h"
 #include "bosses/LabirintoBoss.h"
-#include "ui/VictoryCard.h"
-#include "core/Cenas.h"
 #include "core/Transicao.h"
 #include "engine/Scene.h"
 #include "ui/Creditos.h"
@@ -14,9 +13,10 @@
 #include "ui/SplashScreen.h"
 #include "ui/TelaLoading.h"
 #include "ui/TelaSelecaoFases.h"
-#include <optional>
-#include <gtest/gtest.h>
+#include "ui/VictoryCard.h"
 #include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(Cenas, EachNumberBuildsItsScreenAndUnknownNumbersGoToTheMenu) {
     } casos[] = {
         {cenas::kSplash, 0, [](engine::Scene& s) { return s.findObjectOfType<SplashScreen>() != nullptr; }},
         {cenas::kGameOver, 2, [](engine::Scene& s) { return s.findObjectOfType<GameOver>() != nullptr; }},
-        {cenas::kHistoria, 7, [](engine::Scene& s) {
+        {cenas::kHistoria, 7,
+         [](engine::Scene& s) {
              auto* card = s.findObjectOfType<VictoryCard>();
              return card && card->cenaInicial && s.findObjectOfType<Intro>();
          }},
@@ -67,10 +68,10 @@ TEST(Cenas, TransitionViaLoadingStoresTheTargetAndUnpauses) {
     t.passos(1);
     telas::irViaLoading(cenas::kCreditos);
     EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cenas::kCreditos);
-    t.eng->clock().timeScale = 0;  // as when leaving a paused stage
+    t.eng->clock().timeScale = 0; // as when leaving a paused stage
     t.passos(1);
     ASSERT_EQ(t.atual(), cenas::kLoading);
-    t.passos(1);  // the loading scene starts: time runs again, the load is asked for
+    t.passos(1); // the loading scene starts: time runs again, the load is asked for
     EXPECT_EQ(t.eng->clock().timeScale, 1.0f);
     EXPECT_EQ(t.atual(), cenas::kLoading) << "the target is ready a frame after it was asked for";
     EXPECT_TRUE(t.esperarCena(cenas::kCreditos, 3));

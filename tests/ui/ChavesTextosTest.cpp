@@ -1,10 +1,10 @@
 // The text keys --check-content checks are listed from the sources; this walks
 // every screen (and the shop's pop-ups, the tutorial's boxes) and fails on any key
 // the screens ask for that the list lacks, so a new way of asking cannot slip past.
+#include "TelasFixture.h"
 #include "core/Cenas.h"
 #include "ui/Loja.h"
 #include "ui/Textos.h"
-#include "TelasFixture.h"
 #include <gtest/gtest.h>
 #include <set>
 

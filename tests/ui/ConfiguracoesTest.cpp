@@ -1,7 +1,7 @@
+#include "ui/Configuracoes.h"
 #include "TelasFixture.h"
 #include "core/Cenas.h"
 #include "engine/Audio.h"
-#include "ui/Configuracoes.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ TEST(Configuracoes, LoginLabelFollowsTheSignInWhenTheMenuIsNextShown) {
     EXPECT_EQ(p.config->textoBotaoLogin->text, sair());
     EXPECT_EQ(p.config->botaoGpgs->aparencia.cor, p.config->statusBotoes[1].cor);
 
-    ASSERT_TRUE(p.clicar("btnLogin"));  // signed in: signs out
+    ASSERT_TRUE(p.clicar("btnLogin")); // signed in: signs out
     EXPECT_EQ(p.online->saidas, 1);
     EXPECT_EQ(p.config->textoBotaoLogin->text, entrar());
     EXPECT_EQ(p.config->botaoGpgs->aparencia.cor, p.config->statusBotoes[0].cor);
@@ -139,7 +139,7 @@ TEST(Configuracoes, LaterShowsKeepWhatThePanelShowed) {
     EXPECT_TRUE(p.selecionado(0));
     EXPECT_FALSE(p.selecionado(2));
     EXPECT_EQ(p.somMostrado(), 1);
-    ASSERT_TRUE(p.clicar("btnSom"));  // a button reads them: 0 turns to 1
+    ASSERT_TRUE(p.clicar("btnSom")); // a button reads them: 0 turns to 1
     EXPECT_EQ(p.settings().getInt("Volume", -9), 1);
     EXPECT_EQ(p.somMostrado(), 1);
 }

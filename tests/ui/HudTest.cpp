@@ -33,7 +33,8 @@ TEST(Hud, LayoutWiresEveryPiece) {
     EXPECT_EQ(h.barraAdrenalina.size(), 6u);
     EXPECT_EQ(h.animacaoBarraAdrenalina.size(), 6u);
     EXPECT_EQ(h.contornoAdrenalina.size(), 2u);
-    EXPECT_TRUE(h.cristalChave && h.textMoedas && h.painelPausa && h.coracaoBoss && h.nomeFase && h.centroEnergia && h.anima);
+    EXPECT_TRUE(h.cristalChave && h.textMoedas && h.painelPausa && h.coracaoBoss && h.nomeFase && h.centroEnergia &&
+                h.anima);
     EXPECT_FALSE(h.painelPausa->activeSelf());
     EXPECT_FALSE(h.cristalChave->activeSelf());
     EXPECT_EQ(h.energiaMaxima, 0);
@@ -64,7 +65,8 @@ TEST(Hud, HeartSlotsFollowHeartsAndMaximum) {
         c.dados().hpPlayer = k.hpPlayer;
         c.hud->modificarCoracoes(k.vida);
         for (int i = 0; i < 5; ++i) {
-            SCOPED_TRACE("hpPlayer " + std::to_string(k.hpPlayer) + " vida " + std::to_string(k.vida) + " slot " + std::to_string(i));
+            SCOPED_TRACE("hpPlayer " + std::to_string(k.hpPlayer) + " vida " + std::to_string(k.vida) + " slot " +
+                         std::to_string(i));
             EXPECT_EQ(ativo(c.hud->coracoes[size_t(i)]), i < k.hpPlayer);
             EXPECT_EQ(coracaoAtivo(*c.hud, size_t(i)), i < k.vida);
         }
@@ -218,8 +220,17 @@ TEST(Hud, BossHeartPositions) {
     } casos[] = {
         {4, {{-60, 512}, {-20, 512}, {20, 512}, {60, 512}}},
         {1, {{0, 512}}},
-        {10, {{-50, 540}, {-10, 540}, {30, 540}, {70, 540}, {110, 540},
-              {-70, 494}, {-30, 494}, {10, 494}, {50, 494}, {90, 494}}},
+        {10,
+         {{-50, 540},
+          {-10, 540},
+          {30, 540},
+          {70, 540},
+          {110, 540},
+          {-70, 494},
+          {-30, 494},
+          {10, 494},
+          {50, 494},
+          {90, 494}}},
     };
     for (const auto& k : casos) {
         HudNaCena c;
@@ -239,10 +250,10 @@ TEST(Hud, BossHeartsOpenOneByOneAfterThreeSeconds) {
     auto aberto = [&](size_t i) { return visual(c.hud->listaCoracoesBoss[i]) == "hud_boss_heart:1"; };
     c.esperar(2.95);
     for (size_t i = 0; i < 10; ++i) EXPECT_FALSE(aberto(i)) << i;
-    c.esperar(0.1);  // 3.05 s
+    c.esperar(0.1); // 3.05 s
     EXPECT_TRUE(aberto(0));
     EXPECT_FALSE(aberto(1));
-    c.esperar(1.7);  // 4.75 s: heart 9 opens at 4.8
+    c.esperar(1.7); // 4.75 s: heart 9 opens at 4.8
     EXPECT_TRUE(aberto(8));
     EXPECT_FALSE(aberto(9));
     c.esperar(0.1);
@@ -276,11 +287,11 @@ TEST(Hud, BossHeartsHurtDuringTheOpeningStillOpen) {
 TEST(Hud, BossHeartsDestroyedOrAddedWhileOpeningArePassedOverOrOpened) {
     HudNaCena c;
     c.hud->criarCoracoesBoss(4);
-    c.esperar(3.05);  // heart 0 open, the opening waiting before heart 1
+    c.esperar(3.05); // heart 0 open, the opening waiting before heart 1
     auto perdido = c.hud->listaCoracoesBoss[1];
     c.eng->scene().destroy(*perdido);
     c.eng->scene().destroy(*c.hud->listaCoracoesBoss[3]);
-    c.hud->criarCoracoesBoss(6);  // the list grows (and moves) under the running opening
+    c.hud->criarCoracoesBoss(6); // the list grows (and moves) under the running opening
     c.passos(1);
     EXPECT_FALSE(perdido);
     c.esperar(2.0);

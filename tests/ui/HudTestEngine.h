@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "support/MotorTeste.h"
 #include "progress/DadosPartida.h"
+#include "support/MotorTeste.h"
+#include "support/TempDir.h"
 #include "ui/HudLayout.h"
 #include "ui/MenuPausa.h"
-#include "support/TempDir.h"
 #include <memory>
 
 // A headless engine with a built HUD and fresh run data.

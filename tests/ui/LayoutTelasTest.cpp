@@ -11,9 +11,9 @@
 #include "ui/MenuInicial.h"
 #include "ui/TutorialLoja.h"
 #include "ui/Typewriter.h"
-#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,7 +34,8 @@ std::string textoFinal(engine::GameObject& o, const engine::Label& l) {
     std::string s = telas::textoDaLista(tw->textosIdiomas, pref::idiomaTextos());
     for (const std::string& de : {std::string("\xC2\xAC"), std::string("\\n")}) {
         const std::string para = de == "\\n" ? "\n" : "";
-        for (size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + para.size())) s.replace(at, de.size(), para);
+        for (size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + para.size()))
+            s.replace(at, de.size(), para);
     }
     return s;
 }
@@ -58,9 +59,11 @@ void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string
             const float w = r.w * s, h = r.h * s;
             const int px = std::max(1, int(std::lround(l->size * s)));
             const int wrap = l->wrap ? std::max(1, int(w)) : 0;
-            const int align = l->align == engine::Label::Align::Left ? 0 : l->align == engine::Label::Align::Right ? 2 : 1;
-            const auto role = l->font == engine::Label::Font::Title ? engine::FontCache::Role::Title
-                                                                     : engine::FontCache::Role::Body;
+            const int align = l->align == engine::Label::Align::Left    ? 0
+                              : l->align == engine::Label::Align::Right ? 2
+                                                                        : 1;
+            const auto role =
+                l->font == engine::Label::Font::Title ? engine::FontCache::Role::Title : engine::FontCache::Role::Body;
             const auto m = fontes.measure(role, texto, px, wrap, align);
             if (m.inkW == 0) continue;
             // Where the picture lands in the box, as the renderer places it.
@@ -71,12 +74,12 @@ void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string
                 margem = img->borderWidth * s;
             const float x0 = std::round(x) + float(m.inkX), x1 = x0 + float(m.inkW);
             const float y0 = y + float(m.inkY), y1 = y0 + float(m.inkH);
-            const float folga = 1;  // rounding of the placement
+            const float folga = 1; // rounding of the placement
             if (x0 < margem - folga || x1 > w - margem + folga || y0 < margem - folga || y1 > h - margem + folga) {
                 std::ostringstream os;
-                os << onde << ", " << f.w << "x" << f.h << ": '" << o.name << "' \"" << texto << "\" inks "
-                   << m.inkW << "x" << m.inkH << " px (" << x0 << ".." << x1 << ", " << y0 << ".." << y1
-                   << ") in a box of " << int(w) << "x" << int(h) << " px";
+                os << onde << ", " << f.w << "x" << f.h << ": '" << o.name << "' \"" << texto << "\" inks " << m.inkW
+                   << "x" << m.inkH << " px (" << x0 << ".." << x1 << ", " << y0 << ".." << y1 << ") in a box of "
+                   << int(w) << "x" << int(h) << " px";
                 if (margem > 0) os << " with a " << margem << " px border";
                 faltas.push_back(os.str());
             }
@@ -90,8 +93,8 @@ struct Tela {
     int tutorial2;
     // Opens what the screen shows later (panels, pop-ups), measuring each state.
     std::function<void(Telas&, const std::function<void(const std::string&)>&)> abrir;
-    int estagio = 0;  // a boss arena: the stage whose boss it holds
-    bool vencido = false;  // the run closed by beating the last boss
+    int estagio = 0;      // a boss arena: the stage whose boss it holds
+    bool vencido = false; // the run closed by beating the last boss
 };
 
 TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape) {
@@ -164,7 +167,8 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
             const std::string onde = std::string(tela.nome) + " in language " + std::to_string(idioma);
             medirCena(t.cena(), fontes, onde, faltas);
             if (tela.abrir)
-                tela.abrir(t, [&](const std::string& estado) { medirCena(t.cena(), fontes, onde + ", " + estado, faltas); });
+                tela.abrir(
+                    t, [&](const std::string& estado) { medirCena(t.cena(), fontes, onde + ", " + estado, faltas); });
         }
     }
     std::string todas;

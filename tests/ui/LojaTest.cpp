@@ -1,16 +1,16 @@
+#include "ui/Loja.h"
+#include "../progress/SaveTestFolder.h"
 #include "TelasFixture.h"
 #include "core/Cenas.h"
+#include "engine/AssetStore.h"
 #include "online/ClienteGravador.h"
 #include "progress/CatalogoLoja.h"
 #include "progress/SaveSystem.h"
 #include "stage/EstagioTutorial.h"
 #include "ui/AtributoLoja.h"
-#include "ui/Loja.h"
 #include "ui/Textos.h"
 #include "ui/TutorialLoja.h"
 #include "ui/Typewriter.h"
-#include "../progress/SaveTestFolder.h"
-#include "engine/AssetStore.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,8 +63,10 @@ TEST(Loja, PurchaseWithExactCoinsAndRefusalWithOneShort) {
         const char* caso;
         int k;
         int32_t fortitude, revives, falta;
-    } casos[] = {{"fortitude exact", 0, 0, 0, 0}, {"fortitude short", 0, 1, 0, 1},
-                 {"anima exact, 2 held", 4, 0, 2, 0}, {"anima short, 2 held", 4, 0, 2, 1},
+    } casos[] = {{"fortitude exact", 0, 0, 0, 0},
+                 {"fortitude short", 0, 1, 0, 1},
+                 {"anima exact, 2 held", 4, 0, 2, 0},
+                 {"anima short, 2 held", 4, 0, 2, 1},
                  {"anima exact, none held", 4, 0, 0, 0}};
     for (const auto& c : casos) {
         Compras t;
@@ -187,8 +189,9 @@ TEST(Loja, IntroductionForcesThePurchaseAndEndsEitherWay) {
         auto caixa = [&](const char* nome) { return t.objeto(nome); };
         ASSERT_NE(caixa("MensagemLoja0"), nullptr);
         EXPECT_FALSE(t.clicar("btnAtributo2")) << "the screen behind the box is out of reach";
-        EXPECT_EQ(t.botao("btnCaixaLoja"), t.objeto("MensagemLoja0")->findChild("Painel")->findChild("btnCaixaLoja")
-                                                ->getComponent<engine::Button>());
+        EXPECT_EQ(
+            t.botao("btnCaixaLoja"),
+            t.objeto("MensagemLoja0")->findChild("Painel")->findChild("btnCaixaLoja")->getComponent<engine::Button>());
         // Two pages: each press first finishes the writing, then turns the page.
         for (int i = 0; i < 4; ++i) {
             t.eng->input().press(engine::Key::Enter);
@@ -196,7 +199,7 @@ TEST(Loja, IntroductionForcesThePurchaseAndEndsEitherWay) {
         }
         t.passos(1);
         ASSERT_TRUE(t.objetoMesmoOculto("btnCaixaLoja")->activeInHierarchy());
-        t.eng->input().press(engine::Key::Enter);  // the box's button has the focus
+        t.eng->input().press(engine::Key::Enter); // the box's button has the focus
         t.passos(2);
         EXPECT_EQ(caixa("MensagemLoja0"), nullptr);
         EXPECT_EQ(t.loja->indexAtributoAtual, 0);
@@ -230,10 +233,10 @@ TEST(Loja, IntroductionForcesThePurchaseAndEndsEitherWay) {
             t.passos(1);
             EXPECT_EQ(t.loja->indexAtributoAtual, 0) << "Escape waits for the box";
             ASSERT_TRUE(recusa->botaoVisivel());
-            t.eng->input().press(engine::Key::Enter);  // its button has the focus
+            t.eng->input().press(engine::Key::Enter); // its button has the focus
             t.passos(2);
             EXPECT_EQ(caixa("MensagemRecusaMoedas"), nullptr);
-            t.eng->input().press(engine::Key::Escape);  // now the pop-up closes
+            t.eng->input().press(engine::Key::Escape); // now the pop-up closes
             t.passos(1);
             EXPECT_EQ(t.loja->indexAtributoAtual, -1);
             EXPECT_EQ(t.disco(), antes);
@@ -262,27 +265,27 @@ TEST(Loja, TheTutorialBanksEnoughForTheGuidedPurchase) {
 // The game-over box (while the introduction is due) writes its text, then its
 // button opens the shop; the shop's back button and Escape lead to the menu.
 TEST(Loja, GameOverBoxLeadsToTheShopAndTheShopBackToTheMenu) {
-  {
-    Telas t;
-    t.carregar(cenas::kGameOver);
-    t.passos(1);
-    ASSERT_NE(t.objeto("MensagemLoja"), nullptr);
-    EXPECT_FALSE(t.clicar("btnJogarNovamente"));
-    t.eng->input().press(engine::Key::Space);
-    t.passos(2);
-    t.eng->input().press(engine::Key::Enter);
-    t.passos(1);
-    EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cenas::kLoja);
-    EXPECT_TRUE(t.esperarCena(cenas::kLoja));
-    t.passos(1);
-    ASSERT_NE(t.objeto("MensagemLoja0"), nullptr);
-  }
-  {
-    Compras c;
-    c.abrir(save(0));
-    ASSERT_TRUE(c.clicar("btnMenu"));
-    EXPECT_EQ(c.settings().getInt("CenaCarregada", -9), cenas::kMenu);
-  }
+    {
+        Telas t;
+        t.carregar(cenas::kGameOver);
+        t.passos(1);
+        ASSERT_NE(t.objeto("MensagemLoja"), nullptr);
+        EXPECT_FALSE(t.clicar("btnJogarNovamente"));
+        t.eng->input().press(engine::Key::Space);
+        t.passos(2);
+        t.eng->input().press(engine::Key::Enter);
+        t.passos(1);
+        EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cenas::kLoja);
+        EXPECT_TRUE(t.esperarCena(cenas::kLoja));
+        t.passos(1);
+        ASSERT_NE(t.objeto("MensagemLoja0"), nullptr);
+    }
+    {
+        Compras c;
+        c.abrir(save(0));
+        ASSERT_TRUE(c.clicar("btnMenu"));
+        EXPECT_EQ(c.settings().getInt("CenaCarregada", -9), cenas::kMenu);
+    }
     Compras e;
     e.abrir(save(0));
     e.loja->AbrirPopUp(3);

@@ -1,9 +1,9 @@
+#include "ui/MenuInicial.h"
 #include "TelasFixture.h"
 #include "core/Cenas.h"
 #include "progress/SaveSystem.h"
 #include "ui/Aviso.h"
 #include "ui/Configuracoes.h"
-#include "ui/MenuInicial.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ TEST(MenuInicial, ShopButtonFollowsTheShopIntroductionAndTheColumnCloses) {
         EXPECT_EQ(m.objetoMesmoOculto("btnLoja")->activeSelf(), tutorial2 == 1);
         // No gap where a hidden button would be.
         auto y = [&](const char* n) { return m.objetoMesmoOculto(n)->getComponent<engine::UiRect>()->position.y; };
-        EXPECT_FLOAT_EQ(y("btnJogar") - y("btnMenuLogsMorte"), tutorial2 ? 2 * m.menu->passoColuna : m.menu->passoColuna);
+        EXPECT_FLOAT_EQ(y("btnJogar") - y("btnMenuLogsMorte"),
+                        tutorial2 ? 2 * m.menu->passoColuna : m.menu->passoColuna);
     }
 }
 
@@ -56,8 +57,10 @@ TEST(MenuInicial, OtherButtonsGoWhereTheySay) {
     const struct {
         const char* botao;
         int destino;
-    } casos[] = {{"btnMenuLogsMorte", cenas::kRegistroMortes}, {"btnProfecia", cenas::kHistoria},
-                 {"btnTutorial", cenas::kTutorial}, {"btnCreditos", cenas::kCreditos}};
+    } casos[] = {{"btnMenuLogsMorte", cenas::kRegistroMortes},
+                 {"btnProfecia", cenas::kHistoria},
+                 {"btnTutorial", cenas::kTutorial},
+                 {"btnCreditos", cenas::kCreditos}};
     for (const auto& c : casos) {
         Menu m([](engine::Settings& s) { s.setInt("Tutorial2", 1); });
         if (std::string(c.botao) != "btnMenuLogsMorte") {

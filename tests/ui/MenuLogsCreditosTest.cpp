@@ -28,17 +28,16 @@ TEST(MenuLogs, PagesShowEachDeathAndWrapBothWays) {
     for (int i = 0; i < 3; ++i) SaveSystem::gerarLog(4 + i, 10 * i, 5 + i, 1, 2, 3, i);
     t.abrir();
     EXPECT_EQ(t.linha(0), "Tentativa: 0");
-    const char* pagina1[8] = {"Tentativa: 1",        "Estágio: 5",          "Moedas no Cofre 10",
-                              "Moedas Perdidas: 6",  "Nível Fortitude: 1",  "Nível Potência: 2",
-                              "Nível Celeridade: 3", "Nível Fortuna: 1"};
+    const char* pagina1[8] = {"Tentativa: 1",       "Estágio: 5",        "Moedas no Cofre 10",  "Moedas Perdidas: 6",
+                              "Nível Fortitude: 1", "Nível Potência: 2", "Nível Celeridade: 3", "Nível Fortuna: 1"};
     ASSERT_TRUE(t.clicar("btnProximo"));
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(t.linha(i), pagina1[i]);
     EXPECT_EQ(t.texto("Pagina"), "2 / 3");
     t.clicar("btnProximo");
-    t.clicar("btnProximo");  // right from the last shows the first
+    t.clicar("btnProximo"); // right from the last shows the first
     EXPECT_EQ(t.logs->indexAtual, 0);
     EXPECT_EQ(t.linha(0), "Tentativa: 0");
-    t.clicar("btnAnterior");  // left from the first shows the last
+    t.clicar("btnAnterior"); // left from the first shows the last
     EXPECT_EQ(t.logs->indexAtual, 2);
     EXPECT_EQ(t.linha(1), "Estágio: 6");
     ASSERT_TRUE(t.clicar("btnVoltarMenu"));
@@ -64,16 +63,18 @@ TEST(MenuLogs, NoDeathsYet) {
 // centred, and each opens its own address; the shipped content sets none.
 TEST(Creditos, NetworkButtonsOpenTheConfiguredAddressesAndUnsetOnesAreHidden) {
     const struct {
-        const char* redes;  // laid over the content; empty: the shipped record
+        const char* redes; // laid over the content; empty: the shipped record
         std::vector<std::string> botoes;
         std::vector<float> xs;
     } casos[] = {
         {"", {}, {}},
         {R"({"twitter": "https://twitter.com/labirinto", "instagram": "https://instagram.com/labirinto"})",
-         {"botaoTwitter", "botaoInstagram"}, {-210, 210}},
+         {"botaoTwitter", "botaoInstagram"},
+         {-210, 210}},
         {R"({"twitter": "", "facebook": "https://facebook.com/labirinto", "instagram": ""})", {"botaoFacebook"}, {0}},
         {R"({"twitter": "https://t.co/a", "facebook": "https://f.co/b", "instagram": "https://i.co/c"})",
-         {"botaoTwitter", "botaoFacebook", "botaoInstagram"}, {-420, 0, 420}},
+         {"botaoTwitter", "botaoFacebook", "botaoInstagram"},
+         {-420, 0, 420}},
     };
     for (const auto& c : casos) {
         for (int cena : {cenas::kCreditos, cenas::kCreditosFinais}) {
@@ -96,14 +97,16 @@ TEST(Creditos, NetworkButtonsOpenTheConfiguredAddressesAndUnsetOnesAreHidden) {
                 EXPECT_EQ(rect->position.x, c.xs[size_t(at - c.botoes.begin())]) << c.redes << ": " << b;
                 ASSERT_TRUE(t.clicar(b)) << c.redes << ": " << b;
                 const std::string nome = b;
-                esperados.push_back(nome == "botaoTwitter" ? redes.twitter : nome == "botaoFacebook" ? redes.facebook
-                                                                                                 : redes.instagram);
+                esperados.push_back(nome == "botaoTwitter"    ? redes.twitter
+                                    : nome == "botaoFacebook" ? redes.facebook
+                                                              : redes.instagram);
             }
             EXPECT_EQ(t.eng->services().openedUrls(), esperados) << c.redes;
             for (const auto& u : t.eng->services().openedUrls()) EXPECT_FALSE(u.empty());
             ASSERT_TRUE(t.clicar("botaoVoltar"));
             // After the last boss the way out closes the run on the game-over screen.
-            EXPECT_EQ(t.settings().getInt("CenaCarregada", -9), cena == cenas::kCreditos ? cenas::kMenu : cenas::kGameOver);
+            EXPECT_EQ(t.settings().getInt("CenaCarregada", -9),
+                      cena == cenas::kCreditos ? cenas::kMenu : cenas::kGameOver);
         }
     }
 }
@@ -112,16 +115,17 @@ TEST(Creditos, AddressesMustBeWebAddresses) {
     const struct {
         const char* json;
         const char* falta;
-    } casos[] = {{R"({"twitter": "https://example.com/labirinto", "instagram": "https://b"})", "placeholder host"},
-                 {R"({"facebook": "https://www.EXAMPLE.org/x"})", "placeholder host"},
-                 {R"({"instagram": "http://user@pages.test:8080/x"})", "placeholder host"},
-                 {R"({"twitter": "https:///path"})", "field 'twitter'"},
-                 {R"({"twitter": "file:///etc/passwd", "facebook": "https://a", "instagram": "https://b"})", "field 'twitter'"},
-                 {R"({"twitter": "https://a", "facebook": 3, "instagram": "https://b"})", "field 'facebook'"},
-                 {R"({"twitter": "https://a", "facebook": "https://b", "instagram": "https://x y"})", "field 'instagram'"},
-                 {R"({"twitter": "https://a", "facebook": "https://b", "instagram": "https://c", "youtube": "https://d"})",
-                  "field 'youtube': unknown key"},
-                 {R"([1, 2])", "expected an object"}};
+    } casos[] = {
+        {R"({"twitter": "https://example.com/labirinto", "instagram": "https://b"})", "placeholder host"},
+        {R"({"facebook": "https://www.EXAMPLE.org/x"})", "placeholder host"},
+        {R"({"instagram": "http://user@pages.test:8080/x"})", "placeholder host"},
+        {R"({"twitter": "https:///path"})", "field 'twitter'"},
+        {R"({"twitter": "file:///etc/passwd", "facebook": "https://a", "instagram": "https://b"})", "field 'twitter'"},
+        {R"({"twitter": "https://a", "facebook": 3, "instagram": "https://b"})", "field 'facebook'"},
+        {R"({"twitter": "https://a", "facebook": "https://b", "instagram": "https://x y"})", "field 'instagram'"},
+        {R"({"twitter": "https://a", "facebook": "https://b", "instagram": "https://c", "youtube": "https://d"})",
+         "field 'youtube': unknown key"},
+        {R"([1, 2])", "expected an object"}};
     for (const auto& c : casos) {
         try {
             RedesSociais::fromJson(nlohmann::json::parse(c.json), "online/redes.json");

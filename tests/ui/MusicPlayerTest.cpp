@@ -1,10 +1,10 @@
+#include "ui/MusicPlayer.h"
 #include "TelasFixture.h"
 #include "core/Cenas.h"
 #include "core/Transicao.h"
 #include "engine/AssetStore.h"
 #include "engine/Audio.h"
 #include "ui/FonteMusica.h"
-#include "ui/MusicPlayer.h"
 #include "ui/TrilhasMusica.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -73,7 +73,7 @@ TEST(MusicPlayer, OpeningTrackOnceThenTheLoopAcrossScenes) {
     EXPECT_EQ(t.eng->audio().music(), "story");
     EXPECT_EQ(t.fonte()->inicios, 2);
 
-    t.ir(cenas::kHistoria);  // the prophecy again, from the settings panel
+    t.ir(cenas::kHistoria); // the prophecy again, from the settings panel
     EXPECT_EQ(t.objetoMusica(), keeper.get());
     EXPECT_EQ(t.fonte()->clip, trilhas::kHistoria) << "the loop goes on; the opening is not repeated";
     EXPECT_EQ(t.fonte()->inicios, 2);
@@ -93,7 +93,7 @@ TEST(MusicPlayer, TracksByStageGroupFollowTheRecords) {
         Musica t;
         for (auto [estagio, trilha] : casos) EXPECT_EQ(trilhas::doEstagio(estagio), trilha) << estagio;
     }
-    const std::pair<int, const char*> movidos[] = {{4, "stage_dungeon"}, {5, "arena"},       {6, "stage_ruins"},
+    const std::pair<int, const char*> movidos[] = {{4, "stage_dungeon"}, {5, "arena"},         {6, "stage_ruins"},
                                                    {9, "arena_cobra"},   {10, "stage_cavern"}, {18, "arena_squire"},
                                                    {27, "arena"}};
     Musica t;

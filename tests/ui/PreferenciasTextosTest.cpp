@@ -7,9 +7,9 @@
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 
@@ -22,11 +22,16 @@ TEST(Preferencias, EveryReaderHasItsDefault) {
         const char* chave;
         int padrao;
     } casos[] = {
-        {"texts", pref::idiomaTextos, "Idioma", 0},          {"settings panel", pref::idiomaPainel, "Idioma", 1},
-        {"splash", pref::idiomaSplash, "Idioma", -1},        {"splash", pref::volumeSplash, "Volume", -1},
-        {"settings panel", pref::volumePainel, "Volume", 1}, {"pause panel", pref::volumePausa, "Volume", 1},
-        {"pause button", pref::volumeBotaoPausa, "Volume", 0}, {"loading", pref::cenaCarregada, "CenaCarregada", 1},
-        {"play", pref::passouTutorial, "PassouTutorial", 0}, {"shop", pref::tutorial2, "Tutorial2", 0},
+        {"texts", pref::idiomaTextos, "Idioma", 0},
+        {"settings panel", pref::idiomaPainel, "Idioma", 1},
+        {"splash", pref::idiomaSplash, "Idioma", -1},
+        {"splash", pref::volumeSplash, "Volume", -1},
+        {"settings panel", pref::volumePainel, "Volume", 1},
+        {"pause panel", pref::volumePausa, "Volume", 1},
+        {"pause button", pref::volumeBotaoPausa, "Volume", 0},
+        {"loading", pref::cenaCarregada, "CenaCarregada", 1},
+        {"play", pref::passouTutorial, "PassouTutorial", 0},
+        {"shop", pref::tutorial2, "Tutorial2", 0},
         {"stage name", pref::idiomaNomeEstagio, "Idioma", 2},
     };
     for (const auto& c : casos) {
@@ -38,15 +43,16 @@ TEST(Preferencias, EveryReaderHasItsDefault) {
 }
 
 TEST(Preferencias, LanguageRule) {
-    for (auto [codigo, idioma] : std::vector<std::pair<std::string, int>>{
-             {"pt", 0}, {"es", 2}, {"en", 1}, {"de", 1}, {"fr", 1}, {"", 1}})
+    for (auto [codigo, idioma] :
+         std::vector<std::pair<std::string, int>>{{"pt", 0}, {"es", 2}, {"en", 1}, {"de", 1}, {"fr", 1}, {"", 1}})
         EXPECT_EQ(telas::idiomaDoCodigo(codigo), idioma) << codigo;
     // Records with a field per language: anything but 0 and 1 is Spanish.
     for (auto [i, nome] : std::vector<std::pair<int, std::string>>{{0, "P"}, {1, "E"}, {2, "S"}, {5, "S"}, {-1, "S"}})
         EXPECT_EQ(telas::nomePorIdioma("P", "E", "S", i), nome) << i;
     // Lists by the same rule; a list too short for the index takes the first.
     const std::vector<std::string> lista{"pt", "en", "es", ""};
-    for (auto [i, texto] : std::vector<std::pair<int, std::string>>{{0, "pt"}, {1, "en"}, {2, "es"}, {3, "es"}, {7, "es"}, {-1, "es"}})
+    for (auto [i, texto] :
+         std::vector<std::pair<int, std::string>>{{0, "pt"}, {1, "en"}, {2, "es"}, {3, "es"}, {7, "es"}, {-1, "es"}})
         EXPECT_EQ(telas::textoDaLista(lista, i), texto) << i;
     EXPECT_EQ(telas::textoDaLista({"pt", "en"}, 2), "pt");
     EXPECT_EQ(telas::textoDaLista({}, 1), "");
@@ -61,8 +67,8 @@ TEST(Preferencias, EveryTextFollowsTheOneLanguageRule) {
         const char* texto;
         const char* nomeEstagio;
     } casos[] = {
-        {std::nullopt, "Jogar", "S"}, {0, "Jogar", "P"}, {1, "Play", "E"},
-        {2, "Jugar", "S"},            {7, "Jugar", "S"}, {-1, "Jugar", "S"},
+        {std::nullopt, "Jogar", "S"}, {0, "Jogar", "P"}, {1, "Play", "E"}, {2, "Jugar", "S"}, {7, "Jugar", "S"},
+        {-1, "Jugar", "S"},
     };
     for (const auto& c : casos) {
         t.settings().deleteAll();

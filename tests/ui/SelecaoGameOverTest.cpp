@@ -20,11 +20,11 @@ void salvarFragmentos(bool a, bool b, bool c) {
 // fragment k + 1; button 0 is always there.
 TEST(TelaSelecaoFases, ButtonsPyramidsAndGemsFollowTheFragments) {
     const bool casos[][3] = {{false, false, false}, {true, false, false}, {true, true, false},
-                             {false, true, false}, {true, true, true},  {false, false, true}};
+                             {false, true, false},  {true, true, true},   {false, false, true}};
     for (const auto& f : casos) {
         Telas t;
         salvarFragmentos(f[0], f[1], f[2]);
-        DadosPartida::zerarDados();  // the run data's copy of the save, as after play
+        DadosPartida::zerarDados(); // the run data's copy of the save, as after play
         t.carregar(cenas::kSelecaoFases);
         t.passos(1);
         auto* tela = t.cena().findObjectOfType<TelaSelecaoFases>();
@@ -75,8 +75,11 @@ TEST(GameOver, LabelsShowTheLossTheVaultTheAnimasAndWhereTheRunEnded) {
         int estagio;
         bool comBoss, comNormal;
         const char* esperado;
-    } casos[] = {{18, true, true, "B18"}, {17, true, true, "N17"}, {9, false, true, ""},
-                 {3, true, false, ""},    {27, true, false, "B18"}};
+    } casos[] = {{18, true, true, "B18"},
+                 {17, true, true, "N17"},
+                 {9, false, true, ""},
+                 {3, true, false, ""},
+                 {27, true, false, "B18"}};
     for (const auto& c : casos) {
         Telas t;
         t.settings().setInt("Tutorial2", 1);
@@ -105,8 +108,8 @@ TEST(GameOver, ButtonsAndTheShopIntroductionBox) {
     const struct {
         const char* botao;
         int destino;
-    } casos[] = {{"btnVoltarMenu", cenas::kMenu}, {"btnJogarNovamente", cenas::kSelecaoFases},
-                 {"btnAbrirLoja", cenas::kLoja}};
+    } casos[] = {
+        {"btnVoltarMenu", cenas::kMenu}, {"btnJogarNovamente", cenas::kSelecaoFases}, {"btnAbrirLoja", cenas::kLoja}};
     for (const auto& c : casos) {
         Telas t;
         t.settings().setInt("Tutorial2", 1);

@@ -14,9 +14,15 @@ TEST(Splash, LanguageComesFromTheDeviceOnlyWhenNoneIsStored) {
         std::optional<int> guardado;
         int esperado;
     } casos[] = {
-        {"pt_BR.UTF-8", std::nullopt, 0}, {"pt_PT", std::nullopt, 0}, {"es_ES.UTF-8", std::nullopt, 2},
-        {"es_MX", std::nullopt, 2},       {"de_DE.UTF-8", std::nullopt, 1}, {"en_US.UTF-8", std::nullopt, 1},
-        {"", std::nullopt, 1},            {"es_ES.UTF-8", 0, 0},        {"pt_BR", 1, 1},
+        {"pt_BR.UTF-8", std::nullopt, 0},
+        {"pt_PT", std::nullopt, 0},
+        {"es_ES.UTF-8", std::nullopt, 2},
+        {"es_MX", std::nullopt, 2},
+        {"de_DE.UTF-8", std::nullopt, 1},
+        {"en_US.UTF-8", std::nullopt, 1},
+        {"", std::nullopt, 1},
+        {"es_ES.UTF-8", 0, 0},
+        {"pt_BR", 1, 1},
     };
     for (const auto& c : casos) {
         Locale l(c.locale);

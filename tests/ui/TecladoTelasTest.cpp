@@ -56,11 +56,16 @@ struct Teclado : Telas {
 TEST(TecladoTelas, EveryScreenIsReachedAndLeftByKeys) {
     const struct Caso {
         int cena;
-        int escape;  // where Escape leads, via loading or directly; -1 stays
+        int escape; // where Escape leads, via loading or directly; -1 stays
     } casos[] = {
-        {cenas::kSplash, -1},         {cenas::kGameOver, -1},          {cenas::kHistoria, cenas::kMenu},
-        {cenas::kSelecaoFases, cenas::kMenu}, {cenas::kMenu, -1},      {cenas::kCreditosFinais, cenas::kGameOver},
-        {cenas::kCreditos, cenas::kMenu},     {cenas::kRegistroMortes, cenas::kMenu},
+        {cenas::kSplash, -1},
+        {cenas::kGameOver, -1},
+        {cenas::kHistoria, cenas::kMenu},
+        {cenas::kSelecaoFases, cenas::kMenu},
+        {cenas::kMenu, -1},
+        {cenas::kCreditosFinais, cenas::kGameOver},
+        {cenas::kCreditos, cenas::kMenu},
+        {cenas::kRegistroMortes, cenas::kMenu},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cena);
@@ -89,7 +94,8 @@ TEST(TecladoTelas, MenuPanelsByKeys) {
         const char* painel;
         std::set<std::string> dentro;
     } casos[] = {
-        {"btnConfiguracoes", "Configuracoes",
+        {"btnConfiguracoes",
+         "Configuracoes",
          {"btnIdioma0", "btnIdioma1", "btnIdioma2", "btnSom", "btnLogin", "btnProfecia", "btnTutorial", "btnCreditos",
           "btnFecharConfig"}},
         {"btnResetar", "PainelResetar", {"btnSim", "btnNao"}},

@@ -1,6 +1,5 @@
 #pragma once
 #include "app/RegistroCenas.h"
-#include "support/MotorTeste.h"
 #include "app/Tipos.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -10,6 +9,7 @@
 #include "online/ClienteJogos.h"
 #include "online/GooglePlayServices.h"
 #include "progress/DadosPartida.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
 #include <cstdlib>
 #include <memory>

@@ -1,10 +1,10 @@
+#include "ui/Typewriter.h"
 #include "engine/Engine.h"
-#include "support/MotorTeste.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Ui.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
-#include "ui/Typewriter.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -47,15 +47,15 @@ struct Texto {
 
 TEST(Typewriter, WritesOneLetterPerDelayThenCompletes) {
     Texto t({"abc"}, 0.05f);
-    t.passos(1);  // starts: one letter at once
+    t.passos(1); // starts: one letter at once
     EXPECT_EQ(t.mostrado(), "a");
     EXPECT_FALSE(t.tw->completou);
-    t.passos(3);  // 0.05 s
+    t.passos(3); // 0.05 s
     EXPECT_EQ(t.mostrado(), "ab");
-    t.passos(3);  // 0.1 s
+    t.passos(3); // 0.1 s
     EXPECT_EQ(t.mostrado(), "abc");
     EXPECT_FALSE(t.tw->completou);
-    t.passos(3);  // the next step finds the end
+    t.passos(3); // the next step finds the end
     EXPECT_TRUE(t.tw->completou);
     EXPECT_EQ(t.mostrado(), "abc");
 }
@@ -82,7 +82,7 @@ TEST(Typewriter, BothNotationsWhileWriting) {
     auto& sumir = t.item("sumir", true);
     t.tw->itemAparecer = {a.self(), b.self()};
     t.tw->itemSumir = {sumir.self()};
-    std::vector<std::pair<std::string, bool>> passos;  // what shows, and whether the objects are up
+    std::vector<std::pair<std::string, bool>> passos; // what shows, and whether the objects are up
     t.passos(1);
     EXPECT_FALSE(sumir.activeSelf()) << "hidden when the text starts";
     for (int i = 0; i < 6; ++i) {

@@ -1,21 +1,21 @@
-#include "app/RegistroCenas.h"
-#include "support/MotorTeste.h"
-#include "ui/ObjetoVictoryCard.h"
 #include "ui/VictoryCard.h"
+#include "app/RegistroCenas.h"
 #include "engine/Engine.h"
 #include "engine/PlatformServices.h"
 #include "engine/Scene.h"
 #include "progress/DadosPartida.h"
 #include "progress/SaveSystem.h"
+#include "support/MotorTeste.h"
 #include "support/TempDir.h"
-#include <gtest/gtest.h>
+#include "ui/ObjetoVictoryCard.h"
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 struct Dono : engine::Behaviour, DonoVictoryCard {
-    std::vector<int> fechados;  // the card's boss, once per close
+    std::vector<int> fechados; // the card's boss, once per close
     void fecharCartao(VictoryCard& card) override { fechados.push_back(card.bossAtual); }
 };
 
@@ -72,9 +72,11 @@ TEST(VictoryCard, PhasesStepOnTheirTimesAndShowAndHideThePieces) {
     c.eng->step();
     EXPECT_EQ(c.card->faseAtual, -1);
     auto quadro = [&] { return std::vector<bool>{titulo.activeSelf(), texto.activeSelf(), sempre.activeSelf()}; };
-    const std::pair<float, std::vector<bool>> marcos[] = {
-        {0.9f, {false, false, true}}, {1.2f, {true, false, true}}, {2.1f, {true, true, true}},
-        {4.1f, {false, true, true}},  {4.6f, {false, false, true}}};
+    const std::pair<float, std::vector<bool>> marcos[] = {{0.9f, {false, false, true}},
+                                                          {1.2f, {true, false, true}},
+                                                          {2.1f, {true, true, true}},
+                                                          {4.1f, {false, true, true}},
+                                                          {4.6f, {false, false, true}}};
     double t0 = c.eng->clock().unscaledTime();
     for (const auto& [em, esperado] : marcos) {
         while (c.eng->clock().unscaledTime() - t0 < em) c.eng->step();
@@ -174,7 +176,7 @@ TEST(VictoryCard, EachBossCardShowsTheBeatenBoss) {
     };
     const struct {
         const char* card;
-        const char* prefixo;  // the boss's own sprites
+        const char* prefixo; // the boss's own sprites
     } casos[] = {{"Templates/VictoryCardBomber", "boss_bomber_"},
                  {"Templates/VictoryCardCobra", "snake_"},
                  {"Templates/VictoryCardEscudeiro", "boss_squire_"}};

@@ -21,10 +21,11 @@ namespace fs = std::filesystem;
 namespace {
 
 void usage() {
-    std::cerr << "usage: render_audio [--content DIR] [--rate HZ] sound NAME OUT.wav\n"
-                 "       render_audio [--content DIR] [--rate HZ] [--loops N] [--part intro|loop|all] music NAME OUT.wav\n"
-                 "       render_audio [--content DIR] [--rate HZ] --stats\n"
-                 "  music: 'all' (the default) writes the intro followed by the loop N times (default 2)\n";
+    std::cerr
+        << "usage: render_audio [--content DIR] [--rate HZ] sound NAME OUT.wav\n"
+           "       render_audio [--content DIR] [--rate HZ] [--loops N] [--part intro|loop|all] music NAME OUT.wav\n"
+           "       render_audio [--content DIR] [--rate HZ] --stats\n"
+           "  music: 'all' (the default) writes the intro followed by the loop N times (default 2)\n";
 }
 
 nlohmann::json readJson(const fs::path& path) {
@@ -54,8 +55,8 @@ void writeWav(const std::string& path, const std::vector<int16_t>& samples, int 
     put32(out, 36 + bytes);
     out.write("WAVEfmt ", 8);
     put32(out, 16);
-    put16(out, 1);  // PCM
-    put16(out, 1);  // mono
+    put16(out, 1); // PCM
+    put16(out, 1); // mono
     put32(out, static_cast<uint32_t>(rate));
     put32(out, static_cast<uint32_t>(rate) * 2);
     put16(out, 2);

@@ -14,13 +14,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     SaveFile s;
-    const std::map<std::string, int32_t*> inteiros = {
-        {"nivelVidaMaxima", &s.nivelVidaMaxima}, {"nivelAdrenalinaMaxima", &s.nivelAdrenalinaMaxima},
-        {"nivelGanhoAdrenalina", &s.nivelGanhoAdrenalina}, {"nivelSorte", &s.nivelSorte},
-        {"quantidadeRevive", &s.quantidadeRevive}, {"moedas", &s.moedas}, {"nivelCofre", &s.nivelCofre}};
-    const std::map<std::string, bool*> logicos = {
-        {"fragmentoBoss1", &s.fragmentoBoss1}, {"fragmentoBoss2", &s.fragmentoBoss2},
-        {"fragmentoBoss3", &s.fragmentoBoss3}};
+    const std::map<std::string, int32_t*> inteiros = {{"nivelVidaMaxima", &s.nivelVidaMaxima},
+                                                      {"nivelAdrenalinaMaxima", &s.nivelAdrenalinaMaxima},
+                                                      {"nivelGanhoAdrenalina", &s.nivelGanhoAdrenalina},
+                                                      {"nivelSorte", &s.nivelSorte},
+                                                      {"quantidadeRevive", &s.quantidadeRevive},
+                                                      {"moedas", &s.moedas},
+                                                      {"nivelCofre", &s.nivelCofre}};
+    const std::map<std::string, bool*> logicos = {{"fragmentoBoss1", &s.fragmentoBoss1},
+                                                  {"fragmentoBoss2", &s.fragmentoBoss2},
+                                                  {"fragmentoBoss3", &s.fragmentoBoss3}};
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         const auto eq = a.find('=');

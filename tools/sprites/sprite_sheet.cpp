@@ -133,27 +133,25 @@ constexpr int kGap = 4;
 // A small maze in screen order (top row first). '#' wall, 'D' door, '^' spike,
 // 'w' web, 'f' cracked floor; letters stand for characters and pickups.
 const char* kMaze[] = {
-    "###############",
-    "#H..#.....#..c#",
-    "#.#.#.###.#.#.#",
-    "#.#...#k#...#.#",
-    "#.#####.#####.#",
-    "#..^..S.....L.#",
-    "###.###D###.###",
-    "#B..#.....#..G#",
-    "#.#.#.#w#.#.#.#",
-    "#.#.....f.....#",
-    "#.###.#####.#P#",
-    "#..C..h...V...#",
-    "###############",
+    "###############", "#H..#.....#..c#", "#.#.#.###.#.#.#", "#.#...#k#...#.#", "#.#####.#####.#",
+    "#..^..S.....L.#", "###.###D###.###", "#B..#.....#..G#", "#.#.#.#w#.#.#.#", "#.#.....f.....#",
+    "#.###.#####.#P#", "#..C..h...V...#", "###############",
 };
 
 const std::map<char, std::string>& mazeObjects() {
     static const std::map<char, std::string> m{
-        {'H', "hero_idle_down"}, {'c', "coin"},          {'k', "key"},
-        {'S', "scaly_walk_left"}, {'L', "slime_walk_down"}, {'B', "balzur_walk_down"},
-        {'G', "golem_walk_down"}, {'P', "spherid_walk_down"}, {'C', "chest"},
-        {'h', "herb"},           {'V', "vault"},         {'D', "door"},
+        {'H', "hero_idle_down"},
+        {'c', "coin"},
+        {'k', "key"},
+        {'S', "scaly_walk_left"},
+        {'L', "slime_walk_down"},
+        {'B', "balzur_walk_down"},
+        {'G', "golem_walk_down"},
+        {'P', "spherid_walk_down"},
+        {'C', "chest"},
+        {'h', "herb"},
+        {'V', "vault"},
+        {'D', "door"},
     };
     return m;
 }
