@@ -1,4 +1,5 @@
 #pragma once
+#include "board/ArbitroEstagio.h"
 #include "board/ConstrutorEstagio.h"
 #include "board/ModelosEstagio.h"
 #include "board/QuadroTabuleiro.h"
@@ -54,9 +55,11 @@ private:
     // The build's placements work on the board and its helpers below.
     friend class ConstrutorEstagio;
     friend class SaidaEstagio;
+    friend class ArbitroEstagio;
     QuadroTabuleiro quadro_;
     ConstrutorEstagio construtor_{*this};
     SaidaEstagio saida_{*this};
+    ArbitroEstagio arbitro_{*this};
 
 public:
     // Who stands where (the board registry, the items, the false walls).
@@ -90,12 +93,12 @@ public:
     Celula posicaoDe(int id) const override;
     engine::GameObject* personagem(int id) const override;
 
-    // Combat, pickups, traps and loot.
-    void receberMoedas(int quantidade);
-    void curarPlayer();
-    virtual void receberChave();
-    virtual void powerUpPlayer();
-    void pararPlayer();
+    // Combat, pickups, traps and loot: the referee's work.
+    void receberMoedas(int quantidade) { arbitro_.receberMoedas(quantidade); }
+    void curarPlayer() { arbitro_.curarPlayer(); }
+    virtual void receberChave() { arbitro_.receberChave(); }
+    virtual void powerUpPlayer() { arbitro_.powerUpPlayer(); }
+    void pararPlayer() { arbitro_.pararPlayer(); }
 
     // Leaving the stage, the vault and the revive.
     SaidaEstagio& saida() { return saida_; }
@@ -125,11 +128,15 @@ protected:
     bool checarExisteItem(Celula posicao) override;
     bool checarExisteParedeFalsa(Celula posicao) const override;
     void destruirParedeFalsa(Celula posicao) override;
-    void atacarPersonagem(int idAtacante, Celula posicao, int dano) override;
-    void gerarMiss(Celula posicao) override;
-    void receberLoot(int quantidadeMoedas, bool cura, bool chave) override;
-    void receberLootBoss(int quantidadeMoedas, bool cura) override;
-    void ativarArmadilha(int x, int y) override;
+    void atacarPersonagem(int idAtacante, Celula posicao, int dano) override {
+        arbitro_.atacarPersonagem(idAtacante, posicao, dano);
+    }
+    void gerarMiss(Celula posicao) override { arbitro_.gerarMiss(posicao); }
+    void receberLoot(int quantidadeMoedas, bool cura, bool chave) override {
+        arbitro_.receberLoot(quantidadeMoedas, cura, chave);
+    }
+    void receberLootBoss(int quantidadeMoedas, bool cura) override { arbitro_.receberLootBoss(quantidadeMoedas, cura); }
+    void ativarArmadilha(int x, int y) override { arbitro_.ativarArmadilha(x, y); }
     void morteDoPlayer() override { saida_.morteDoPlayer(); }
     void salvarMoedas() override { saida_.salvarMoedas(); }
 
@@ -147,18 +154,6 @@ protected:
     std::optional<Celula> sortearCelulaLivre(bool exigeSemItem = false);
     bool celulaLivre(int x, int y, bool exigeSemItem) const;
     bool existeCelulaLivre(bool exigeSemItem) const;
-    // The loot payments, spread over a few tenths of a second.
-    engine::Routine pagarLoot(int quantidadeMoedas, bool cura, bool chave);
-    engine::Routine pagarLootBoss(int quantidadeMoedas, bool cura);
-    // Pays up to `quantidade` of the coins a chest still owes.
-    void pagarPendentes(int quantidade);
-    // Coins of broken chests not paid yet: leaving the stage pays them at once, so a
-    // quick step through the door loses none.
-    int moedasPendentes = 0;
     // Shows an effect template at a cell's centre (nothing when the slot is empty).
-    void mostrarEfeito(const engine::Template* efeito, Celula celula);
-
-private:
-    // Tutorial floor cells whose lesson has already opened.
-    std::vector<Celula> pisosTutorialAtivados;
+    void mostrarEfeito(const engine::Template* efeito, Celula celula) { arbitro_.mostrarEfeito(efeito, celula); }
 };

@@ -22,7 +22,7 @@ void SaidaEstagio::definirProximo(bool proximoBoss, const std::string& proximoEs
 }
 
 void SaidaEstagio::salvarInformacoes() {
-    if (lab_.moedasPendentes > 0) lab_.pagarPendentes(lab_.moedasPendentes);
+    if (lab_.arbitro_.moedasPendentes() > 0) lab_.arbitro_.pagarPendentes(lab_.arbitro_.moedasPendentes());
     if (lab_.player)
         if (auto* heroi = lab_.player->getComponent<Player>()) heroi->salvarInformacoes();
     DadosPartida::Instance().moedas = lab_.moedas;
