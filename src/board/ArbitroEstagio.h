@@ -5,7 +5,7 @@
 
 class Labirinto;
 namespace engine {
-class Template;
+struct Template;
 }
 
 // The stage's referee: blows, pickups, keys, traps and loot. The stage controller's
