@@ -107,6 +107,16 @@ TEST_F(TutorialTeste, TheDoorOpensOnTheLastKey) {
     EXPECT_EQ(eng->settings().getInt(pref::kPassouTutorial, 0), 1);
 }
 
+// A key that comes as loot is the tutorial's key too: the last one opens its box.
+TEST_F(TutorialTeste, TheLastKeyPaidAsLootOpensTheAllKeysBox) {
+    for (int i = 1; i < lab->quantidadeChave; ++i) lab->receberChave();
+    ASSERT_NE(caixa(), "CaixaTodasChaves");
+    lab->tabuleiro().receberLoot(0, false, true);
+    for (int i = 0; i < 60 && caixa() != "CaixaTodasChaves"; ++i) eng->step();
+    EXPECT_EQ(caixa(), "CaixaTodasChaves");
+    EXPECT_EQ(lab->chavesColetadas, lab->quantidadeChave);
+}
+
 TEST_F(TutorialTeste, LeavingPassesTheTutorialAndPlayThenOpensTheStageSelect) {
     lab->passarEstagio();
     EXPECT_EQ(eng->settings().getInt(pref::kPassouTutorial, 0), 1);
