@@ -118,6 +118,12 @@ AnimationController AnimationController::fromJson(const nlohmann::json& j, const
             tr.from = t.text("from");
             tr.to = t.text("to");
             if (tr.from != "*" && !ctl.states.count(tr.from)) t.fail("from", "unknown state '" + tr.from + "'");
+            if (t.optionalRaw("except")) {
+                if (tr.from != "*") t.fail("except", "only a transition from any state (\"*\") takes exceptions");
+                tr.except = t.texts("except", 1, ctl.states.size(), "state names");
+                for (const std::string& s : tr.except)
+                    if (!ctl.states.count(s)) t.fail("except", "unknown state '" + s + "'");
+            }
             if (!ctl.states.count(tr.to)) t.fail("to", "unknown state '" + tr.to + "'");
             tr.exitTime = t.booleanOr("exitTime", tr.exitTime);
             if (const nlohmann::json* when = t.optionalRaw("when")) {

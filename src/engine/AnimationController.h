@@ -31,7 +31,8 @@ struct AnimationCondition {
 };
 
 struct AnimationTransition {
-    std::string from; // "*": any state
+    std::string from;                // "*": any state
+    std::vector<std::string> except; // with "*": states it never leaves (an attack that must reach its blow)
     std::string to;
     std::vector<AnimationCondition> when;
     bool exitTime = false; // only once the clip has played through

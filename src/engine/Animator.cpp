@@ -101,7 +101,8 @@ void Animator::enter(const std::string& state) {
     for (size_t i = 0; i < ctl_->transitions.size(); ++i) {
         const auto& t = ctl_->transitions[i];
         const Exit e{&t, conditionParams_.data() + conditionStart_[i]};
-        if (t.from == "*" && t.to != state_) fromAny_.push_back(e);
+        if (t.from == "*" && t.to != state_ && std::find(t.except.begin(), t.except.end(), state_) == t.except.end())
+            fromAny_.push_back(e);
         if (t.from == state_) fromHere_.push_back(e);
     }
     ++entered_;

@@ -107,6 +107,49 @@ TEST(Animator, AnyStateTransitionWinsAndEndEventFires) {
     EXPECT_EQ(r.events, std::vector<std::string>{"morrer"});
 }
 
+// An any-state transition with exceptions leaves every state but those: an attack
+// clip it spares still reaches its event frame.
+TEST(Animator, AnyStateTransitionSparesTheStatesItExcepts) {
+    const char* ctl = R"({
+      "parameters": { "Atacar": "trigger", "Ferido": "trigger" },
+      "default": "Parado",
+      "states": {
+        "Parado": { "sprite": "idle", "frames": [0], "frameTime": 0.5 },
+        "Atacando": { "sprite": "attack", "frames": [0, 1], "frameTime": 0.1, "loop": false,
+                      "events": [ { "frame": 1, "call": "causarDano" } ] },
+        "Ferido": { "sprite": "hit", "frames": [0], "frameTime": 0.1, "loop": false }
+      },
+      "transitions": [
+        { "from": "*", "except": ["Atacando"], "to": "Ferido", "when": [["Ferido"]] },
+        { "from": "Parado", "to": "Atacando", "when": [["Atacar"]] },
+        { "from": "Atacando", "to": "Parado", "exitTime": true },
+        { "from": "Ferido", "to": "Parado", "exitTime": true }
+      ]
+    })";
+    Clock clock;
+    Scene scene{clock};
+    GameObject& o = scene.createObject("squire");
+    o.addComponent<SpriteRenderer>();
+    auto& a = o.addComponent<Animator>(
+        std::make_shared<AnimationController>(AnimationController::fromJson(nlohmann::json::parse(ctl), "s.json")));
+    int golpes = 0;
+    a.on("causarDano", [&] { ++golpes; });
+    a.setTrigger("Ferido");
+    a.advance(0.01f);
+    EXPECT_EQ(a.state(), "Ferido") << "every other state is left";
+    a.advance(0.2f);
+    a.advance(0.01f);
+    ASSERT_EQ(a.state(), "Parado");
+    a.setTrigger("Atacar");
+    a.advance(0.01f);
+    ASSERT_EQ(a.state(), "Atacando");
+    a.setTrigger("Ferido");
+    a.advance(0.01f);
+    EXPECT_EQ(a.state(), "Atacando") << "the attack is spared";
+    a.advance(0.1f);
+    EXPECT_EQ(golpes, 1) << "and reaches its blow";
+}
+
 TEST(Animator, MalformedControllersAreRefusedWithTheFile) {
     const char* bad[] = {
         R"({"states": {}})",
@@ -118,6 +161,8 @@ TEST(Animator, MalformedControllersAreRefusedWithTheFile) {
         R"({"default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1, "events": [{"frame": "end", "call": "x"}]}}})",
         R"({"default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1}}, "transitions": [{"from": "A", "to": "A", "when": [["Nope", "==", true]]}]})",
         R"({"default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1}}, "transitions": [{"from": "A", "to": "Z", "exitTime": true}]})",
+        R"({"default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1}}, "transitions": [{"from": "*", "except": ["Z"], "to": "A", "exitTime": true}]})",
+        R"({"default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1}}, "transitions": [{"from": "A", "except": ["A"], "to": "A", "exitTime": true}]})",
         R"({"parameters": {"d": "float"}, "default": "A", "states": {"A": {"sprite": "s", "frames": [0], "frameTime": 0.1}}})",
         R"({"default": "A", "states": {"A": {"sprite": {"by": "missing", "values": ["a"]}, "frames": [0], "frameTime": 0.1}}})",
         // A misspelt optional key is refused, not silently ignored.
