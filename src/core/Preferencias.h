@@ -12,6 +12,19 @@ inline constexpr const char* kPassouTutorial = "PassouTutorial";
 inline constexpr const char* kTutorial2 = "Tutorial2";
 inline constexpr const char* kAbertura = "Abertura";
 
+// Accessibility options. Settings from older versions lack them; each reads as its
+// default then, and a value out of its range reads as the default too.
+inline constexpr const char* kTamanhoTexto = "TamanhoTexto";             // percent: 100, 125, 150
+inline constexpr const char* kModoDaltonico = "ModoDaltonico";           // 0/1: shapes and outlines beside hues
+inline constexpr const char* kAltoContraste = "AltoContraste";           // 0/1: HUD and menus at 7:1 or more
+inline constexpr const char* kLegendas = "Legendas";                     // 0/1: captions for sounds that matter
+inline constexpr const char* kImagensCalmas = "ImagensCalmas";           // 0/1: no shake, glide or flashes
+inline constexpr const char* kVelocidadeJogo = "VelocidadeJogo";         // percent: 100, 85, 70
+inline constexpr const char* kVolumeMusica = "VolumeMusica";             // 0..100, under the "Volume" switch
+inline constexpr const char* kVolumeEfeitos = "VolumeEfeitos";           // 0..100, under the "Volume" switch
+inline constexpr const char* kToqueUmaMao = "ToqueUmaMao";               // 0/1: side taps turn the hero
+inline constexpr const char* kSensibilidadeToque = "SensibilidadeToque"; // percent of the usual swipe distance
+
 constexpr int kNaoDefinido = -1;
 
 // "Idioma": 0 Portuguese, 1 English, 2 Spanish.
@@ -29,6 +42,22 @@ int volumeBotaoPausa(); // (0); nothing reads it yet
 int cenaCarregada();  // loading scene (1)
 int passouTutorial(); // main menu play (0)
 int tutorial2();      // shop button, shop, game over (0)
+
+// Accessibility, each with its default (100 %, off, full volume).
+int tamanhoTexto(); // 100, 125 or 150
+bool modoDaltonico();
+bool altoContraste();
+bool legendas();
+bool imagensCalmas();
+int velocidadeJogo(); // 100, 85 or 70
+int volumeMusica();   // 0..100
+int volumeEfeitos();  // 0..100
+bool toqueUmaMao();
+int sensibilidadeToque(); // 50..200, 100 the usual distance
+// The steps each multi-valued option offers, in the order a picker cycles them.
+inline constexpr int kTamanhosTexto[] = {100, 125, 150};
+inline constexpr int kVelocidadesJogo[] = {100, 85, 70};
+inline constexpr int kSensibilidadeMin = 50, kSensibilidadeMax = 200;
 
 void definir(const char* chave, int valor);
 void apagarTudo();

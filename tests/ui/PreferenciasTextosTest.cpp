@@ -4,8 +4,11 @@
 #include "core/Preferencias.h"
 #include "engine/AssetStore.h"
 #include "engine/ContentError.h"
+#include "support/MotorTeste.h"
+#include "support/TempDir.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -126,6 +129,56 @@ TEST(Textos, DamagedTablesAreRefusedWithTheFileAndKey) {
     }
     Telas t;
     EXPECT_EQ(telas::texto("menu", "naoExiste"), "[menu.naoExiste]") << "a missing key shows instead of a blank";
+}
+
+// A settings file written before the accessibility options existed keeps its own
+// values and reads every new option at its default; values out of range read as
+// the default rather than as a size or speed the game does not offer.
+TEST(Preferencias, OldSettingsFileReadsNewOptionsAtDefault) {
+    testsupport::TempDir dados;
+    {
+        std::ofstream f(dados.path / "settings.json");
+        f << R"({"Idioma": 2, "Volume": 0, "PassouTutorial": 1, "Tutorial2": 1, "CenaCarregada": 5})";
+    }
+    auto eng = testsupport::motorTeste(dados.path);
+    EXPECT_EQ(pref::idiomaTextos(), 2);
+    EXPECT_EQ(pref::volumePainel(), 0);
+    EXPECT_EQ(pref::passouTutorial(), 1);
+    EXPECT_EQ(pref::cenaCarregada(), 5);
+    EXPECT_EQ(pref::tamanhoTexto(), 100);
+    EXPECT_FALSE(pref::modoDaltonico());
+    EXPECT_FALSE(pref::altoContraste());
+    EXPECT_FALSE(pref::legendas());
+    EXPECT_FALSE(pref::imagensCalmas());
+    EXPECT_EQ(pref::velocidadeJogo(), 100);
+    EXPECT_EQ(pref::volumeMusica(), 100);
+    EXPECT_EQ(pref::volumeEfeitos(), 100);
+    EXPECT_FALSE(pref::toqueUmaMao());
+    EXPECT_EQ(pref::sensibilidadeToque(), 100);
+
+    const struct {
+        const char* chave;
+        int valor;
+        std::function<int()> ler;
+        int lido;
+    } casos[] = {
+        {pref::kTamanhoTexto, 150, pref::tamanhoTexto, 150},
+        {pref::kTamanhoTexto, 140, pref::tamanhoTexto, 100},
+        {pref::kVelocidadeJogo, 70, pref::velocidadeJogo, 70},
+        {pref::kVelocidadeJogo, 50, pref::velocidadeJogo, 100},
+        {pref::kVolumeMusica, 0, pref::volumeMusica, 0},
+        {pref::kVolumeMusica, 101, pref::volumeMusica, 100},
+        {pref::kVolumeEfeitos, -1, pref::volumeEfeitos, 100},
+        {pref::kSensibilidadeToque, 49, pref::sensibilidadeToque, 100},
+        {pref::kSensibilidadeToque, 200, pref::sensibilidadeToque, 200},
+        {pref::kLegendas, 1, [] { return int(pref::legendas()); }, 1},
+        {pref::kLegendas, 2, [] { return int(pref::legendas()); }, 0},
+    };
+    for (const auto& c : casos) {
+        pref::definir(c.chave, c.valor);
+        EXPECT_EQ(c.ler(), c.lido) << c.chave << " = " << c.valor;
+    }
+    EXPECT_EQ(pref::idiomaTextos(), 2) << "the old keys are left as they were";
 }
 
 } // namespace
