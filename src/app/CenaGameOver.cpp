@@ -41,7 +41,7 @@ void construirCenaGameOver(Scene& cena) {
     // puts what the vault kept first.
     const bool vitoria = GameOver::partidaVencida();
     telas::titulo(cena, "Titulo", {0, 420}, "gameover", vitoria ? "vitoria" : "titulo").color =
-        vitoria ? estilo::titulo() : estilo::perigoRealce();
+        vitoria ? estilo::titulo() : estilo::tituloPerigo();
 
     GameObject& p = telas::painel(cena, "Painel", {0, 60}, {1100, 540});
     if (vitoria) {

@@ -31,6 +31,7 @@ std::string usage() {
            "FILE.json]\n"
            "                 [--record FILE] [--replay FILE] [--bot] [--bot-report FILE] [--check-content] "
            "[--print-save]\n"
+           "                 [--flash-report FILE]\n"
            "                 [--help] [--version]\n"
            "\n"
            "  --headless          run without a window (no sound); draws offscreen for --screenshot\n"
@@ -49,6 +50,8 @@ std::string usage() {
            "  --replay FILE       play a recording back exactly (headless or in a window)\n"
            "  --bot               let the autoplayer steer the hero; prints one line at exit\n"
            "  --bot-report FILE   with --bot: write what it played, stage by stage, as JSON at exit\n"
+           "  --flash-report FILE with --headless: draw every step and write, as JSON at exit, how often a\n"
+           "                      large part of the picture flashed in each second\n"
            "  --print-save        print the save file and the death log of the data folder as JSON\n"
            "  --check-content     check every authored record, one line per fault; exit 1 on any\n"
            "  --help, --version\n";
@@ -142,6 +145,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--bot-report") {
             if (!value(o.botReport)) return std::nullopt;
+        } else if (a == "--flash-report") {
+            if (!value(o.flashReport)) return std::nullopt;
         } else if (a == "--replay") {
             if (!value(o.replay)) return std::nullopt;
         } else {
@@ -159,6 +164,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     }
     if (!o.botReport.empty() && !o.bot) {
         error = "--bot-report needs --bot";
+        return std::nullopt;
+    }
+    if (!o.flashReport.empty() && !o.headless) {
+        error = "--flash-report needs --headless";
         return std::nullopt;
     }
     if (o.frames && o.seconds) {

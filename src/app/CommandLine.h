@@ -27,6 +27,7 @@ struct Options {
     bool checkContent = false;
     bool bot = false;
     std::string botReport;
+    std::string flashReport; // headless: count large flashes in every drawn step
     bool printSave = false;
     bool help = false;
     bool version = false;

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/CenaTutorial.h"
+#include "app/ContadorClaroes.h"
 #include "app/DespejoEstado.h"
 #include "app/DespejoEstagio.h"
 #include "app/DespejoLoja.h"
@@ -12,6 +13,7 @@
 #include "bot/Robo.h"
 #include "core/Avisos.h"
 #include "core/Cenas.h"
+#include "core/Legendas.h"
 #include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
@@ -31,12 +33,16 @@
 #include "tutorial/VerificadorTutorial.h"
 #include "ui/Aviso.h"
 #include "ui/AvisosSave.h"
+#include "ui/Legendas.h"
 #include "ui/Textos.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <vector>
 
 namespace app {
 
@@ -231,6 +237,7 @@ int Game::loop(Reprodutor* reprodutor) {
     // A repaired save or log is told on the first screen that can show it.
     eng.scenes().onLoaded = &Game::onSceneLoaded;
     avisos::definirExibidor(&Aviso::mostrar);
+    legendas::definirOuvinte(&Legendas::ouvir);
     // A text the code asks for and the tables lack is told before the first screen.
     if (const auto faltas = telas::problemasChavesTextos(); !faltas.empty()) {
         for (const auto& f : faltas) std::cerr << "labirinto: " << f << "\n";
@@ -320,9 +327,21 @@ int Game::loop(Reprodutor* reprodutor) {
 
     // A save that fails to write mid-scene is told at once, not at the next scene.
     if (eng.headless()) {
+        std::unique_ptr<ContadorClaroes> claroes;
+        if (!options_.flashReport.empty()) claroes = std::make_unique<ContadorClaroes>();
+        std::vector<uint8_t> quadro;
         for (long i = 0; i < *limit && !eng.quitRequested(); ++i) {
             eng.step();
             relatarAvisosNovos();
+            int w = 0, h = 0;
+            if (claroes && eng.readPixels(quadro, w, h)) claroes->quadro(quadro.data(), w, h);
+        }
+        if (claroes) {
+            std::string error;
+            if (!engine::writeFileAtomically(options_.flashReport, claroes->relatorio().dump(2) + "\n", &error)) {
+                std::cerr << "labirinto: cannot write flash report " << options_.flashReport << ": " << error << "\n";
+                return std::max(terminar(), 1);
+            }
         }
         return terminar();
     }

@@ -16,6 +16,7 @@
 #include "monsters/EfeitoSubindo.h"
 #include "monsters/Explosao.h"
 #include "monsters/Golem.h"
+#include "monsters/MarcaDaltonica.h"
 #include "monsters/NumeroDano.h"
 #include "monsters/Ovo.h"
 #include "monsters/RastroAcido.h"
@@ -44,6 +45,13 @@ void montarPorta(engine::GameObject& o, engine::RecordReader& registro) {
     porta.efeitoDanoPorta = &engine::Engine::current().templates().get(efeito.get<std::string>());
 }
 
+// The kinds whose things carry a colour-blind-safe sign while that mode is on.
+template <auto construirTipo>
+void comMarca(engine::GameObject& o, engine::RecordReader& registro) {
+    construirTipo(o, registro);
+    MarcaDaltonica::anexar(o);
+}
+
 } // namespace
 
 // Every kind in one form: its name and the function that builds it from its record.
@@ -51,24 +59,24 @@ void registrarTipos(engine::TemplateLibrary& t) {
     using engine::TemplateLibrary;
     // Plain pictures: tiles and traps (their effect is the cell code), floor items (their tag).
     t.registerKind("Tile", TemplateLibrary::noComponents);
-    t.registerKind("Item", TemplateLibrary::noComponents);
-    t.registerKind("Porta", montarPorta);
+    t.registerKind("Item", comMarca<TemplateLibrary::noComponents>);
+    t.registerKind("Porta", comMarca<montarPorta>);
     t.registerKind("ParedeFalsa", montarParedeFalsa);
     t.registerKind("Player", montarPlayer);
     t.registerKind("Efeito", montarEfeito);
-    t.registerKind("Armadilha", montarArmadilha);
-    t.registerKind("Scaly", Enemy::construir<Scaly>);
-    t.registerKind("Balzur", Enemy::construir<Balzur>);
-    t.registerKind("Golem", Enemy::construir<Golem>);
-    t.registerKind("Slime", Enemy::construir<Slime>);
-    t.registerKind("RastroAcido", RastroAcido::construir);
-    t.registerKind("Spherid", Enemy::construir<Spherid>);
+    t.registerKind("Armadilha", comMarca<montarArmadilha>);
+    t.registerKind("Scaly", comMarca<Enemy::construir<Scaly>>);
+    t.registerKind("Balzur", comMarca<Enemy::construir<Balzur>>);
+    t.registerKind("Golem", comMarca<Enemy::construir<Golem>>);
+    t.registerKind("Slime", comMarca<Enemy::construir<Slime>>);
+    t.registerKind("RastroAcido", comMarca<RastroAcido::construir>);
+    t.registerKind("Spherid", comMarca<Enemy::construir<Spherid>>);
     t.registerKind("Ovo", Enemy::construir<Ovo>);
     t.registerKind("Bau", Enemy::construir<Bau>);
     t.registerKind("BauBoss", Enemy::construir<BauBoss>);
-    t.registerKind("Cofre", Enemy::construir<Cofre>);
+    t.registerKind("Cofre", comMarca<Enemy::construir<Cofre>>);
     t.registerKind("Bomba", Bomba::construir);
-    t.registerKind("Explosao", Explosao::construir);
+    t.registerKind("Explosao", comMarca<Explosao::construir>);
     t.registerKind("SpawnMob", SpawnMob::construir);
     t.registerKind("NumeroDano", NumeroDano::construir);
     t.registerKind("EfeitoSubindo", EfeitoSubindo::construir);

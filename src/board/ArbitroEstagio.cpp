@@ -1,6 +1,7 @@
 #include "board/ArbitroEstagio.h"
 #include "board/Labirinto.h"
 #include "board/Porta.h"
+#include "core/Legendas.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "monsters/Enemy.h"
@@ -143,6 +144,7 @@ void ArbitroEstagio::ativarArmadilha(int x, int y) {
             if (engine::GameObject* piso = lab_.pisosLabirinto[i].get()) {
                 if (auto* a = piso->getComponent<engine::Animator>()) a->setTrigger("Ativar");
                 if (auto* s = piso->getComponent<engine::AudioSource>()) s->play();
+                legendas::soar(legendas::Som::Armadilha, centro(Celula{float(x), float(y)}));
             }
     }
     const Celula aqui{float(x), float(y)};

@@ -1,5 +1,6 @@
 #include "board/Porta.h"
 #include "board/Labirinto.h"
+#include "core/Legendas.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -21,4 +22,5 @@ void Porta::baterNaPorta(Celula posicaoAtacante, bool chave, bool playerAtacou) 
 void Porta::abrir() {
     if (auto* a = gameObject().getComponent<engine::Animator>()) a->setTrigger("Abrir");
     engine::Engine::current().audio().play("door_open");
+    legendas::soar(legendas::Som::PortaAbriu, transform().position());
 }

@@ -3,6 +3,7 @@
 #include "bosses/CorpoCobra.h"
 #include "bosses/TiposBoss.h"
 #include "core/Arena.h"
+#include "core/Legendas.h"
 #include "core/Tabuleiro.h"
 #include "engine/AnimationController.h"
 #include "engine/Animator.h"
@@ -232,6 +233,7 @@ void CabecaCobra::procurarPlayer() {
             c = c + passoDirecao(raio);
             if (model->checarPosicaoPlayer(c)) {
                 fugindo = false;
+                if (!cacando) legendas::soar(legendas::Som::Avistou, transform().position());
                 cacando = true;
                 const int alcance = raio == direcaoAtual ? b : 0;
                 if (acidoPronto && distanciaCuspaAcido == alcance) {

@@ -4,6 +4,7 @@
 #include "bosses/Escudeiro.h"
 #include "core/Cenas.h"
 #include "core/Idioma.h"
+#include "core/Legendas.h"
 #include "core/Preferencias.h"
 #include "core/Transicao.h"
 #include "engine/Engine.h"
@@ -173,6 +174,8 @@ void LabirintoBoss::liberarMovimentos() {
 }
 
 void LabirintoBoss::iniciarMovimentoCamera() {
+    if (GameObject* boss = personagem(kPrimeiroMonstro))
+        legendas::soar(legendas::Som::BossAcordou, boss->transform.position());
     if (GameObject* cam = cameraPrincipal.get())
         if (auto* m = cam->getComponent<MovimentoCamera>()) m->ativarEfeito = true;
 }

@@ -169,4 +169,11 @@ bool Engine::screenshot(const std::filesystem::path& file, std::string* error) {
     return renderer_->savePng(file, error);
 }
 
+bool Engine::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
+    render();
+    if (SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    rgba.resize(size_t(w) * size_t(h) * 4);
+    return SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+}
+
 } // namespace engine

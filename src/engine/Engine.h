@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -63,6 +64,9 @@ public:
     // Draws the current state (offscreen when headless).
     void render();
     bool screenshot(const std::filesystem::path& file, std::string* error);
+    // Draws the current state and reads it back: RGBA rows, top first (for
+    // measuring pictures headless). False when the picture cannot be read.
+    bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h);
 
     // Screen pixels (lower-left origin) to canvas units, for the current output size.
     Vec2 screenToCanvas(Vec2 screen) const;

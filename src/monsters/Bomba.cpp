@@ -1,4 +1,5 @@
 #include "monsters/Bomba.h"
+#include "core/Legendas.h"
 #include "core/Tabuleiro.h"
 #include "engine/AudioSource.h"
 #include "engine/RecordReader.h"
@@ -35,6 +36,7 @@ void Bomba::gerarBomba(engine::Ref<Tabuleiro> tabuleiro, std::shared_ptr<Grade> 
         s->clip = somPavio;
         s->loop = true;
         s->play();
+        legendas::soar(legendas::Som::Pavio, centro(posicao));
     }
     startRoutine(explodir(tempoExplosao));
 }

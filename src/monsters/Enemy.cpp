@@ -1,4 +1,5 @@
 #include "monsters/Enemy.h"
+#include "core/Legendas.h"
 #include "core/Tabuleiro.h"
 #include "engine/AnimationController.h"
 #include "engine/Animator.h"
@@ -259,6 +260,7 @@ void Enemy::procurarPlayer() {
         for (int i = 1; i <= campoVisao; ++i) {
             c = vizinho(c, raio);
             if (model->checarPosicaoPlayer(c)) {
+                if (!cacando) legendas::soar(legendas::Som::Avistou, transform().position());
                 cacando = true;
                 return;
             }

@@ -1,4 +1,5 @@
 #include "player/MovimentoCamera.h"
+#include "core/Preferencias.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteRenderer.h"
@@ -50,15 +51,20 @@ void MovimentoCamera::mostrarArena(int largura, int altura) {
 void MovimentoCamera::start() { jaAtivou = false; }
 
 void MovimentoCamera::update() {
-    engine::Vec2 p = transform().position();
+    // Calmer pictures: the glide runs unseen at its own pace, so the hero is freed
+    // at the same moment, and the view cuts to him at its end.
+    const bool calmo = pref::imagensCalmas();
+    if (!ativarEfeito || !calmo) glideCalmo_ = transform().position();
+    engine::Vec2 p = glideCalmo_;
     auto* cam = gameObject().getComponent<engine::Camera>();
     if (!jaAtivou && ativarEfeito) {
         const float t = std::min(1.0f, 2 * time().deltaTime());
         p = {p.x + (kAlvo - p.x) * t, p.y + (kAlvo - p.y) * t};
-        transform().setPosition(p);
+        glideCalmo_ = p;
+        if (!calmo) transform().setPosition(p);
         // The zoom closes in at the same pace, so it is nearly normal on arrival.
         zoomGlide_ += (zoomNormal_ - zoomGlide_) * t;
-        if (cam) cam->zoom = zoomInteiro(zoomGlide_);
+        if (cam && !calmo) cam->zoom = zoomInteiro(zoomGlide_);
     }
     if (naJanela(p.x) && naJanela(p.y) && ativarEfeito) {
         ativarEfeito = false;

@@ -43,5 +43,6 @@ public:
 
 private:
     float zoomNormal_ = 1;
-    float zoomGlide_ = 1; // the glide's own smooth zoom, shown in whole pixels a cell
+    float zoomGlide_ = 1;     // the glide's own smooth zoom, shown in whole pixels a cell
+    engine::Vec2 glideCalmo_; // where the glide is, also while calmer pictures keep the view still
 };

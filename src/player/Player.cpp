@@ -1,5 +1,6 @@
 #include "player/Player.h"
 #include "core/Cenas.h"
+#include "core/Legendas.h"
 #include "core/Tabuleiro.h"
 #include "core/Transicao.h"
 #include "engine/Animator.h"
@@ -281,6 +282,7 @@ void Player::perderVida(int dano, Celula posicaoAtacante) {
 
     if (hpAtual > 0) {
         if (audioS) audioS->playOneShot("hit_taken");
+        if (hpAtual == 1) legendas::soar(legendas::Som::UltimoCoracao, transform().position());
         startRoutine(piscarDano());
         return;
     }

@@ -1,0 +1,129 @@
+// Captions for the sounds that carry information, in real stages and arenas.
+#include "board/Porta.h"
+#include "core/Legendas.h"
+#include "core/Preferencias.h"
+#include "engine/Ui.h"
+#include "support/ArenaTeste.h"
+#include "support/EstagioTeste.h"
+#include "ui/Legendas.h"
+#include <fstream>
+#include <gtest/gtest.h>
+
+using testsupport::ArenaTeste;
+using testsupport::EstagioTeste;
+
+namespace {
+
+nlohmann::json registroEnviado(int numero) {
+    std::ifstream f(std::string(LABIRINTO_SOURCE_CONTENT) + "/Estagios/Estagio " + std::to_string(numero) + ".json");
+    return nlohmann::json::parse(f);
+}
+
+const Legendas::Legenda* achar(legendas::Som som) {
+    if (!Legendas::atual()) return nullptr;
+    for (const auto& l : Legendas::atual()->mostradas())
+        if (l.som == som) return &l;
+    return nullptr;
+}
+
+std::string rotuloDe(const Legendas::Legenda& l) {
+    auto* o = l.objeto.get();
+    auto* r = o ? o->getComponent<engine::Label>() : nullptr;
+    return r ? r->text : "";
+}
+
+// Stage 12 as shipped, built, then its keys taken one by one as pickups hand them over.
+struct Estagio12 {
+    EstagioTeste e{registroEnviado(12), 7, 0, 12};
+    explicit Estagio12(bool legendasLigadas, int idioma = 1) {
+        legendas::definirOuvinte(&Legendas::ouvir);
+        pref::definir(pref::kLegendas, legendasLigadas ? 1 : 0);
+        pref::definir(pref::kIdioma, idioma);
+        e.segundos(3.1f);
+    }
+    void abrirPorta() {
+        while (e.lab->chavesColetadas < e.lab->quantidadeChave) e.lab->receberChave();
+    }
+};
+
+} // namespace
+
+TEST(Legendas, TheDoorOpeningOnStage12IsCaptionedInThePlayersLanguageAndGoesAway) {
+    const struct {
+        int idioma;
+        const char* texto;
+    } casos[] = {{0, "A porta abriu"}, {1, "The door opened"}, {2, "La puerta se abrió"}};
+    for (const auto& c : casos) {
+        Estagio12 s(true, c.idioma);
+        ASSERT_TRUE(s.e.lab->construido);
+        EXPECT_EQ(achar(legendas::Som::PortaAbriu), nullptr) << "before the door opens";
+        s.abrirPorta();
+        const Legendas::Legenda* l = achar(legendas::Som::PortaAbriu);
+        ASSERT_NE(l, nullptr) << c.texto;
+        EXPECT_NE(rotuloDe(*l).find(c.texto), std::string::npos) << rotuloDe(*l);
+        // Over the door when it is in view, else at the edge with an arrow towards it.
+        const engine::Vec2 porta = Legendas::paraCanvas(centro(s.e.lab->posicaoPorta));
+        const bool emVista = std::fabs(porta.x) < 900 && std::fabs(porta.y) < 480;
+        EXPECT_EQ(l->naBorda, !emVista);
+        if (emVista) {
+            EXPECT_NEAR(l->canvas.x, porta.x, 1);
+            EXPECT_GT(l->canvas.y, porta.y);
+        } else {
+            EXPECT_NE(rotuloDe(*l).rfind("\u2190", 0) == 0 || rotuloDe(*l).rfind("\u2192", 0) == 0 ||
+                          rotuloDe(*l).rfind("\u2191", 0) == 0 || rotuloDe(*l).rfind("\u2193", 0) == 0,
+                      false)
+                << rotuloDe(*l);
+            EXPECT_EQ(porta.x < 0, l->canvas.x < 0);
+        }
+        ASSERT_NE(l->objeto.get(), nullptr);
+        EXPECT_TRUE(l->objeto->activeInHierarchy());
+        s.e.segundos(Legendas::kSegundos + 0.1f);
+        EXPECT_EQ(achar(legendas::Som::PortaAbriu), nullptr) << "gone after its time";
+    }
+}
+
+TEST(Legendas, WithTheOptionOffNothingIsMadeAndTheStagePlaysTheSame) {
+    // The same stage, seed and steps with captions on and off: the board ends the same.
+    std::vector<std::vector<Celula>> fins;
+    for (bool ligadas : {false, true}) {
+        Estagio12 s(ligadas);
+        s.e.segundos(20);
+        s.abrirPorta();
+        s.e.segundos(1);
+        EXPECT_EQ(Legendas::atual() != nullptr, ligadas);
+        const auto& r = s.e.lab->quadro().posicaoPersonagens();
+        fins.emplace_back();
+        for (size_t i = 0; i < r.size(); ++i) fins.back().push_back(r[i]);
+    }
+    EXPECT_EQ(fins[0], fins[1]);
+}
+
+TEST(Legendas, TheBossWakingAndTheBombFuseAreCaptionedInTheBombersArena) {
+    legendas::definirOuvinte(&Legendas::ouvir);
+    ArenaTeste a;
+    pref::definir(pref::kLegendas, 1);
+    bool acordou = false, pavio = false;
+    for (int i = 0; i < 60 * 40 && !(acordou && pavio); ++i) {
+        a.eng->step();
+        acordou = acordou || achar(legendas::Som::BossAcordou);
+        pavio = pavio || achar(legendas::Som::Pavio);
+    }
+    EXPECT_TRUE(acordou);
+    EXPECT_TRUE(pavio);
+}
+
+TEST(Legendas, ASoundOfOneKindFromTheSamePlaceRenewsItsCaptionAndPausesHideThem) {
+    Estagio12 s(true);
+    const Celula c{3, 3};
+    legendas::soar(legendas::Som::Armadilha, centro(c));
+    s.e.segundos(1);
+    legendas::soar(legendas::Som::Armadilha, centro(c));
+    ASSERT_NE(Legendas::atual(), nullptr);
+    EXPECT_EQ(Legendas::atual()->mostradas().size(), 1u);
+    EXPECT_FLOAT_EQ(Legendas::atual()->mostradas()[0].restante, Legendas::kSegundos);
+    legendas::soar(legendas::Som::UltimoCoracao, centro(c));
+    EXPECT_EQ(Legendas::atual()->mostradas().size(), 2u);
+    s.e.eng->clock().timeScale = 0;
+    s.e.eng->step();
+    for (const auto& l : Legendas::atual()->mostradas()) EXPECT_FALSE(l.objeto->activeInHierarchy());
+}
