@@ -101,9 +101,8 @@ std::vector<int> ContadorClaroes::porSegundo(double area) const {
 
 nlohmann::json ContadorClaroes::relatorio() const {
     auto parte = [this](double area) {
-        return nlohmann::json{{"area", area},
-                              {"maxFlashesPerSecond", maximoPorSegundo(area)},
-                              {"flashesPerSecond", porSegundo(area)}};
+        return nlohmann::json{
+            {"area", area}, {"maxFlashesPerSecond", maximoPorSegundo(area)}, {"flashesPerSecond", porSegundo(area)}};
     };
     // The largest share of the picture that changed one way in one frame, and when.
     double maior = 0;

@@ -49,8 +49,8 @@ void MarcaDaltonica::seguir() {
     transform().setPosition(d->transform.position());
     marca->order = visto->order + 1;
     // A monster (not a chest, an egg or the vault) shows a "!" while it hunts the hero.
-    if (auto* e = d->getComponent<Enemy>(); e && !dynamic_cast<Cofre*>(e) && !dynamic_cast<Bau*>(e) &&
-                                            !dynamic_cast<Ovo*>(e)) {
+    if (auto* e = d->getComponent<Enemy>();
+        e && !dynamic_cast<Cofre*>(e) && !dynamic_cast<Bau*>(e) && !dynamic_cast<Ovo*>(e)) {
         marca->sprite = kSpriteViu;
         marca->frame = 0;
         marca->order = visto->order + 2;

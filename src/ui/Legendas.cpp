@@ -36,7 +36,8 @@ void Legendas::ouvir(legendas::Som som, engine::Vec2 mundo) {
     if (!engine::Engine::exists()) return;
     if (!gLegendas) {
         auto& host = engine::Engine::current().scene().createObject("Legendas");
-        host.addComponent<engine::UiRect>(engine::Vec2{0, 0}, engine::Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+        host.addComponent<engine::UiRect>(engine::Vec2{0, 0},
+                                          engine::Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
         gLegendas = engine::refOf(&host.addComponent<Legendas>());
     }
     gLegendas->acrescentar(som, mundo);

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "progress/DadosPartida.h"
+#include "ui/Estilo.h"
 #include <array>
 #include <string>
 
@@ -67,7 +68,9 @@ GameObject& construirPainelAnima(engine::Scene& s, engine::Ref<DonoPainelAnima> 
         .addComponent<engine::Label>(
             std::string(t.restantes) + std::to_string(DadosPartida::Instance().quantidadeAnima), 50)
         .color = Color::hex(0xd8d4f0);
-    GameObject& reviver = botao(s, "botaoReviver", t.reviver, {-250, -150}, Color::hex(0x3b6e4f), &painel);
+    // Its green is under 7:1 with white: high contrast takes the darker primary one.
+    const Color verde = pref::altoContraste() ? estilo::primario() : Color::hex(0x3b6e4f);
+    GameObject& reviver = botao(s, "botaoReviver", t.reviver, {-250, -150}, verde, &painel);
     GameObject& desistir = botao(s, "botaoDesistir", t.desistir, {250, -150}, Color::hex(0x6e3b3b), &painel);
     // The panel opens by itself at the hero's death: Enter answers at once.
     reviver.getComponent<engine::Button>()->autoFocus = true;

@@ -1,7 +1,7 @@
 // The flash counter of --flash-report, on pictures made here.
 #include "app/ContadorClaroes.h"
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 using app::ContadorClaroes;
@@ -42,10 +42,10 @@ TEST(ContadorClaroes, CountsFlashesOfALargeAreaPerSecondAndIgnoresSmallOnesAndSl
         // Twice a second: two flashes.
         {"whole at 2 Hz", [](int f, int, int) { return uint8_t((f / 15) % 2 ? 255 : 0); }, 2},
         // A corner of a twentieth: too small to count.
-        {"small corner at 5 Hz", [](int f, int x, int y) { return uint8_t(x < 8 && y < 9 && (f / 6) % 2 ? 255 : 0); }, 0},
+        {"small corner at 5 Hz", [](int f, int x, int y) { return uint8_t(x < 8 && y < 9 && (f / 6) % 2 ? 255 : 0); },
+         0},
         // Light over 0.8 relative luminance both ways: not a flash.
-        {"bright to brighter",
-         [](int f, int, int) { return uint8_t((f / 6) % 2 ? 255 : 240); }, 0},
+        {"bright to brighter", [](int f, int, int) { return uint8_t((f / 6) % 2 ? 255 : 240); }, 0},
         // A fade from black to white over two seconds and back: one flash at most.
         {"slow fade", [](int f, int, int) { return uint8_t(f < 120 ? f * 2 : 255 - (f - 120) * 2); }, 0},
         // Nothing changes.
@@ -60,7 +60,8 @@ TEST(ContadorClaroes, CountsFlashesOfALargeAreaPerSecondAndIgnoresSmallOnesAndSl
 
 TEST(ContadorClaroes, ReportsEachSecondAndTheLargestChange) {
     // Flashing only in the third second (its last fall lands on the fourth).
-    const ContadorClaroes r = contar(240, [](int f, int, int) { return uint8_t(f >= 120 && f < 180 && (f / 6) % 2 ? 255 : 0); });
+    const ContadorClaroes r =
+        contar(240, [](int f, int, int) { return uint8_t(f >= 120 && f < 180 && (f / 6) % 2 ? 255 : 0); });
     const auto j = r.relatorio();
     EXPECT_EQ(j["frames"], 240);
     EXPECT_EQ(j["large"]["flashesPerSecond"], nlohmann::json({0, 0, 4, 0}));

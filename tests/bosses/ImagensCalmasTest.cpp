@@ -11,7 +11,7 @@ using testsupport::ArenaTeste;
 namespace {
 
 struct Abertura {
-    int passos = 0;          // until the hero is freed
+    int passos = 0;           // until the hero is freed
     bool cameraMoveu = false; // before that, off the arena's frame
 };
 
@@ -28,9 +28,8 @@ Abertura abrir(bool calmas) {
     while (a.heroi->esperandoAndar && r.passos < 60 * 30) {
         a.eng->step();
         ++r.passos;
-        if (a.heroi->esperandoAndar &&
-            (camera->zoom != arena.zoom || cam->transform.position().x != arena.centro.x ||
-             cam->transform.position().y != arena.centro.y))
+        if (a.heroi->esperandoAndar && (camera->zoom != arena.zoom || cam->transform.position().x != arena.centro.x ||
+                                        cam->transform.position().y != arena.centro.y))
             r.cameraMoveu = true;
     }
     EXPECT_FALSE(a.heroi->esperandoAndar);

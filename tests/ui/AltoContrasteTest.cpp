@@ -31,26 +31,35 @@ double contraste(engine::Color a, engine::Color b) {
 TEST(AltoContraste, EveryTextStyleStandsAtSevenToOneOnItsBackgroundAndTheUsualLookIsKept) {
     Telas t;
     pref::definir(pref::kAltoContraste, 1);
-    for (const auto& par : estilo::kParesTexto)
-        EXPECT_GE(contraste(par.texto(), par.fundo()), 7.0) << par.nome;
+    for (const auto& par : estilo::kParesTexto) EXPECT_GE(contraste(par.texto(), par.fundo()), 7.0) << par.nome;
     // Off, the screens keep their colours.
     pref::definir(pref::kAltoContraste, 0);
     EXPECT_EQ(estilo::texto().r, 0xff);
     EXPECT_EQ(estilo::texto().b, 0xc4);
     EXPECT_EQ(estilo::botao().g, 0x41);
-    EXPECT_LT(contraste(estilo::textoSuave(), estilo::painel()), 7.0) << "the usual soft text is the reason for the mode";
+    EXPECT_LT(contraste(estilo::textoSuave(), estilo::painel()), 7.0)
+        << "the usual soft text is the reason for the mode";
 }
 
-// Each label of each screen against the nearest panel drawn under it (a filled rect
+// Each label of each screen (and of the HUD) against the nearest panel drawn under it (a filled rect
 // of an ancestor, else the screen's background). Labels on pictures are left to
 // their picture's own dark ground.
 TEST(AltoContraste, EveryLabelOfTheMenusStandsAtSevenToOneOnItsPanel) {
     const struct {
         const char* nome;
         int cena;
-    } telas[] = {{"menu", cenas::kMenu},         {"stage select", cenas::kSelecaoFases},
-                 {"game over", cenas::kGameOver}, {"shop", cenas::kLoja},
-                 {"death log", cenas::kRegistroMortes}, {"credits", cenas::kCreditos}};
+    } telas[] = {{"menu", cenas::kMenu},
+                 {"stage select", cenas::kSelecaoFases},
+                 {"game over", cenas::kGameOver},
+                 {"shop", cenas::kLoja},
+                 {"death log", cenas::kRegistroMortes},
+                 {"credits", cenas::kCreditos},
+                 {"stage, its HUD and pause panel", cenas::kEstagio},
+                 {"bomber's arena", cenas::kBoss},
+                 {"splash", cenas::kSplash},
+                 {"opening story", cenas::kHistoria},
+                 {"tutorial", cenas::kTutorial},
+                 {"closing credits", cenas::kCreditosFinais}};
     std::vector<std::string> faltas;
     int medidos = 0;
     for (const auto& tela : telas) {

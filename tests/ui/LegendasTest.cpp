@@ -1,6 +1,6 @@
 // Captions for the sounds that carry information, in real stages and arenas.
-#include "board/Porta.h"
 #include "core/Legendas.h"
+#include "board/Porta.h"
 #include "core/Preferencias.h"
 #include "engine/Ui.h"
 #include "support/ArenaTeste.h"
