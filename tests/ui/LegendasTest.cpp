@@ -127,3 +127,40 @@ TEST(Legendas, ASoundOfOneKindFromTheSamePlaceRenewsItsCaptionAndPausesHideThem)
     s.e.eng->step();
     for (const auto& l : Legendas::atual()->mostradas()) EXPECT_FALSE(l.objeto->activeInHierarchy());
 }
+
+TEST(Legendas, ATrapThatFiresTheHerosLastHeartAndAMonsterThatSeesHimAreCaptionedWhereTheyHappen) {
+    Estagio12 s(true);
+    Labirinto& l = *s.e.lab;
+    // Blows bring the hero down to one heart: only that one is told.
+    const Celula heroi = l.quadro().posicaoPersonagens()[kSlotHeroi];
+    while (s.e.heroi->hpAtual > 2) l.tabuleiro().atacarPersonagem(-1, heroi, 1);
+    EXPECT_EQ(achar(legendas::Som::UltimoCoracao), nullptr);
+    l.tabuleiro().atacarPersonagem(-1, heroi, 1);
+    ASSERT_EQ(s.e.heroi->hpAtual, 1);
+    EXPECT_NE(achar(legendas::Som::UltimoCoracao), nullptr);
+
+    s.e.heroi->hpAtual = 3;
+    // A spike trap of the stage, fired as the hero's step on it fires it.
+    Celula armadilha{-1, -1};
+    for (int x = 0; x < l.tamanhoX && armadilha.x < 0; ++x)
+        for (int y = 0; y < l.tamanhoY; ++y)
+            if ((*l.labirinto)(x, y) == ESPINHO || (*l.labirinto)(x, y) == TEIA) {
+                armadilha = {float(x), float(y)};
+                break;
+            }
+    ASSERT_GE(armadilha.x, 0) << "stage 12 lays traps";
+    l.tabuleiro().ativarArmadilha(int(armadilha.x), int(armadilha.y));
+    const Legendas::Legenda* t = achar(legendas::Som::Armadilha);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FLOAT_EQ(t->mundo.x, centro(armadilha).x);
+    EXPECT_FLOAT_EQ(t->mundo.y, centro(armadilha).y);
+
+    // A monster that starts hunting the hero is told once, where it stands.
+    bool visto = false;
+    for (int i = 0; i < 60 * 60 && !visto; ++i) {
+        s.e.eng->step();
+        s.e.heroi->hpAtual = 3; // kept alive while the monsters roam
+        visto = achar(legendas::Som::Avistou) != nullptr;
+    }
+    EXPECT_TRUE(visto) << "no monster of stage 12 saw the hero in a minute";
+}
