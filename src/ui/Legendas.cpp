@@ -17,7 +17,14 @@ engine::Ref<Legendas> gLegendas;
 
 // Two sounds of one kind closer than this (world units, about two cells) share a caption.
 constexpr float kPerto = 2.6f;
-constexpr engine::Vec2 kTamanho{520, 72};
+constexpr float kAltura = 72;
+// Wide enough for its words at the caption's size (an arrow included), as the
+// body font sets them: about 0.62 of the size a character, and a margin.
+float larguraPara(const std::string& texto) {
+    size_t caracteres = 0;
+    for (unsigned char c : texto) caracteres += (c & 0xC0) != 0x80;
+    return 64 + float(caracteres) * 0.62f * estilo::kFontePequena;
+}
 // Above the source: clear of a character's head.
 constexpr float kAcima = 90.0f;
 
@@ -80,7 +87,7 @@ void Legendas::acrescentar(legendas::Som som, engine::Vec2 mundo) {
     }
     Legenda l{som, mundo, kSegundos, {}, false, {}};
     engine::GameObject& o = scene().createObject("Legenda", &gameObject());
-    o.addComponent<engine::UiRect>(engine::Vec2{0, 0}, kTamanho);
+    o.addComponent<engine::UiRect>(engine::Vec2{0, 0}, engine::Vec2{larguraPara(texto(som)), kAltura});
     auto& fundo = o.addComponent<engine::Image>();
     fundo.color = estilo::tinta();
     fundo.borderColor = estilo::texto();
@@ -96,12 +103,8 @@ void Legendas::acrescentar(legendas::Som som, engine::Vec2 mundo) {
 void Legendas::posicionar(Legenda& l) {
     auto* o = l.objeto.get();
     if (!o) return;
-    auto* rect = o->getComponent<engine::UiRect>();
-    auto* rotulo = o->getComponent<engine::Label>();
     engine::Vec2 p = paraCanvas(l.mundo);
     p.y += kAcima;
-    const float limX = engine::kCanvasWidth / 2 - kTamanho.x / 2 - 8;
-    const float limY = engine::kCanvasHeight / 2 - kTamanho.y / 2 - 8;
     const bool fora = std::fabs(p.x) > engine::kCanvasWidth / 2 - kMargem / 2 ||
                       std::fabs(p.y) > engine::kCanvasHeight / 2 - kMargem / 2;
     std::string seta;
@@ -112,10 +115,17 @@ void Legendas::posicionar(Legenda& l) {
         if (sobraX >= sobraY) seta = p.x < 0 ? "\u2190 " : "\u2192 ";
         else seta = p.y < 0 ? "\u2193 " : "\u2191 ";
     }
+    const std::string linha = seta + texto(l.som);
+    const float largura = larguraPara(linha);
+    const float limX = engine::kCanvasWidth / 2 - largura / 2 - 8;
+    const float limY = engine::kCanvasHeight / 2 - kAltura / 2 - 8;
     p.x = std::clamp(p.x, -limX, limX);
     p.y = std::clamp(p.y, -limY, limY);
-    if (rect) rect->position = p;
-    if (rotulo) rotulo->text = seta + texto(l.som);
+    if (auto* rotulo = o->getComponent<engine::Label>()) rotulo->text = linha;
+    if (auto* rect = o->getComponent<engine::UiRect>()) {
+        rect->size = {largura, kAltura};
+        rect->position = p;
+    }
     l.naBorda = fora;
     l.canvas = p;
 }

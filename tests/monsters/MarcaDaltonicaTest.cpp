@@ -1,11 +1,11 @@
 // The colour-blind-safe mode's signs, on stage 12 as shipped.
+#include "monsters/MarcaDaltonica.h"
 #include "board/Porta.h"
 #include "core/Preferencias.h"
 #include "engine/SpriteRenderer.h"
 #include "monsters/Bau.h"
 #include "monsters/Cofre.h"
 #include "monsters/Enemy.h"
-#include "monsters/MarcaDaltonica.h"
 #include "support/EstagioTeste.h"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,13 +39,20 @@ TEST(MarcaDaltonica, EachThingOfTheFloorGetsTheSignOfItsKindOverIt) {
         int quadro;
         MarcaDaltonica::Quadro marca;
     } casos[] = {
-        {"key", 2, MarcaDaltonica::CHAVE},           {"coin", 1, MarcaDaltonica::MOEDA},
-        {"herb", 0, MarcaDaltonica::ERVA},           {"vault", 2, MarcaDaltonica::COFRE},
-        {"door", 0, MarcaDaltonica::PORTA_FECHADA},  {"door", 2, MarcaDaltonica::PORTA_FECHADA},
-        {"door", 3, MarcaDaltonica::PORTA_ABERTA},   {"trap_spike", 0, MarcaDaltonica::ESPINHO},
-        {"trap_spike", 1, MarcaDaltonica::ESPINHO_ATIVO}, {"trap_web", 0, MarcaDaltonica::TEIA},
-        {"acid_dry", 7, MarcaDaltonica::ACIDO},      {"acid_spit", 1, MarcaDaltonica::ACIDO},
-        {"explosion_arm_h", 2, MarcaDaltonica::EXPLOSAO}, {"floor_ruins", 0, MarcaDaltonica::NENHUM},
+        {"key", 2, MarcaDaltonica::CHAVE},
+        {"coin", 1, MarcaDaltonica::MOEDA},
+        {"herb", 0, MarcaDaltonica::ERVA},
+        {"vault", 2, MarcaDaltonica::COFRE},
+        {"door", 0, MarcaDaltonica::PORTA_FECHADA},
+        {"door", 2, MarcaDaltonica::PORTA_FECHADA},
+        {"door", 3, MarcaDaltonica::PORTA_ABERTA},
+        {"trap_spike", 0, MarcaDaltonica::ESPINHO},
+        {"trap_spike", 1, MarcaDaltonica::ESPINHO_ATIVO},
+        {"trap_web", 0, MarcaDaltonica::TEIA},
+        {"acid_dry", 7, MarcaDaltonica::ACIDO},
+        {"acid_spit", 1, MarcaDaltonica::ACIDO},
+        {"explosion_arm_h", 2, MarcaDaltonica::EXPLOSAO},
+        {"floor_ruins", 0, MarcaDaltonica::NENHUM},
         {"powerup", 0, MarcaDaltonica::NENHUM},
     };
     for (const auto& c : casos) EXPECT_EQ(MarcaDaltonica::quadroPara(c.sprite, c.quadro), c.marca) << c.sprite;

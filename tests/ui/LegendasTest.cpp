@@ -2,6 +2,7 @@
 #include "core/Legendas.h"
 #include "board/Porta.h"
 #include "core/Preferencias.h"
+#include "engine/FontCache.h"
 #include "engine/Ui.h"
 #include "support/ArenaTeste.h"
 #include "support/EstagioTeste.h"
@@ -163,4 +164,36 @@ TEST(Legendas, ATrapThatFiresTheHerosLastHeartAndAMonsterThatSeesHimAreCaptioned
         visto = achar(legendas::Som::Avistou) != nullptr;
     }
     EXPECT_TRUE(visto) << "no monster of stage 12 saw the hero in a minute";
+}
+
+// Every caption, pointing off screen or not, in each language: its words stay
+// inside its box as the body font draws them.
+TEST(Legendas, EveryCaptionFitsItsBoxInEachLanguage) {
+    engine::FontCache fontes;
+    if (!fontes.available()) GTEST_SKIP() << "no font on this system";
+    Estagio12 s(true);
+    const engine::Vec2 perto = centro(s.e.lab->quadro().posicaoPersonagens()[kSlotHeroi]);
+    const engine::Vec2 longe{perto.x - 400, perto.y};
+    std::vector<std::string> faltas;
+    for (int idioma : {0, 1, 2}) {
+        pref::definir(pref::kIdioma, idioma);
+        for (int k = 0; k < legendas::kQuantosSons; ++k)
+            for (engine::Vec2 onde : {perto, longe}) {
+                legendas::soar(legendas::Som(k), onde);
+                for (const auto& l : Legendas::atual()->mostradas()) {
+                    auto* o = l.objeto.get();
+                    const auto* r = o->getComponent<engine::Label>();
+                    const engine::Rect caixa = o->getComponent<engine::UiRect>()->canvasRect();
+                    const auto m = fontes.measure(engine::FontCache::Role::Body, r->text, int(r->size), 0, 1);
+                    const float borda = o->getComponent<engine::Image>()->borderWidth;
+                    if (float(m.inkW) > caixa.w - 2 * borda || float(m.inkH) > caixa.h - 2 * borda)
+                        faltas.push_back(r->text + " inks " + std::to_string(m.inkW) + " in " +
+                                         std::to_string(int(caixa.w)));
+                    EXPECT_GE(caixa.x, -engine::kCanvasWidth / 2) << r->text;
+                    EXPECT_LE(caixa.x + caixa.w, engine::kCanvasWidth / 2) << r->text;
+                }
+                s.e.segundos(Legendas::kSegundos + 0.1f);
+            }
+    }
+    for (const auto& f : faltas) ADD_FAILURE() << f;
 }
