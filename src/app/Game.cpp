@@ -12,9 +12,12 @@
 #include "bot/Robo.h"
 #include "core/Avisos.h"
 #include "core/Cenas.h"
+#include "core/Idioma.h"
+#include "core/Preferencias.h"
 #include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
+#include "engine/BrowserStorage.h"
 #include "engine/ContentError.h"
 #include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
@@ -84,6 +87,32 @@ std::filesystem::path Game::findContent() {
     return LABIRINTO_INSTALLED_CONTENT;
 }
 
+int Game::tellPage(bool byAddress, const std::string& detail, int code, const std::string& dataDir) {
+    if (!engine::Browser::active()) return code;
+    std::string linha =
+        (byAddress ? "The address asks for what the game does not take: " : "The game could not start: ") + detail +
+        " " + (byAddress ? "Open the game without the \"arg\" parts of the address." : "Reload the page.");
+    try {
+        // The texts need an engine: the running one, else one that only reads.
+        std::unique_ptr<engine::Engine> proprio;
+        if (!engine::Engine::exists()) {
+            engine::EngineConfig cfg;
+            cfg.headless = true;
+            cfg.loadArt = false;
+            cfg.content = findContent();
+            proprio = std::make_unique<engine::Engine>(cfg);
+            proprio->settings() = engine::Settings::readOnly(engine::DataFolder::choose(dataDir) / "settings.json");
+        }
+        const size_t idioma = telas::indiceDoIdioma(pref::idiomaAvisos());
+        linha = telas::traducoes("pagina", byAddress ? "enderecoRecusado" : "naoComecou")[idioma] + detail + " " +
+                telas::traducoes("pagina", byAddress ? "semArgumentos" : "recarregue")[idioma];
+    } catch (const std::exception&) {
+        // Content that cannot even give this line still gets it in English.
+    }
+    engine::Browser::fail(linha);
+    return code;
+}
+
 void Game::registerScenes() { registrarCenas(engine::Engine::current().scenes()); }
 
 namespace {
@@ -144,7 +173,7 @@ int Game::run() {
             reprodutor = std::make_unique<Reprodutor>(options_.replay);
         } catch (const std::exception& e) {
             std::cerr << "labirinto: " << e.what() << "\n";
-            return 1;
+            return tellPage(true, e.what(), 1, options_.dataDir);
         }
         // The recording says where the session began.
         options_.seed = reprodutor->cabecalho().seed;
@@ -170,8 +199,9 @@ int Game::run() {
     if (options_.printSave) return imprimirSave(cfg.dataDir, std::cout, std::cerr);
     if (options_.checkContent) cfg.headless = true;
     if (!options_.content.empty() && !std::filesystem::is_directory(options_.content)) {
-        std::cerr << "labirinto: content folder " << options_.content << " does not exist\n";
-        return 1;
+        const std::string linha = "content folder " + options_.content + " does not exist";
+        std::cerr << "labirinto: " << linha << "\n";
+        return tellPage(true, linha, 1, options_.dataDir);
     }
     // A game that may write holds its folder for as long as it runs (this lock
     // outlives the engine below); a content check only reads, and takes none.
@@ -184,10 +214,12 @@ int Game::run() {
         trava = std::make_unique<engine::DataFolderLock>(cfg.dataDir);
         if (trava->state() == engine::DataFolderLock::State::Failed) {
             std::cerr << "labirinto: " << trava->problem() << "\n";
-            return 1;
+            return tellPage(false, trava->problem(), 1, options_.dataDir);
         }
         if (trava->state() == engine::DataFolderLock::State::Taken) return recusarPastaEmUso(cfg);
         trava->removeLeftovers();
+        // A page's last changes may still be in its journal only.
+        engine::BrowserStorage::open(cfg.dataDir);
     }
     try {
         // On the heap: in a web page the frame loop outlives this call's stack.
@@ -205,10 +237,11 @@ int Game::run() {
         return loop(reprodutor.get());
     } catch (const engine::ContentError& e) {
         std::cerr << "labirinto: bad content: " << e.what() << "\n";
+        return tellPage(false, std::string("bad content: ") + e.what(), 1, options_.dataDir);
     } catch (const std::exception& e) {
         std::cerr << "labirinto: " << e.what() << "\n";
+        return tellPage(false, e.what(), 1, options_.dataDir);
     }
-    return 1;
 }
 
 int Game::loop(Reprodutor* reprodutor) {
@@ -217,8 +250,14 @@ int Game::loop(Reprodutor* reprodutor) {
     registerScenes();
     eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
     engine::Browser::setPageTexts([] {
+        // The page keeps the language, for its own lines before the next start.
         return nlohmann::json{{"sound", telas::texto("comum", "tocarParaSom")},
-                              {"stopped", telas::texto("comum", "jogoParou")}}
+                              {"stopped", telas::texto("comum", "jogoParou")},
+                              {"language", pref::idiomaAvisos()},
+                              {"reload", telas::texto("pagina", "recarregue")},
+                              {"update", telas::texto("pagina", "novaVersao")},
+                              {"updateYes", telas::texto("pagina", "recarregar")},
+                              {"updateNo", telas::texto("pagina", "depois")}}
             .dump();
     });
     if (options_.bot) {
@@ -248,8 +287,10 @@ int Game::loop(Reprodutor* reprodutor) {
         const std::string registro = "Estagios/Estagio " + std::to_string(*options_.stage);
         // A boss stage has no normal record of its own number: its arena is the boss record's.
         if (cenaInicial != cenas::kBoss && !eng.assets().exists(registro)) {
-            std::cerr << "labirinto: there is no stage " << *options_.stage << " (no record " << registro << ")\n";
-            return 1;
+            const std::string linha =
+                "there is no stage " + std::to_string(*options_.stage) + " (no record " + registro + ")";
+            std::cerr << "labirinto: " << linha << "\n";
+            return tellPage(true, linha, 1);
         }
         DadosPartida::Instance().estagioAtual = *options_.stage;
         DadosPartida::Instance().leuEstagio = false; // a record cached for another number must not serve
@@ -258,6 +299,10 @@ int Game::loop(Reprodutor* reprodutor) {
         if (cenaInicial == cenas::kEstagio) DadosPartida::Instance().lerEstagioNormal();
         if (cenaInicial == cenas::kBoss) DadosPartida::Instance().escolherBossDoEstagio(*options_.stage);
     }
+    // Started past the splash, a window or a page takes the device's language as
+    // the splash would have; headless runs keep the stored settings as they are, so
+    // a check plays the same on any machine's locale.
+    if (cenaInicial != kCenaInicial && !eng.headless()) pref::guardarIdiomaDoDispositivoSeFaltar();
     eng.scenes().load(cenaInicial);
     eng.scenes().apply(eng.scene());
 
