@@ -39,6 +39,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <unistd.h>
 
 namespace app {
@@ -89,8 +90,11 @@ std::filesystem::path Game::findContent() {
 
 int Game::tellPage(bool byAddress, const std::string& detail, int code, const std::string& dataDir) {
     if (!engine::Browser::active()) return code;
+    // The program's line is a phrase of its own; what to do follows as a sentence.
+    const bool fim = !detail.empty() && std::string_view(".!?").find(detail.back()) != std::string_view::npos;
+    const std::string frase = fim ? detail : detail + ".";
     std::string linha =
-        (byAddress ? "The address asks for what the game does not take: " : "The game could not start: ") + detail +
+        (byAddress ? "The address asks for what the game does not take: " : "The game could not start: ") + frase +
         " " + (byAddress ? "Open the game without the \"arg\" parts of the address." : "Reload the page.");
     try {
         // The texts need an engine: the running one, else one that only reads.
@@ -104,7 +108,7 @@ int Game::tellPage(bool byAddress, const std::string& detail, int code, const st
             proprio->settings() = engine::Settings::readOnly(engine::DataFolder::choose(dataDir) / "settings.json");
         }
         const size_t idioma = telas::indiceDoIdioma(pref::idiomaAvisos());
-        linha = telas::traducoes("pagina", byAddress ? "enderecoRecusado" : "naoComecou")[idioma] + detail + " " +
+        linha = telas::traducoes("pagina", byAddress ? "enderecoRecusado" : "naoComecou")[idioma] + frase + " " +
                 telas::traducoes("pagina", byAddress ? "semArgumentos" : "recarregue")[idioma];
     } catch (const std::exception&) {
         // Content that cannot even give this line still gets it in English.
@@ -250,14 +254,16 @@ int Game::loop(Reprodutor* reprodutor) {
     registerScenes();
     eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
     engine::Browser::setPageTexts([] {
-        // The page keeps the language, for its own lines before the next start.
-        return nlohmann::json{{"sound", telas::texto("comum", "tocarParaSom")},
-                              {"stopped", telas::texto("comum", "jogoParou")},
+        // In the notices' language, which the page keeps for its own lines before
+        // the next start.
+        const size_t i = telas::indiceDoIdioma(pref::idiomaAvisos());
+        return nlohmann::json{{"sound", telas::traducoes("comum", "tocarParaSom")[i]},
+                              {"stopped", telas::traducoes("pagina", "parou")[i]},
                               {"language", pref::idiomaAvisos()},
-                              {"reload", telas::texto("pagina", "recarregue")},
-                              {"update", telas::texto("pagina", "novaVersao")},
-                              {"updateYes", telas::texto("pagina", "recarregar")},
-                              {"updateNo", telas::texto("pagina", "depois")}}
+                              {"reload", telas::traducoes("pagina", "recarregue")[i]},
+                              {"update", telas::traducoes("pagina", "novaVersao")[i]},
+                              {"updateYes", telas::traducoes("pagina", "recarregar")[i]},
+                              {"updateNo", telas::traducoes("pagina", "depois")[i]}}
             .dump();
     });
     if (options_.bot) {
