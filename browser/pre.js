@@ -5,7 +5,9 @@ Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.LABIRINTO_CONTENT = '/content';
   ENV.LABIRINTO_DATA_DIR = '/data';
+  ENV.LABIRINTO_JOURNAL = '/journal';
   FS.mkdir('/data');
+  FS.mkdir('/journal');
   FS.mount(IDBFS, {}, '/data');
   // The tests' way in: files laid out before the game starts (a content overlay).
   if (typeof window !== 'undefined' && window.labirintoPrepare) window.labirintoPrepare(FS);
@@ -32,6 +34,9 @@ Module.preRun.push(function () {
   addRunDependency('labirinto-data');
   FS.syncfs(true, function (error) {
     if (error) console.warn('labirinto: saved data could not be read back: ' + error);
+    // The journal's entries beside it, one file each (key, a line break, text):
+    // the game lays the newer over the folder before it reads anything.
+    Module.labirintoJournalLayOut();
     removeRunDependency('labirinto-data');
   });
 });
@@ -41,11 +46,59 @@ Module.preRun.push(function () {
 // save during a copy asks for one more.
 (function () {
   var busy = false, again = false, failures = 0;
+  // The journal: every change to a file of the data folder, written by the game
+  // synchronously in the frame that made it, so a tab closed before the copy
+  // below keeps it. An entry goes once a copy taken after it is in IndexedDB.
+  var prefix = 'labirinto.diario/', entries = {}, written = 0, warned = false;
+  var storage = function () { try { return window.localStorage; } catch (e) { return null; } };
+  Module.labirintoJournal = function (key, text) {
+    var s = storage();
+    if (!s) return;
+    try {
+      s.setItem(key, text);
+      entries[key] = ++written;
+    } catch (e) {
+      // No room: an older entry of this file must not come back over the copy.
+      try { s.removeItem(key); } catch (e2) {}
+      delete entries[key];
+      if (!warned) console.warn('labirinto: the journal is full; saves wait for IndexedDB: ' + e);
+      warned = true;
+    }
+  };
+  Module.labirintoJournalDrop = function (key) {
+    var s = storage();
+    if (s) try { s.removeItem(key); } catch (e) {}
+    delete entries[key];
+  };
+  Module.labirintoJournalLayOut = function () {
+    var s = storage();
+    if (!s) return;
+    try {
+      for (var i = 0; i < s.length; ++i) {
+        var key = s.key(i);
+        if (!key || key.indexOf(prefix) !== 0) continue;
+        FS.writeFile('/journal/' + i, key + '\n' + s.getItem(key));
+        entries[key] = 0;
+      }
+    } catch (e) {
+      console.warn('labirinto: the journal could not be read: ' + e);
+    }
+  };
+  function forget(upTo) {
+    var s = storage();
+    Object.keys(entries).forEach(function (key) {
+      if (entries[key] > upTo) return;
+      if (s) try { s.removeItem(key); } catch (e) {}
+      delete entries[key];
+    });
+  }
   function run() {
     busy = true;
     again = false;
+    var upTo = written;
     FS.syncfs(false, function (error) {
       busy = false;
+      if (!error) forget(upTo);
       if (error && failures < 3) {
         // A file changed under the copy: copy again.
         failures++;

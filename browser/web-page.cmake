@@ -23,13 +23,15 @@ target_link_options(labirinto PRIVATE
   -sDYNCALLS=1 -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,dynCall)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(_pagefiles index.html manifest.webmanifest)
-set(_outputs "")
-foreach(f ${_pagefiles})
-  add_custom_command(OUTPUT ${_site}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${_web}/${f} ${_site}/${f}
-    DEPENDS ${_web}/${f} VERBATIM)
-  list(APPEND _outputs ${_site}/${f})
-endforeach()
+# The page, its service worker and manifest, written once the game is linked: the
+# build's name (a hash of its files) goes into them, and every served file gets
+# its gzip and brotli copies beside it for the server to send as they are.
+set(_outputs ${_site}/index.html ${_site}/sw.js ${_site}/manifest.webmanifest ${_site}/build.json)
+add_custom_command(OUTPUT ${_outputs}
+  COMMAND Python3::Interpreter ${_web}/pagina.py ${_site} ${_web} ${CMAKE_SOURCE_DIR}/content/textos/pagina.json
+  DEPENDS $<TARGET_FILE:labirinto> ${_web}/pagina.py ${_web}/index.html ${_web}/sw.js ${_web}/manifest.webmanifest
+          ${CMAKE_SOURCE_DIR}/content/textos/pagina.json
+  COMMENT "Naming and compressing the page" VERBATIM)
 # Home-screen icons drawn from the hero's own sprite.
 set(_icons ${_site}/icons/icon-192.png ${_site}/icons/icon-512.png)
 add_custom_command(OUTPUT ${_icons}

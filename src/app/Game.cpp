@@ -13,10 +13,13 @@
 #include "bot/Robo.h"
 #include "core/Avisos.h"
 #include "core/Cenas.h"
+#include "core/Idioma.h"
 #include "core/Legendas.h"
+#include "core/Preferencias.h"
 #include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
+#include "engine/BrowserStorage.h"
 #include "engine/ContentError.h"
 #include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
@@ -41,6 +44,7 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -88,6 +92,35 @@ std::filesystem::path Game::findContent() {
     }
     if (std::filesystem::is_directory(LABIRINTO_SOURCE_CONTENT, ec)) return LABIRINTO_SOURCE_CONTENT;
     return LABIRINTO_INSTALLED_CONTENT;
+}
+
+int Game::tellPage(bool byAddress, const std::string& detail, int code, const std::string& dataDir) {
+    if (!engine::Browser::active()) return code;
+    // The program's line is a phrase of its own; what to do follows as a sentence.
+    const bool fim = !detail.empty() && std::string_view(".!?").find(detail.back()) != std::string_view::npos;
+    const std::string frase = fim ? detail : detail + ".";
+    std::string linha =
+        (byAddress ? "The address asks for what the game does not take: " : "The game could not start: ") + frase +
+        " " + (byAddress ? "Open the game without the \"arg\" parts of the address." : "Reload the page.");
+    try {
+        // The texts need an engine: the running one, else one that only reads.
+        std::unique_ptr<engine::Engine> proprio;
+        if (!engine::Engine::exists()) {
+            engine::EngineConfig cfg;
+            cfg.headless = true;
+            cfg.loadArt = false;
+            cfg.content = findContent();
+            proprio = std::make_unique<engine::Engine>(cfg);
+            proprio->settings() = engine::Settings::readOnly(engine::DataFolder::choose(dataDir) / "settings.json");
+        }
+        const size_t idioma = telas::indiceDoIdioma(pref::idiomaAvisos());
+        linha = telas::traducoes("pagina", byAddress ? "enderecoRecusado" : "naoComecou")[idioma] + frase + " " +
+                telas::traducoes("pagina", byAddress ? "semArgumentos" : "recarregue")[idioma];
+    } catch (const std::exception&) {
+        // Content that cannot even give this line still gets it in English.
+    }
+    engine::Browser::fail(linha);
+    return code;
 }
 
 void Game::registerScenes() { registrarCenas(engine::Engine::current().scenes()); }
@@ -150,7 +183,7 @@ int Game::run() {
             reprodutor = std::make_unique<Reprodutor>(options_.replay);
         } catch (const std::exception& e) {
             std::cerr << "labirinto: " << e.what() << "\n";
-            return 1;
+            return tellPage(true, e.what(), 1, options_.dataDir);
         }
         // The recording says where the session began.
         options_.seed = reprodutor->cabecalho().seed;
@@ -176,8 +209,9 @@ int Game::run() {
     if (options_.printSave) return imprimirSave(cfg.dataDir, std::cout, std::cerr);
     if (options_.checkContent) cfg.headless = true;
     if (!options_.content.empty() && !std::filesystem::is_directory(options_.content)) {
-        std::cerr << "labirinto: content folder " << options_.content << " does not exist\n";
-        return 1;
+        const std::string linha = "content folder " + options_.content + " does not exist";
+        std::cerr << "labirinto: " << linha << "\n";
+        return tellPage(true, linha, 1, options_.dataDir);
     }
     // A game that may write holds its folder for as long as it runs (this lock
     // outlives the engine below); a content check only reads, and takes none.
@@ -190,10 +224,12 @@ int Game::run() {
         trava = std::make_unique<engine::DataFolderLock>(cfg.dataDir);
         if (trava->state() == engine::DataFolderLock::State::Failed) {
             std::cerr << "labirinto: " << trava->problem() << "\n";
-            return 1;
+            return tellPage(false, trava->problem(), 1, options_.dataDir);
         }
         if (trava->state() == engine::DataFolderLock::State::Taken) return recusarPastaEmUso(cfg);
         trava->removeLeftovers();
+        // A page's last changes may still be in its journal only.
+        engine::BrowserStorage::open(cfg.dataDir);
     }
     try {
         // On the heap: in a web page the frame loop outlives this call's stack.
@@ -211,10 +247,11 @@ int Game::run() {
         return loop(reprodutor.get());
     } catch (const engine::ContentError& e) {
         std::cerr << "labirinto: bad content: " << e.what() << "\n";
+        return tellPage(false, std::string("bad content: ") + e.what(), 1, options_.dataDir);
     } catch (const std::exception& e) {
         std::cerr << "labirinto: " << e.what() << "\n";
+        return tellPage(false, e.what(), 1, options_.dataDir);
     }
-    return 1;
 }
 
 int Game::loop(Reprodutor* reprodutor) {
@@ -223,8 +260,16 @@ int Game::loop(Reprodutor* reprodutor) {
     registerScenes();
     eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
     engine::Browser::setPageTexts([] {
-        return nlohmann::json{{"sound", telas::texto("comum", "tocarParaSom")},
-                              {"stopped", telas::texto("comum", "jogoParou")}}
+        // In the notices' language, which the page keeps for its own lines before
+        // the next start.
+        const size_t i = telas::indiceDoIdioma(pref::idiomaAvisos());
+        return nlohmann::json{{"sound", telas::traducoes("comum", "tocarParaSom")[i]},
+                              {"stopped", telas::traducoes("pagina", "parou")[i]},
+                              {"language", pref::idiomaAvisos()},
+                              {"reload", telas::traducoes("pagina", "recarregue")[i]},
+                              {"update", telas::traducoes("pagina", "novaVersao")[i]},
+                              {"updateYes", telas::traducoes("pagina", "recarregar")[i]},
+                              {"updateNo", telas::traducoes("pagina", "depois")[i]}}
             .dump();
     });
     if (options_.bot) {
@@ -255,8 +300,10 @@ int Game::loop(Reprodutor* reprodutor) {
         const std::string registro = "Estagios/Estagio " + std::to_string(*options_.stage);
         // A boss stage has no normal record of its own number: its arena is the boss record's.
         if (cenaInicial != cenas::kBoss && !eng.assets().exists(registro)) {
-            std::cerr << "labirinto: there is no stage " << *options_.stage << " (no record " << registro << ")\n";
-            return 1;
+            const std::string linha =
+                "there is no stage " + std::to_string(*options_.stage) + " (no record " + registro + ")";
+            std::cerr << "labirinto: " << linha << "\n";
+            return tellPage(true, linha, 1);
         }
         DadosPartida::Instance().estagioAtual = *options_.stage;
         DadosPartida::Instance().leuEstagio = false; // a record cached for another number must not serve
@@ -265,6 +312,10 @@ int Game::loop(Reprodutor* reprodutor) {
         if (cenaInicial == cenas::kEstagio) DadosPartida::Instance().lerEstagioNormal();
         if (cenaInicial == cenas::kBoss) DadosPartida::Instance().escolherBossDoEstagio(*options_.stage);
     }
+    // Started past the splash, a window or a page takes the device's language as
+    // the splash would have; headless runs keep the stored settings as they are, so
+    // a check plays the same on any machine's locale.
+    if (cenaInicial != kCenaInicial && !eng.headless()) pref::guardarIdiomaDoDispositivoSeFaltar();
     eng.scenes().load(cenaInicial);
     eng.scenes().apply(eng.scene());
 

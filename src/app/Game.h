@@ -1,6 +1,7 @@
 #pragma once
 #include "app/CommandLine.h"
 #include <filesystem>
+#include <string>
 
 namespace app {
 
@@ -20,6 +21,12 @@ public:
     // normal stage, refuses a record whose build cannot succeed, taking the player
     // back to the menu with a notice.
     static void onSceneLoaded();
+    // In a web page a start that ends at once has only the page to say why: shows
+    // there, in the player's language, what was refused (`detail`, the line the
+    // program wrote on stderr) and what to do, and returns `code`. `byAddress`: the
+    // address asked for it (options, a stage, a recording), else the game failed.
+    // Natively the stderr line is all, and this only returns `code`.
+    static int tellPage(bool byAddress, const std::string& detail, int code, const std::string& dataDir = {});
 
 private:
     int loop(Reprodutor* reprodutor);

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     auto options = app::parseCommandLine(args, error);
     if (!options) {
         std::cerr << "labirinto: " << error << "\n" << app::usage();
-        return 2;
+        return app::Game::tellPage(true, error, 2);
     }
     if (options->help) {
         std::cout << app::helpText();

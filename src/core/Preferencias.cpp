@@ -1,4 +1,5 @@
 #include "core/Preferencias.h"
+#include "core/Idioma.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include <cstddef>
@@ -27,6 +28,13 @@ int idiomaSplash() { return ler(kIdioma, kNaoDefinido); }
 // The stage controller asks "Portuguese?" with default 1 and "English?" with default
 // 0, so a missing setting answers neither and the name is the Spanish one.
 int idiomaNomeEstagio() { return ler(kIdioma, 2); }
+int idiomaAvisos() {
+    const auto& s = engine::Engine::current().settings();
+    return s.hasKey(kIdioma) ? s.getInt(kIdioma, 0) : telas::idiomaDoDispositivo();
+}
+void guardarIdiomaDoDispositivoSeFaltar() {
+    if (idiomaSplash() == kNaoDefinido) definir(kIdioma, telas::idiomaDoDispositivo());
+}
 
 int volumeSplash() { return ler(kVolume, kNaoDefinido); }
 int volumePainel() { return ler(kVolume, 1); }

@@ -32,6 +32,13 @@ int idiomaTextos();      // texts, typewriters, stage names, HUD, notices (0)
 int idiomaPainel();      // settings panel (1)
 int idiomaSplash();      // splash (-1 = missing)
 int idiomaNomeEstagio(); // stage names (2: missing reads as Spanish)
+// Notices and the page's lines: the stored language, else the device's (what the
+// splash would store), so a notice about damaged settings comes in the language
+// the player will see, not in a default nobody chose.
+int idiomaAvisos();
+// The splash's first start: stores the device's language when none is stored. A
+// game started past the splash does the same, so its HUD is not in a default.
+void guardarIdiomaDoDispositivoSeFaltar();
 
 // "Volume": 0 off, 1 on.
 int volumeSplash();     // -1 = missing, then the volume is left alone

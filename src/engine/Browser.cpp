@@ -94,6 +94,18 @@ void Browser::refuse(const std::string& line) {
 #endif
 }
 
+void Browser::fail(const std::string& line) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            if (Module.labirintoFailed) Module.labirintoFailed(UTF8ToString($0));
+        },
+        line.c_str());
+#else
+    (void)line;
+#endif
+}
+
 void Browser::setStateDump(std::function<std::string()> dump) { stateDump() = std::move(dump); }
 void Browser::setPageTexts(std::function<std::string()> texts) { pageTexts() = std::move(texts); }
 

@@ -24,6 +24,9 @@ public:
     static void setStateDump(std::function<std::string()> dump);
     // Tells the page the game will not start, with the line to show in its place.
     static void refuse(const std::string& line);
+    // Tells the page the game could not start or stopped on a failure, with the
+    // player's line for it (what happened and what to do).
+    static void fail(const std::string& line);
     // The page's own notes in the player's language, as a JSON object of texts.
     static void setPageTexts(std::function<std::string()> texts);
     // Time one frame spent in fixed steps and in drawing, for the page's frame hook.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BrowserStorage.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include "ui/Aviso.h"
@@ -19,7 +20,7 @@ struct Textos {
     std::array<const char*, 3> linha; // Portuguese, English, Spanish
 };
 
-const std::array<Textos, 12> kTextos{{
+const std::array<Textos, 13> kTextos{{
     {SaveSystem::kNoticeSaveRestored,
      {"Seu progresso salvo estava danificado; o jogo seguiu da última cópia boa.",
       "Your saved progress was damaged; the game went on from the last good copy.",
@@ -65,6 +66,10 @@ const std::array<Textos, 12> kTextos{{
     {engine::Settings::kNoticeWriteFailed,
      {"Não foi possível salvar as configurações.", "Your settings could not be saved.",
       "No se pudieron guardar los ajustes."}},
+    {engine::BrowserStorage::kNoticeJournalDamaged,
+     {"Uma cópia recente dos seus dados estava danificada e foi ignorada; o jogo seguiu da cópia guardada.",
+      "A recent copy of your data was damaged and was ignored; the game went on from the stored copy.",
+      "Una copia reciente de tus datos estaba dañada y se ignoró; el juego siguió desde la copia guardada."}},
 }};
 
 // Said once per engine: a full disk would otherwise repeat it on every write.
@@ -100,12 +105,13 @@ bool relatarAvisosNovos() {
     std::vector<std::pair<std::string, std::string>> novos;
     for (const SaveNotice& aviso : SaveSystem::takeNotices()) novos.emplace_back(aviso.key, aviso.text());
     if (auto aviso = eng.settings().takeNotice()) novos.emplace_back(aviso->key, aviso->text);
+    if (auto aviso = engine::BrowserStorage::takeNotice()) novos.emplace_back(aviso->key, aviso->text);
     if (novos.empty()) return false;
     if (gMotorDosAvisos != &eng) {
         gMotorDosAvisos = &eng;
         gDitosUmaVez.clear();
     }
-    const int idioma = pref::idiomaTextos();
+    const int idioma = pref::idiomaAvisos();
     std::set<std::string> ditos;
     bool mostrou = false;
     for (const auto& [chave, linha] : novos) {

@@ -1,6 +1,5 @@
 #include "ui/SplashScreen.h"
 #include "core/Cenas.h"
-#include "core/Idioma.h"
 #include "core/Preferencias.h"
 #include "core/Transicao.h"
 #include "engine/Audio.h"
@@ -10,7 +9,7 @@
 void SplashScreen::start() {
     auto& eng = engine::Engine::current();
     if (int v = pref::volumeSplash(); v != pref::kNaoDefinido) eng.audio().setVolume(v != 0 ? 1.0f : 0.0f);
-    if (pref::idiomaSplash() == pref::kNaoDefinido) pref::definir(pref::kIdioma, telas::idiomaDoDispositivo());
+    pref::guardarIdiomaDoDispositivoSeFaltar();
     GooglePlayServices::logar();
     invokeRealtime("mudarTela", kEspera, [this] { mudarTela(); });
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AtomicFile.h"
+#include "engine/BrowserStorage.h"
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -172,6 +173,7 @@ TEST_F(AvisoTest, DamagedSettingsAreToldInThePlayersLanguage) {
 // A full disk mid-scene: told once, on screen and on standard error, and the old save
 // stays whole.
 TEST_F(AvisoTest, AFailedWriteIsToldOnceAndTheOldSaveStays) {
+    eng->settings().setInt("Idioma", 0);
     ASSERT_TRUE(SaveSystem::SaveGame(3, 2, 1, 0, 4, 900, 2, true, true, false));
     mostrarAvisosPendentes();
     const auto antes = SaveSystem::LoadSave();
@@ -190,12 +192,19 @@ TEST_F(AvisoTest, AFailedWriteIsToldOnceAndTheOldSaveStays) {
 }
 
 TEST(AvisosSave, EveryNoticeHasItsOwnLineInEachLanguage) {
-    const char* chaves[] = {SaveSystem::kNoticeSaveRestored,   SaveSystem::kNoticeSaveMissingRestored,
-                            SaveSystem::kNoticeSaveReset,      SaveSystem::kNoticeLogRepaired,
-                            SaveSystem::kNoticeLogReset,       SaveSystem::kNoticeSaveWriteFailed,
-                            SaveSystem::kNoticeLogWriteFailed, SaveSystem::kNoticeLogMissingRestored,
-                            engine::Settings::kNoticeRestored, engine::Settings::kNoticeMissingRestored,
-                            engine::Settings::kNoticeReset,    engine::Settings::kNoticeWriteFailed};
+    const char* chaves[] = {SaveSystem::kNoticeSaveRestored,
+                            SaveSystem::kNoticeSaveMissingRestored,
+                            SaveSystem::kNoticeSaveReset,
+                            SaveSystem::kNoticeLogRepaired,
+                            SaveSystem::kNoticeLogReset,
+                            SaveSystem::kNoticeSaveWriteFailed,
+                            SaveSystem::kNoticeLogWriteFailed,
+                            SaveSystem::kNoticeLogMissingRestored,
+                            engine::Settings::kNoticeRestored,
+                            engine::Settings::kNoticeMissingRestored,
+                            engine::Settings::kNoticeReset,
+                            engine::Settings::kNoticeWriteFailed,
+                            engine::BrowserStorage::kNoticeJournalDamaged};
     std::set<std::string> linhas;
     for (const char* chave : chaves) {
         SaveNotice n{chave, "/x/gamesave.vrk", "truncated", ""};
