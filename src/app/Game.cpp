@@ -12,6 +12,7 @@
 #include "bot/Robo.h"
 #include "core/Avisos.h"
 #include "core/Cenas.h"
+#include "core/Preferencias.h"
 #include "engine/AssetStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/Browser.h"
@@ -41,6 +42,9 @@
 namespace app {
 
 namespace {
+
+// The game speed as the recordings and the settings keep it.
+int percentual(float velocidade) { return int(std::lround(velocidade * 100.0f)); }
 // Headless without a length would run forever; ten seconds of game is plenty to look.
 constexpr int kDefaultHeadlessFrames = 600;
 
@@ -236,6 +240,8 @@ int Game::loop(Reprodutor* reprodutor) {
         for (const auto& f : faltas) std::cerr << "labirinto: " << f << "\n";
         Aviso::mostrar(telas::texto("comum", "conteudoRecusado") + faltas.front());
     }
+    // Controls, game speed and sound levels as the settings keep them.
+    pref::aplicarNoMotor();
     DespejoEstado::adicionarParte(despejarEstagio);
     DespejoEstado::adicionarParte(despejarLoja);
     // A stage number, and the bot, mean the stage scene unless a scene is named.
@@ -275,13 +281,19 @@ int Game::loop(Reprodutor* reprodutor) {
         c.stage = options_.stage;
         eng.outputSize(c.width, c.height);
         c.pixelRatio = eng.pixelRatio();
+        c.velocidade = percentual(eng.clock().gameSpeed);
         gravador = std::make_shared<Gravador>(options_.record, c);
-        eng.beforeStep = [g = gravador.get()](engine::InputState& in) { g->gravar(in); };
+        eng.beforeStep = [g = gravador.get(), e = &eng](engine::InputState& in) {
+            g->gravar(in, percentual(e->clock().gameSpeed));
+        };
     } else if (reprodutor) {
+        // A replay plays at the speed it was recorded at, whatever the settings say now.
+        eng.clock().gameSpeed = float(reprodutor->velocidade()) / 100.0f;
         eng.beforeStep = [reprodutor, e = &eng](engine::InputState& in) {
             int w, h;
             e->outputSize(w, h);
             reprodutor->aplicar(in, w, h);
+            e->clock().gameSpeed = float(reprodutor->velocidade()) / 100.0f;
         };
     }
 
@@ -295,7 +307,10 @@ int Game::loop(Reprodutor* reprodutor) {
         if (opcoes.bot) std::cout << bot::Robo::resumo() << "\n";
         if (!opcoes.botReport.empty()) {
             std::string error;
-            if (!engine::writeFileAtomically(opcoes.botReport, bot::Robo::relatorio.json().dump(2) + "\n", &error)) {
+            auto relatorio = bot::Robo::relatorio.json();
+            // Times and standstills of a slowed game are in its slower game seconds.
+            if (const int v = percentual(motor.clock().gameSpeed); v != 100) relatorio["gameSpeed"] = v;
+            if (!engine::writeFileAtomically(opcoes.botReport, relatorio.dump(2) + "\n", &error)) {
                 std::cerr << "labirinto: cannot write bot report " << opcoes.botReport << ": " << error << "\n";
                 code = 1;
             }

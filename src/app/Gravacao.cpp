@@ -15,6 +15,7 @@ namespace {
 constexpr int kVersao = 1;
 constexpr uint32_t kTeclasValidas = (1u << static_cast<uint32_t>(engine::Key::Count)) - 1;
 constexpr size_t kToquesMaximos = 10;
+bool velocidadeValida(int64_t v) { return v == 100 || v == 85 || v == 70; }
 } // namespace
 
 Gravador::Gravador(const std::filesystem::path& file, const CabecalhoGravacao& c) : out_(file), file_(file) {
@@ -23,6 +24,9 @@ Gravador::Gravador(const std::filesystem::path& file, const CabecalhoGravacao& c
            {"scene", c.scene},         {"width", c.width},   {"height", c.height}};
     if (c.stage) h["stage"] = *c.stage;
     if (c.pixelRatio != 1) h["pixelRatio"] = c.pixelRatio;
+    // Only a slowed game says so: a recording at full speed stays as it always was.
+    if (c.velocidade != 100) h["speed"] = c.velocidade;
+    velocidade_ = c.velocidade;
     out_ << h.dump() << "\n";
 }
 
@@ -43,7 +47,16 @@ std::string Gravador::linha(const InputState& in) {
     return j.dump();
 }
 
-void Gravador::gravar(const InputState& in) { out_ << linha(in) << "\n"; }
+void Gravador::gravar(const InputState& in, int velocidade) {
+    if (velocidade == velocidade_) {
+        out_ << linha(in) << "\n";
+        return;
+    }
+    velocidade_ = velocidade;
+    auto j = json::parse(linha(in));
+    j["v"] = velocidade;
+    out_ << j.dump() << "\n";
+}
 
 void Gravador::fechar() {
     out_.flush();
@@ -51,7 +64,7 @@ void Gravador::fechar() {
     out_.close();
 }
 
-InputState Reprodutor::ler(const std::string& linha, const std::string& onde) {
+InputState Reprodutor::ler(const std::string& linha, const std::string& onde, int* velocidade) {
     auto j = json::parse(linha, nullptr, false);
     auto falha = [&](const std::string& o_que) { return std::runtime_error(onde + ": " + o_que); };
     if (j.is_discarded() || !j.is_object()) throw falha("not a JSON object");
@@ -67,6 +80,10 @@ InputState Reprodutor::ler(const std::string& linha, const std::string& onde) {
     in.mouseUp = inteiro("mu", 1);
     in.mouseHeld = inteiro("mh", 1);
     in.focusLost = inteiro("f", 1);
+    if (j.contains("v")) {
+        if (!j["v"].is_number_integer() || !velocidadeValida(j["v"].get<int64_t>())) throw falha("bad 'v'");
+        if (velocidade) *velocidade = j["v"].get<int>();
+    }
     auto ponto = [&](const json& a, size_t i) {
         if (!a[i].is_number()) throw falha("bad position");
         float v = a[i].get<float>();
@@ -129,15 +146,25 @@ Reprodutor::Reprodutor(const std::filesystem::path& file) {
                                      ", must be 0.25 to 16");
         cabecalho_.pixelRatio = r.get<float>();
     }
+    if (h.contains("speed")) {
+        const auto& v = h["speed"];
+        if (!v.is_number_integer() || !velocidadeValida(v.get<int64_t>()))
+            throw std::runtime_error(file.string() + ": header field 'speed' is " + v.dump() + ", must be 100, 85 or 70");
+        cabecalho_.velocidade = v.get<int>();
+    }
+    velocidade_ = cabecalho_.velocidade;
     size_t n = 1;
+    int velocidade = cabecalho_.velocidade;
     while (std::getline(in, linha)) {
         ++n;
-        passos_.push_back(ler(linha, file.string() + " line " + std::to_string(n)));
+        passos_.push_back(ler(linha, file.string() + " line " + std::to_string(n), &velocidade));
+        velocidades_.push_back(velocidade);
     }
 }
 
 void Reprodutor::aplicar(InputState& input, int width, int height) {
     if (terminou()) return;
+    velocidade_ = velocidades_[proximo_];
     InputState s = passos_[proximo_++];
     if (width != cabecalho_.width || height != cabecalho_.height) {
         // The same spot of the picture, wherever the picture sits in this output.
