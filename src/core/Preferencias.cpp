@@ -58,6 +58,15 @@ const AcaoControle* acaoDe(engine::Key k) {
 }
 } // namespace
 
+const char* chaveTeclaDe(engine::Key acao) {
+    const AcaoControle* a = acaoDe(acao);
+    return a ? a->chaveTecla : nullptr;
+}
+const char* chaveBotaoDe(engine::Key acao) {
+    const AcaoControle* a = acaoDe(acao);
+    return a ? a->chaveBotao : nullptr;
+}
+
 int tecla(engine::Key acao) {
     const AcaoControle* a = acaoDe(acao);
     if (!a) return kNaoDefinido;

@@ -81,6 +81,8 @@ inline constexpr AcaoControle kAcoesControle[] = {
     {engine::Key::Tab, "acaoProximo", "Tecla.Proximo", "Botao.Proximo"},
     {engine::Key::F11, "acaoTelaCheia", "Tecla.TelaCheia", "Botao.TelaCheia"},
 };
+const char* chaveTeclaDe(engine::Key acao); // nullptr for an action not remapped
+const char* chaveBotaoDe(engine::Key acao);
 int tecla(engine::Key acao);      // kNaoDefinido when none is stored
 int botaoPad(engine::Key acao);   // kNaoDefinido when none is stored
 // The stored controls laid over the usual ones.

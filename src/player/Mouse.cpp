@@ -1,4 +1,5 @@
 #include "player/Mouse.h"
+#include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "player/Arrasto.h"
 #include "player/Player.h"
@@ -16,6 +17,12 @@ void Mouse::update() {
     const bool valido = arrastando_ && !in.pointerOnUi && eng.clock().timeScale != 0;
     arrastando_ = false;
     if (!valido) return;
+    if (!arrastoLongo(firstPressPos, in.mouse)) {
+        // A click: in one-handed mode it turns the hero as a tap does.
+        if (pref::toqueUmaMao() && player)
+            player->mudarDirecao(virarPara(player->direcaoAtual, toqueNaEsquerda(in.mouse)), FormaControle::MOUSE);
+        return;
+    }
     secondPressPos = in.mouse;
     currentSwipe = normalizado(secondPressPos - firstPressPos);
     if (auto d = direcaoDoArrasto(firstPressPos, secondPressPos, kLimite))
