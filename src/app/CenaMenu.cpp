@@ -61,9 +61,9 @@ void construirConfiguracoes(Scene& cena, MenuInicial& menu) {
                           telas::chamar(c, &Configuracoes::botaoAbrirTutorial), &p);
     telas::botaoTraduzido(cena, "btnCreditos", {400, -150}, {370, 112}, "configuracoes", "creditos",
                           telas::chamar(c, &Configuracoes::botaoCreditos), &p);
-    auto& acessivel = telas::botaoTraduzido(cena, "btnAcessibilidade", {-240, -340}, {460, 112}, "acessibilidade",
+    auto& acessivel = telas::botaoTraduzido(cena, "btnAcessibilidade", {-290, -340}, {560, 112}, "acessibilidade",
                                             "botao", telas::chamar(c, &Configuracoes::botaoAcessibilidade), &p);
-    telas::botaoTraduzido(cena, "btnFecharConfig", {240, -340}, {420, 112}, "comum", "fechar",
+    telas::botaoTraduzido(cena, "btnFecharConfig", {290, -340}, {420, 112}, "comum", "fechar",
                           telas::chamar(c, &Configuracoes::botaoFecharConfig), &p, TipoBotao::Primario);
     construirPainelAcessibilidade(cena, raiz, p, c, acessivel);
 
