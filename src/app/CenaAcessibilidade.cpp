@@ -61,12 +61,12 @@ void construirOpcoes(Scene& cena, PainelAcessibilidade& pa, GameObject& pagina) 
     const Vec2 tam{560, 110};
     auto& controles = telas::botaoTraduzido(cena, "btnControles", {-620, -400}, tam, kTabela, "controles",
                                             telas::chamar(pa, &PainelAcessibilidade::abrirControles), &pagina);
-    auto& padroes = telas::botaoTraduzido(cena, "btnPadroes", {0, -400}, {640, 110}, kTabela, "padroes",
-                                          telas::chamar(pa, &PainelAcessibilidade::restaurarPadroes), &pagina,
-                                          TipoBotao::Perigo);
-    auto& fechar = telas::botaoTraduzido(cena, "btnFecharAcessibilidade", {620, -400}, tam, "comum", "voltar",
-                                         telas::chamar(pa, &PainelAcessibilidade::voltar), &pagina,
-                                         TipoBotao::Primario);
+    auto& padroes =
+        telas::botaoTraduzido(cena, "btnPadroes", {0, -400}, {640, 110}, kTabela, "padroes",
+                              telas::chamar(pa, &PainelAcessibilidade::restaurarPadroes), &pagina, TipoBotao::Perigo);
+    auto& fechar =
+        telas::botaoTraduzido(cena, "btnFecharAcessibilidade", {620, -400}, tam, "comum", "voltar",
+                              telas::chamar(pa, &PainelAcessibilidade::voltar), &pagina, TipoBotao::Primario);
     for (auto* b : {&controles, &padroes, &fechar}) b->gameObject().getComponent<engine::Label>()->size = kFonte;
 }
 
@@ -88,12 +88,12 @@ void construirControles(Scene& cena, PainelAcessibilidade& pa, GameObject& pagin
         if (i == 0) pa.primeiroControle = engine::refOf(&tecla);
     }
     const Vec2 tam{640, 110};
-    auto& padroes = telas::botaoTraduzido(cena, "btnPadroesControles", {-360, -400}, tam, kTabela, "padroes",
-                                          telas::chamar(pa, &PainelAcessibilidade::restaurarControles), &pagina,
-                                          TipoBotao::Perigo);
-    auto& voltar = telas::botaoTraduzido(cena, "btnVoltarControles", {360, -400}, tam, "comum", "voltar",
-                                         telas::chamar(pa, &PainelAcessibilidade::voltar), &pagina,
-                                         TipoBotao::Primario);
+    auto& padroes =
+        telas::botaoTraduzido(cena, "btnPadroesControles", {-360, -400}, tam, kTabela, "padroes",
+                              telas::chamar(pa, &PainelAcessibilidade::restaurarControles), &pagina, TipoBotao::Perigo);
+    auto& voltar =
+        telas::botaoTraduzido(cena, "btnVoltarControles", {360, -400}, tam, "comum", "voltar",
+                              telas::chamar(pa, &PainelAcessibilidade::voltar), &pagina, TipoBotao::Primario);
     for (auto* b : {&padroes, &voltar}) b->gameObject().getComponent<engine::Label>()->size = kFonte;
 }
 

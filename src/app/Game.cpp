@@ -45,6 +45,16 @@ namespace {
 
 // The game speed as the recordings and the settings keep it.
 int percentual(float velocidade) { return int(std::lround(velocidade * 100.0f)); }
+
+// The engine's accessibility state a recording keeps, and a replay puts back.
+AjustesGravados ajustesDoMotor(engine::Engine& e) {
+    return {percentual(e.clock().gameSpeed), e.inputMap().sideTaps, e.inputMap().swipeSensitivity};
+}
+void aplicarAjustes(engine::Engine& e, const AjustesGravados& a) {
+    e.clock().gameSpeed = float(a.velocidade) / 100.0f;
+    e.inputMap().sideTaps = a.umaMao;
+    e.inputMap().swipeSensitivity = a.sensibilidade;
+}
 // Headless without a length would run forever; ten seconds of game is plenty to look.
 constexpr int kDefaultHeadlessFrames = 600;
 
@@ -281,19 +291,18 @@ int Game::loop(Reprodutor* reprodutor) {
         c.stage = options_.stage;
         eng.outputSize(c.width, c.height);
         c.pixelRatio = eng.pixelRatio();
-        c.velocidade = percentual(eng.clock().gameSpeed);
+        c.ajustes = ajustesDoMotor(eng);
         gravador = std::make_shared<Gravador>(options_.record, c);
-        eng.beforeStep = [g = gravador.get(), e = &eng](engine::InputState& in) {
-            g->gravar(in, percentual(e->clock().gameSpeed));
-        };
+        eng.beforeStep = [g = gravador.get(), e = &eng](engine::InputState& in) { g->gravar(in, ajustesDoMotor(*e)); };
     } else if (reprodutor) {
-        // A replay plays at the speed it was recorded at, whatever the settings say now.
-        eng.clock().gameSpeed = float(reprodutor->velocidade()) / 100.0f;
+        // A replay plays at the speed and with the touch options it was recorded
+        // with, whatever the settings say now.
+        aplicarAjustes(eng, reprodutor->ajustes());
         eng.beforeStep = [reprodutor, e = &eng](engine::InputState& in) {
             int w, h;
             e->outputSize(w, h);
             reprodutor->aplicar(in, w, h);
-            e->clock().gameSpeed = float(reprodutor->velocidade()) / 100.0f;
+            aplicarAjustes(*e, reprodutor->ajustes());
         };
     }
 

@@ -2,7 +2,6 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
-#include <SDL_gamecontroller.h>
 #include <cstddef>
 
 namespace pref {
@@ -78,7 +77,7 @@ int botaoPad(engine::Key acao) {
     const AcaoControle* a = acaoDe(acao);
     if (!a) return kNaoDefinido;
     const int v = ler(a->chaveBotao, kNaoDefinido);
-    return v >= 0 && v < SDL_CONTROLLER_BUTTON_MAX ? v : kNaoDefinido;
+    return v >= 0 && v < engine::InputMap::buttonCount() ? v : kNaoDefinido;
 }
 
 engine::InputMap mapaControles() {
@@ -117,12 +116,18 @@ engine::InputMap mapaControles() {
 void aplicarNoMotor() {
     auto& eng = engine::Engine::current();
     eng.inputMap() = mapaControles();
+    eng.inputMap().sideTaps = toqueUmaMao();
+    eng.inputMap().swipeSensitivity = sensibilidadeToque();
     eng.clock().gameSpeed = float(velocidadeJogo()) / 100.0f;
     eng.audio().setLevels(float(volumeMusica()) / 100.0f, float(volumeEfeitos()) / 100.0f);
 }
 
 void definir(const char* chave, int valor) { engine::Engine::current().settings().setInt(chave, valor); }
 void apagar(const char* chave) { engine::Engine::current().settings().deleteKey(chave); }
-void apagarTudo() { engine::Engine::current().settings().deleteAll(); }
+// Everything the engine took from the settings goes back to its default with them.
+void apagarTudo() {
+    engine::Engine::current().settings().deleteAll();
+    aplicarNoMotor();
+}
 
 } // namespace pref

@@ -83,16 +83,16 @@ inline constexpr AcaoControle kAcoesControle[] = {
 };
 const char* chaveTeclaDe(engine::Key acao); // nullptr for an action not remapped
 const char* chaveBotaoDe(engine::Key acao);
-int tecla(engine::Key acao);      // kNaoDefinido when none is stored
-int botaoPad(engine::Key acao);   // kNaoDefinido when none is stored
+int tecla(engine::Key acao);    // kNaoDefinido when none is stored
+int botaoPad(engine::Key acao); // kNaoDefinido when none is stored
 // The stored controls laid over the usual ones.
 engine::InputMap mapaControles();
-// Makes the running engine follow the stored options that live in it: the controls,
-// the game speed and the music and effects levels.
+// Makes the running engine follow the stored options that live in it: the controls
+// and the touch options, the game speed and the music and effects levels.
 void aplicarNoMotor();
 
 void definir(const char* chave, int valor);
 void apagar(const char* chave);
-void apagarTudo();
+void apagarTudo(); // and the engine follows, as after aplicarNoMotor
 
 } // namespace pref

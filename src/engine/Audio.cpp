@@ -144,7 +144,8 @@ void Audio::setLevels(float music, float effects) {
 void Audio::applyVolumes() {
     if (!device_) return;
     for (const auto& v : voices_)
-        if (v.channel >= 0) Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(v.volume * volume_ * effectsLevel_, 0.0f, 1.0f)));
+        if (v.channel >= 0)
+            Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(v.volume * volume_ * effectsLevel_, 0.0f, 1.0f)));
     SDL_LockAudio();
     music_->gain = musicGain * volume_ * musicLevel_;
     SDL_UnlockAudio();

@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 #include <SDL_gamecontroller.h>
+#include <SDL_keyboard.h>
 #include <SDL_keycode.h>
 #include <algorithm>
 
@@ -50,6 +51,35 @@ void InputMap::reset() {
         buttons_[i] = defaultButton(static_cast<Key>(i));
     }
 }
+
+std::string InputMap::keyName(int32_t keycode) {
+    const char* n = SDL_GetKeyName(keycode);
+    return n ? n : "";
+}
+
+std::string InputMap::buttonName(int b) {
+    switch (b) {
+    case kNone: return "";
+    case SDL_CONTROLLER_BUTTON_A: return "A";
+    case SDL_CONTROLLER_BUTTON_B: return "B";
+    case SDL_CONTROLLER_BUTTON_X: return "X";
+    case SDL_CONTROLLER_BUTTON_Y: return "Y";
+    case SDL_CONTROLLER_BUTTON_BACK: return "Back";
+    case SDL_CONTROLLER_BUTTON_GUIDE: return "Guide";
+    case SDL_CONTROLLER_BUTTON_START: return "Start";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "L3";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "R3";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "D \xE2\x86\x91";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "D \xE2\x86\x93";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "D \xE2\x86\x90";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "D \xE2\x86\x92";
+    default: return "#" + std::to_string(b);
+    }
+}
+
+int InputMap::buttonCount() { return SDL_CONTROLLER_BUTTON_MAX; }
 
 std::optional<Key> InputMap::actionOfKey(int32_t keycode) const {
     for (size_t i = 0; i < keys_.size(); ++i)

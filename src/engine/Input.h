@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,12 @@ public:
     static constexpr int kNone = -1;
     InputMap() { reset(); }
 
+    // How touches steer (accessibility options the game sets from its settings, and
+    // a replay from its recording): taps on either half turn the hero, and the
+    // percentage of the usual distance a swipe must cover (100 the usual, 200 half).
+    bool sideTaps = false;
+    int swipeSensitivity = 100;
+
     static std::vector<int32_t> defaultKeys(Key action);
     static int defaultButton(Key action);
 
@@ -60,7 +67,14 @@ public:
     int button(Key action) const { return buttons_[index(action)]; }
     void setKey(Key action, int32_t keycode) { keys_[index(action)] = {keycode}; }
     void setButton(Key action, int button) { buttons_[index(action)] = button; }
+    // The usual keys and buttons (the touch options are left alone).
     void reset();
+
+    // Names for the settings page: a key's as SDL prints it, a pad button's as pads
+    // label it ("A", "Start", "LB", "D ↑"; empty for kNone); buttons run 0..buttonCount()-1.
+    static std::string keyName(int32_t keycode);
+    static std::string buttonName(int button);
+    static int buttonCount();
 
     // The action a key or button belongs to, if any.
     std::optional<Key> actionOfKey(int32_t keycode) const;

@@ -1,5 +1,4 @@
 #include "player/Arrasto.h"
-#include "core/Preferencias.h"
 #include "engine/Engine.h"
 
 engine::Vec2 normalizado(engine::Vec2 v) {
@@ -19,7 +18,10 @@ std::optional<Direcoes> direcaoDoArrasto(engine::Vec2 inicio, engine::Vec2 fim, 
     return std::nullopt;
 }
 
-float distanciaMinimaArrasto() { return kDistanciaArrasto * 100.0f / float(pref::sensibilidadeToque()); }
+float distanciaMinimaArrasto() {
+    const int s = engine::Engine::current().inputMap().swipeSensitivity;
+    return kDistanciaArrasto * 100.0f / float(s > 0 ? s : 100);
+}
 
 bool arrastoLongo(engine::Vec2 inicio, engine::Vec2 fim) {
     const auto& eng = engine::Engine::current();

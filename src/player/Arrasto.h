@@ -12,8 +12,8 @@ std::optional<Direcoes> direcaoDoArrasto(engine::Vec2 inicio, engine::Vec2 fim, 
 engine::Vec2 normalizado(engine::Vec2 v);
 
 // How far (canvas units) a swipe or drag must go to count: kDistanciaArrasto at the
-// usual sensitivity, shorter as the stored sensitivity rises, so a tap that wobbles
-// a little steers nothing.
+// usual sensitivity, shorter as the sensitivity (the engine's input map) rises, so a
+// tap that wobbles a little steers nothing.
 inline constexpr float kDistanciaArrasto = 24.0f;
 float distanciaMinimaArrasto();
 // Whether a swipe or drag between two screen points went far enough to count.

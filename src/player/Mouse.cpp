@@ -1,5 +1,4 @@
 #include "player/Mouse.h"
-#include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "player/Arrasto.h"
 #include "player/Player.h"
@@ -19,7 +18,7 @@ void Mouse::update() {
     if (!valido) return;
     if (!arrastoLongo(firstPressPos, in.mouse)) {
         // A click: in one-handed mode it turns the hero as a tap does.
-        if (pref::toqueUmaMao() && player)
+        if (eng.inputMap().sideTaps && player)
             player->mudarDirecao(virarPara(player->direcaoAtual, toqueNaEsquerda(in.mouse)), FormaControle::MOUSE);
         return;
     }

@@ -1,5 +1,4 @@
 #include "player/Swipe.h"
-#include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "player/Arrasto.h"
 #include "player/Player.h"
@@ -20,7 +19,7 @@ void Swipe::update() {
     if (ignorado_ || in.pointerOnUi || eng.clock().timeScale == 0) return;
     if (t.phase == engine::Touch::Phase::Ended) {
         // One-handed: a tap that never became a swipe turns the hero to that side.
-        if (!arrastou_ && pref::toqueUmaMao() && player && !arrastoLongo(firstPressPos, t.position))
+        if (!arrastou_ && eng.inputMap().sideTaps && player && !arrastoLongo(firstPressPos, t.position))
             player->mudarDirecao(virarPara(player->direcaoAtual, toqueNaEsquerda(t.position)), FormaControle::TOQUE);
         return;
     }

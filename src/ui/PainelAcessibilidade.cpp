@@ -4,8 +4,6 @@
 #include "engine/Scene.h"
 #include "engine/UiSystem.h"
 #include "ui/Textos.h"
-#include <SDL_gamecontroller.h>
-#include <SDL_keyboard.h>
 #include <algorithm>
 
 namespace {
@@ -45,7 +43,8 @@ bool ehLigaDesliga(int32_t opcao) {
 }
 
 std::string trocar(std::string s, const std::string& de, const std::string& para) {
-    for (size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + para.size())) s.replace(at, de.size(), para);
+    for (size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + para.size()))
+        s.replace(at, de.size(), para);
     return s;
 }
 
@@ -102,45 +101,27 @@ std::string PainelAcessibilidade::nomeAcao(engine::Key acao) {
 }
 
 std::string PainelAcessibilidade::nomeTecla(int32_t k) {
-    switch (k) {
-    case SDLK_UP: return "\xE2\x86\x91";    // ↑
-    case SDLK_DOWN: return "\xE2\x86\x93";  // ↓
-    case SDLK_LEFT: return "\xE2\x86\x90";  // ←
-    case SDLK_RIGHT: return "\xE2\x86\x92"; // →
-    case SDLK_SPACE: return telas::texto(kTabela, "teclaEspaco");
-    case SDLK_BACKSPACE: return telas::texto(kTabela, "teclaApagar");
-    case SDLK_ESCAPE: return "Esc";
-    case SDLK_RETURN: return "Enter";
-    default: break;
-    }
+    using engine::InputMap;
+    using engine::Key;
+    // Arrows as arrows; the keys whose names are words in the player's language.
+    const auto usual = [](Key a) { return InputMap::defaultKeys(a).front(); };
+    if (k == usual(Key::Up)) return "\xE2\x86\x91";    // ↑
+    if (k == usual(Key::Down)) return "\xE2\x86\x93";  // ↓
+    if (k == usual(Key::Left)) return "\xE2\x86\x90";  // ←
+    if (k == usual(Key::Right)) return "\xE2\x86\x92"; // →
+    if (k == usual(Key::Space)) return telas::texto(kTabela, "teclaEspaco");
+    if (k == usual(Key::Backspace)) return telas::texto(kTabela, "teclaApagar");
+    if (k == usual(Key::Escape)) return "Esc";
     // Other keys by the name printed on them, kept short enough for their button.
-    std::string nome = SDL_GetKeyName(k);
+    std::string nome = InputMap::keyName(k);
     if (nome.empty()) nome = "#" + std::to_string(k);
     if (nome.size() > 8) nome = nome.substr(0, 7) + ".";
     return nome;
 }
 
 std::string PainelAcessibilidade::nomeBotaoPad(int b) {
-    // The names printed on a pad, the same in every language.
-    switch (b) {
-    case engine::InputMap::kNone: return telas::texto(kTabela, "nenhum");
-    case SDL_CONTROLLER_BUTTON_A: return "A";
-    case SDL_CONTROLLER_BUTTON_B: return "B";
-    case SDL_CONTROLLER_BUTTON_X: return "X";
-    case SDL_CONTROLLER_BUTTON_Y: return "Y";
-    case SDL_CONTROLLER_BUTTON_BACK: return "Back";
-    case SDL_CONTROLLER_BUTTON_GUIDE: return "Guide";
-    case SDL_CONTROLLER_BUTTON_START: return "Start";
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "L3";
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "R3";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "D \xE2\x86\x91";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "D \xE2\x86\x93";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "D \xE2\x86\x90";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "D \xE2\x86\x92";
-    default: return "#" + std::to_string(b);
-    }
+    // The names printed on a pad are the same in every language.
+    return b == engine::InputMap::kNone ? telas::texto(kTabela, "nenhum") : engine::InputMap::buttonName(b);
 }
 
 bool PainelAcessibilidade::aberta() const { return gameObject().activeSelf(); }

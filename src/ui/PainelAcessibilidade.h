@@ -33,10 +33,10 @@ public:
     // Seconds a remap waits for its key before giving up.
     static constexpr float kEsperaCaptura = 6.0f;
 
-    std::array<engine::Ref<engine::Label>, kOpcoes> valores;  // the value shown on each option's button
+    std::array<engine::Ref<engine::Label>, kOpcoes> valores;   // the value shown on each option's button
     std::array<engine::Ref<engine::Label>, kAcoes> nomesAcoes; // each action's name
-    std::array<engine::Ref<engine::Label>, kAcoes> teclas;    // each action's key, on its button
-    std::array<engine::Ref<engine::Label>, kAcoes> botoesPad; // each action's gamepad button
+    std::array<engine::Ref<engine::Label>, kAcoes> teclas;     // each action's key, on its button
+    std::array<engine::Ref<engine::Label>, kAcoes> botoesPad;  // each action's gamepad button
     engine::Ref<engine::GameObject> paginaOpcoes, paginaControles;
     engine::Ref<engine::GameObject> painelConfig; // the settings panel this page stands in for
     engine::Ref<engine::Label> mensagem;          // what a remap did or why it was refused

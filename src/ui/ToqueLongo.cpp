@@ -1,5 +1,4 @@
 #include "ui/ToqueLongo.h"
-#include "core/Preferencias.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "ui/ComponentesTela.h"
@@ -17,7 +16,7 @@ bool ToqueLongo::tocouAgora(const engine::UiRect& rect) const {
 void ToqueLongo::update() {
     auto* rect = gameObject().getComponent<engine::UiRect>();
     if (!rect) return;
-    if (pref::toqueUmaMao()) {
+    if (engine::Engine::current().inputMap().sideTaps) {
         desdeToque_ += engine::Engine::current().clock().unscaledDeltaTime();
         if (desdeToque_ > kIntervaloToques) toques_ = 0;
         if (tocouAgora(*rect)) {

@@ -89,7 +89,7 @@ TEST(Replay, ASlowedSessionReplaysAtItsOwnSpeed) {
     c.seed = 1234;
     c.scene = 1;
     c.stage = 2;
-    c.velocidade = 70;
+    c.ajustes.velocidade = 70;
     auto jogador = [](engine::InputState& in, long passo) {
         const engine::Key teclas[] = {engine::Key::Right, engine::Key::Up, engine::Key::Left, engine::Key::Down};
         if (passo % 41 == 0) in.press(teclas[(passo / 41) % 4]);
@@ -103,7 +103,7 @@ TEST(Replay, ASlowedSessionReplaysAtItsOwnSpeed) {
             dados.path,
             [&](engine::InputState& in, long passo) {
                 jogador(in, passo);
-                g.gravar(in, 70);
+                g.gravar(in, {70, false, 100});
             },
             0.7f);
         g.fechar();
@@ -116,10 +116,10 @@ TEST(Replay, ASlowedSessionReplaysAtItsOwnSpeed) {
             dados.path,
             [&](engine::InputState& in, long) {
                 r.aplicar(in, 1280, 720);
-                velocidade = float(r.velocidade()) / 100.0f;
+                velocidade = float(r.ajustes().velocidade) / 100.0f;
                 engine::Engine::current().clock().gameSpeed = velocidade;
             },
-            float(r.velocidade()) / 100.0f);
+            float(r.ajustes().velocidade) / 100.0f);
         EXPECT_FLOAT_EQ(velocidade, 0.7f) << rec;
         return j;
     };
@@ -134,8 +134,9 @@ TEST(Replay, ASlowedSessionReplaysAtItsOwnSpeed) {
     EXPECT_NE(rapida, original);
 }
 
-// Recordings from before the speed was kept have no "speed": they replay at 100 %;
-// a speed the game does not offer is refused with the file and the field.
+// Recordings from before the accessibility options have none of their fields: they
+// replay with every option at its default; a value the game does not offer is
+// refused with the file and the field; a step's change holds for the steps after.
 TEST(Replay, TheSpeedFieldIsOptionalAndChecked) {
     testsupport::TempDir pasta;
     auto escrever = [&](const std::string& nome, const std::string& cabecalho, const std::string& passo) {
@@ -144,19 +145,31 @@ TEST(Replay, TheSpeedFieldIsOptionalAndChecked) {
         return pasta.path / nome;
     };
     const std::string base = R"({"labirinto":"recording","version":1,"seed":1,"scene":1,"width":1280,"height":720)";
-    EXPECT_EQ(app::Reprodutor(escrever("velho.rec", base + "}", "{}")).velocidade(), 100);
-    app::Reprodutor r(escrever("mudou.rec", base + R"(,"speed":85})", R"({"v":70})"));
-    EXPECT_EQ(r.velocidade(), 85);
+    EXPECT_EQ(app::Reprodutor(escrever("velho.rec", base + "}", "{}")).ajustes(), app::AjustesGravados{});
+    app::Reprodutor r(escrever("mudou.rec", base + R"(,"speed":85,"oneHanded":1})",
+                               "{}\n"
+                               R"({"v":70,"s":150})"));
+    EXPECT_EQ(r.ajustes(), (app::AjustesGravados{85, true, 100}));
     engine::InputState in;
     r.aplicar(in, 1280, 720);
-    EXPECT_EQ(r.velocidade(), 70);
-    for (const std::string& ruim : {base + R"(,"speed":50})", base + R"(,"speed":"70"})"}) {
+    EXPECT_EQ(r.ajustes(), (app::AjustesGravados{85, true, 100}));
+    r.aplicar(in, 1280, 720);
+    EXPECT_EQ(r.ajustes(), (app::AjustesGravados{70, true, 150})) << "carried on from the header";
+    const struct {
+        std::string cabecalho;
+        const char* campo;
+    } ruins[] = {{R"(,"speed":50})", "'speed'"},
+                 {R"(,"speed":"70"})", "'speed'"},
+                 {R"(,"oneHanded":2})", "'oneHanded'"},
+                 {R"(,"swipe":20})", "'swipe'"}};
+    for (const auto& c : ruins) {
         try {
-            app::Reprodutor x(escrever("ruim.rec", ruim, "{}"));
-            ADD_FAILURE() << ruim;
+            app::Reprodutor x(escrever("ruim.rec", base + c.cabecalho, "{}"));
+            ADD_FAILURE() << c.cabecalho;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("'speed'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.campo), std::string::npos) << e.what();
         }
     }
     EXPECT_THROW(app::Reprodutor(escrever("passo.rec", base + "}", R"({"v":60})")), std::runtime_error);
+    EXPECT_THROW(app::Reprodutor(escrever("passo.rec", base + "}", R"({"u":"1"})")), std::runtime_error);
 }

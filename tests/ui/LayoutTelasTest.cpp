@@ -14,9 +14,9 @@
 #include "ui/Typewriter.h"
 #include <SDL_keycode.h>
 #include <cmath>
-#include <map>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -194,9 +194,9 @@ TEST(LayoutTelas, TheAccessibilityPageFitsAtTheLargestTextSize) {
     engine::FontCache fontes;
     if (!fontes.available()) GTEST_SKIP() << "no font on this system";
     auto daPagina = [](engine::GameObject& o) {
-        for (const char* p : {"Nome_", "btnOpcao_", "Acao_", "btnTecla_", "btnPad_", "btnControles",
-                                     "btnPadroes", "btnFecharAcessibilidade", "btnVoltarControles", "Titulo",
-                                     "MensagemAcessibilidade", "btnAcessibilidade"})
+        for (const char* p :
+             {"Nome_", "btnOpcao_", "Acao_", "btnTecla_", "btnPad_", "btnControles", "btnPadroes",
+              "btnFecharAcessibilidade", "btnVoltarControles", "Titulo", "MensagemAcessibilidade", "btnAcessibilidade"})
             if (o.name.rfind(p, 0) == 0) return o.name != "Titulo";
         return false;
     };
@@ -221,8 +221,8 @@ TEST(LayoutTelas, TheAccessibilityPageFitsAtTheLargestTextSize) {
                     else if (usual.count(o->name) && l->size == usual[o->name]) l->size *= 1.5f;
                 }
             };
-            const std::string onde = "accessibility page at " + std::to_string(tamanho) + "% in language " +
-                                     std::to_string(idioma);
+            const std::string onde =
+                "accessibility page at " + std::to_string(tamanho) + "% in language " + std::to_string(idioma);
             pa->abrir();
             t.passos(1);
             escalar();

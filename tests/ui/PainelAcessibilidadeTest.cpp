@@ -73,8 +73,8 @@ TEST(PainelAcessibilidade, ReachedByKeysFromTheSettingsPanelAndEscapeGoesBackOne
     std::set<std::string> nomes;
     for (auto* b : vistos) nomes.insert(b->gameObject().name);
     EXPECT_EQ(nomes.size(), 13u);
-    for (const char* b : {"btnOpcao_sensibilidade", "btnOpcao_calmas", "btnControles", "btnPadroes",
-                          "btnFecharAcessibilidade"})
+    for (const char* b :
+         {"btnOpcao_sensibilidade", "btnOpcao_calmas", "btnControles", "btnPadroes", "btnFecharAcessibilidade"})
         EXPECT_TRUE(nomes.count(b)) << b;
     p.eng->ui().focus(p.botao("btnOpcao_tamanhoTexto"));
     // Controls, then back to the options, then back to the settings panel.
