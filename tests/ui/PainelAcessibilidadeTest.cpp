@@ -10,6 +10,7 @@
 #include "engine/UiSystem.h"
 #include "ui/Configuracoes.h"
 #include "ui/Textos.h"
+#include "ui/ToqueLongo.h"
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -212,6 +213,35 @@ TEST(PainelAcessibilidade, ARemapTakesTheNextKeyAndRefusesOneAnotherActionHolds)
     EXPECT_EQ(mapa.actionOfKey(SDLK_LEFT), Key::Left);
     EXPECT_EQ(mapa.actionOfKey(SDLK_a), std::nullopt);
     EXPECT_EQ(mapa.actionOfButton(SDL_CONTROLLER_BUTTON_DPAD_UP), Key::Up);
+}
+
+// One-handed mode asks for no held press: the title's shortcut, otherwise held for
+// seconds, answers to quick taps in a row; taps too far apart, or the mode off, do not.
+TEST(PainelAcessibilidade, OneHandedModeOpensTheTitlesShortcutWithQuickTaps) {
+    const struct {
+        bool umaMao;
+        int passosEntre;
+        bool abre;
+    } casos[] = {{true, 10, true}, {true, 60, false}, {false, 10, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.umaMao << " " << c.passosEntre);
+        Telas m;
+        m.settings().setInt(pref::kToqueUmaMao, c.umaMao ? 1 : 0);
+        pref::aplicarNoMotor();
+        m.carregar(cenas::kMenu);
+        m.passos(1);
+        const engine::Vec2 tela =
+            m.eng->canvasToScreen(m.objeto("Logo")->getComponent<engine::UiRect>()->canvasCentre());
+        auto& in = m.eng->input();
+        for (int i = 0; i < ToqueLongo::kToquesSeguidos && m.atual() == cenas::kMenu; ++i) {
+            in.touches = {{i + 1, engine::Touch::Phase::Began, tela}};
+            m.passos(1);
+            in.touches = {{i + 1, engine::Touch::Phase::Ended, tela}};
+            m.passos(c.passosEntre);
+        }
+        m.passos(2);
+        EXPECT_EQ(m.atual() != cenas::kMenu, c.abre);
+    }
 }
 
 // A hand-edited file may give two actions one key: the clashing entries are
