@@ -159,7 +159,9 @@ bool Window::pollEvents(InputState& in, const InputMap& map) {
         case SDL_CONTROLLERBUTTONDOWN: map.buttonDown(in, e.cbutton.button); break;
         case SDL_CONTROLLERBUTTONUP: map.buttonUp(in, e.cbutton.button); break;
         case SDL_CONTROLLERAXISMOTION: {
-            // The left stick steers like the arrows: an edge each time it leaves the dead zone.
+            // The left stick steers like the arrows: an edge each time it leaves the dead
+            // zone (not while a control is being remapped, which waits for a button).
+            if (map.capturing()) break;
             const int dead = 16000;
             int v = e.caxis.value > dead ? 1 : e.caxis.value < -dead ? -1 : 0;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX && v != stickX_) {
