@@ -1,3 +1,4 @@
+#include "app/CenaAcessibilidade.h"
 #include "app/CenaTelas.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -60,8 +61,11 @@ void construirConfiguracoes(Scene& cena, MenuInicial& menu) {
                           telas::chamar(c, &Configuracoes::botaoAbrirTutorial), &p);
     telas::botaoTraduzido(cena, "btnCreditos", {400, -150}, {370, 112}, "configuracoes", "creditos",
                           telas::chamar(c, &Configuracoes::botaoCreditos), &p);
-    telas::botaoTraduzido(cena, "btnFecharConfig", {0, -340}, {420, 112}, "comum", "fechar",
+    auto& acessivel = telas::botaoTraduzido(cena, "btnAcessibilidade", {-290, -340}, {560, 112}, "acessibilidade",
+                                            "botao", telas::chamar(c, &Configuracoes::botaoAcessibilidade), &p);
+    telas::botaoTraduzido(cena, "btnFecharConfig", {290, -340}, {420, 112}, "comum", "fechar",
                           telas::chamar(c, &Configuracoes::botaoFecharConfig), &p, TipoBotao::Primario);
+    construirPainelAcessibilidade(cena, raiz, p, c, acessivel);
 
     menu.configuracoes = engine::refOf(&c);
     raiz.setActive(false);

@@ -51,6 +51,19 @@
 namespace app {
 
 namespace {
+
+// The game speed as the recordings and the settings keep it.
+int percentual(float velocidade) { return int(std::lround(velocidade * 100.0f)); }
+
+// The engine's accessibility state a recording keeps, and a replay puts back.
+AjustesGravados ajustesDoMotor(engine::Engine& e) {
+    return {percentual(e.clock().gameSpeed), e.inputMap().sideTaps, e.inputMap().swipeSensitivity};
+}
+void aplicarAjustes(engine::Engine& e, const AjustesGravados& a) {
+    e.clock().gameSpeed = float(a.velocidade) / 100.0f;
+    e.inputMap().sideTaps = a.umaMao;
+    e.inputMap().swipeSensitivity = a.sensibilidade;
+}
 // Headless without a length would run forever; ten seconds of game is plenty to look.
 constexpr int kDefaultHeadlessFrames = 600;
 
@@ -288,6 +301,8 @@ int Game::loop(Reprodutor* reprodutor) {
         for (const auto& f : faltas) std::cerr << "labirinto: " << f << "\n";
         Aviso::mostrar(telas::texto("comum", "conteudoRecusado") + faltas.front());
     }
+    // Controls, game speed and sound levels as the settings keep them.
+    pref::aplicarNoMotor();
     DespejoEstado::adicionarParte(despejarEstagio);
     DespejoEstado::adicionarParte(despejarLoja);
     // A stage number, and the bot, mean the stage scene unless a scene is named.
@@ -333,13 +348,18 @@ int Game::loop(Reprodutor* reprodutor) {
         c.stage = options_.stage;
         eng.outputSize(c.width, c.height);
         c.pixelRatio = eng.pixelRatio();
+        c.ajustes = ajustesDoMotor(eng);
         gravador = std::make_shared<Gravador>(options_.record, c);
-        eng.beforeStep = [g = gravador.get()](engine::InputState& in) { g->gravar(in); };
+        eng.beforeStep = [g = gravador.get(), e = &eng](engine::InputState& in) { g->gravar(in, ajustesDoMotor(*e)); };
     } else if (reprodutor) {
+        // A replay plays at the speed and with the touch options it was recorded
+        // with, whatever the settings say now.
+        aplicarAjustes(eng, reprodutor->ajustes());
         eng.beforeStep = [reprodutor, e = &eng](engine::InputState& in) {
             int w, h;
             e->outputSize(w, h);
             reprodutor->aplicar(in, w, h);
+            aplicarAjustes(*e, reprodutor->ajustes());
         };
     }
 
@@ -353,7 +373,10 @@ int Game::loop(Reprodutor* reprodutor) {
         if (opcoes.bot) std::cout << bot::Robo::resumo() << "\n";
         if (!opcoes.botReport.empty()) {
             std::string error;
-            if (!engine::writeFileAtomically(opcoes.botReport, bot::Robo::relatorio.json().dump(2) + "\n", &error)) {
+            auto relatorio = bot::Robo::relatorio.json();
+            // Times and standstills of a slowed game are in its slower game seconds.
+            if (const int v = percentual(motor.clock().gameSpeed); v != 100) relatorio["gameSpeed"] = v;
+            if (!engine::writeFileAtomically(opcoes.botReport, relatorio.dump(2) + "\n", &error)) {
                 std::cerr << "labirinto: cannot write bot report " << opcoes.botReport << ": " << error << "\n";
                 code = 1;
             }

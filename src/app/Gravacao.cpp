@@ -2,7 +2,9 @@
 #include "app/CommandLine.h"
 #include "engine/Renderer.h"
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 namespace app {
@@ -15,6 +17,34 @@ namespace {
 constexpr int kVersao = 1;
 constexpr uint32_t kTeclasValidas = (1u << static_cast<uint32_t>(engine::Key::Count)) - 1;
 constexpr size_t kToquesMaximos = 10;
+bool velocidadeValida(int64_t v) { return v == 100 || v == 85 || v == 70; }
+bool sensibilidadeValida(int64_t v) { return v >= 50 && v <= 200; }
+
+// The settings that differ from `antes`, as a header or a step writes them.
+void escreverAjustes(json& j, const AjustesGravados& a, const AjustesGravados& antes, bool cabecalho) {
+    if (a.velocidade != antes.velocidade) j[cabecalho ? "speed" : "v"] = a.velocidade;
+    if (a.umaMao != antes.umaMao) j[cabecalho ? "oneHanded" : "u"] = a.umaMao ? 1 : 0;
+    if (a.sensibilidade != antes.sensibilidade) j[cabecalho ? "swipe" : "s"] = a.sensibilidade;
+}
+
+// Reads the settings a header or a step sets; what is absent stays as it was.
+void lerAjustes(const json& j, AjustesGravados& a, bool cabecalho,
+                const std::function<std::runtime_error(std::string)>& falha) {
+    const auto campo = [&](const char* nome, const std::function<bool(int64_t)>& valido,
+                           const char* regra) -> std::optional<int> {
+        if (!j.contains(nome)) return std::nullopt;
+        const auto& v = j[nome];
+        if (!v.is_number_integer() || !valido(v.get<int64_t>()))
+            throw falha(std::string(cabecalho ? "header field '" : "bad '") + nome + "'" +
+                        (cabecalho ? " is " + v.dump() + ", must be " + regra : ""));
+        return v.get<int>();
+    };
+    if (auto v = campo(cabecalho ? "speed" : "v", velocidadeValida, "100, 85 or 70")) a.velocidade = *v;
+    if (auto v = campo(
+            cabecalho ? "oneHanded" : "u", [](int64_t x) { return x == 0 || x == 1; }, "0 or 1"))
+        a.umaMao = *v == 1;
+    if (auto v = campo(cabecalho ? "swipe" : "s", sensibilidadeValida, "50 to 200")) a.sensibilidade = *v;
+}
 } // namespace
 
 Gravador::Gravador(const std::filesystem::path& file, const CabecalhoGravacao& c) : out_(file), file_(file) {
@@ -23,6 +53,10 @@ Gravador::Gravador(const std::filesystem::path& file, const CabecalhoGravacao& c
            {"scene", c.scene},         {"width", c.width},   {"height", c.height}};
     if (c.stage) h["stage"] = *c.stage;
     if (c.pixelRatio != 1) h["pixelRatio"] = c.pixelRatio;
+    // Only settings away from their defaults are named: a recording with every
+    // option at its default stays as it always was.
+    escreverAjustes(h, c.ajustes, AjustesGravados{}, true);
+    ajustes_ = c.ajustes;
     out_ << h.dump() << "\n";
 }
 
@@ -43,7 +77,16 @@ std::string Gravador::linha(const InputState& in) {
     return j.dump();
 }
 
-void Gravador::gravar(const InputState& in) { out_ << linha(in) << "\n"; }
+void Gravador::gravar(const InputState& in, const AjustesGravados& ajustes) {
+    if (ajustes == ajustes_) {
+        out_ << linha(in) << "\n";
+        return;
+    }
+    auto j = json::parse(linha(in));
+    escreverAjustes(j, ajustes, ajustes_, false);
+    ajustes_ = ajustes;
+    out_ << j.dump() << "\n";
+}
 
 void Gravador::fechar() {
     out_.flush();
@@ -51,7 +94,7 @@ void Gravador::fechar() {
     out_.close();
 }
 
-InputState Reprodutor::ler(const std::string& linha, const std::string& onde) {
+InputState Reprodutor::ler(const std::string& linha, const std::string& onde, AjustesGravados* ajustes) {
     auto j = json::parse(linha, nullptr, false);
     auto falha = [&](const std::string& o_que) { return std::runtime_error(onde + ": " + o_que); };
     if (j.is_discarded() || !j.is_object()) throw falha("not a JSON object");
@@ -67,6 +110,9 @@ InputState Reprodutor::ler(const std::string& linha, const std::string& onde) {
     in.mouseUp = inteiro("mu", 1);
     in.mouseHeld = inteiro("mh", 1);
     in.focusLost = inteiro("f", 1);
+    AjustesGravados lidos = ajustes ? *ajustes : AjustesGravados{};
+    lerAjustes(j, lidos, false, falha);
+    if (ajustes) *ajustes = lidos;
     auto ponto = [&](const json& a, size_t i) {
         if (!a[i].is_number()) throw falha("bad position");
         float v = a[i].get<float>();
@@ -129,15 +175,22 @@ Reprodutor::Reprodutor(const std::filesystem::path& file) {
                                      ", must be 0.25 to 16");
         cabecalho_.pixelRatio = r.get<float>();
     }
+    // Older recordings name none of them: every option at its default.
+    lerAjustes(h, cabecalho_.ajustes, true,
+               [&](const std::string& o_que) { return std::runtime_error(file.string() + ": " + o_que); });
+    ajustes_ = cabecalho_.ajustes;
     size_t n = 1;
+    AjustesGravados ajustes = cabecalho_.ajustes;
     while (std::getline(in, linha)) {
         ++n;
-        passos_.push_back(ler(linha, file.string() + " line " + std::to_string(n)));
+        passos_.push_back(ler(linha, file.string() + " line " + std::to_string(n), &ajustes));
+        ajustesPassos_.push_back(ajustes);
     }
 }
 
 void Reprodutor::aplicar(InputState& input, int width, int height) {
     if (terminou()) return;
+    ajustes_ = ajustesPassos_[proximo_];
     InputState s = passos_[proximo_++];
     if (width != cabecalho_.width || height != cabecalho_.height) {
         // The same spot of the picture, wherever the picture sits in this output.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Input.h"
 
 // The stored settings the game keeps: every key, and each reader with the default
 // it uses when the key is missing. Readers differ on purpose (the splash must tell
@@ -66,7 +67,39 @@ inline constexpr int kTamanhosTexto[] = {100, 125, 150};
 inline constexpr int kVelocidadesJogo[] = {100, 85, 70};
 inline constexpr int kSensibilidadeMin = 50, kSensibilidadeMax = 200;
 
+// Remapped controls, per action: its keyboard key ("Tecla.<acao>", an SDL keycode)
+// and gamepad button ("Botao.<acao>", an SDL game-controller button). A missing or
+// unusable entry keeps the action's usual key or button; so does an entry that
+// would share its key or button with another action (a hand-edited file).
+struct AcaoControle {
+    engine::Key acao;
+    const char* nome; // text key of its name in the accessibility table
+    const char* chaveTecla;
+    const char* chaveBotao;
+};
+inline constexpr AcaoControle kAcoesControle[] = {
+    {engine::Key::Up, "acaoCima", "Tecla.Cima", "Botao.Cima"},
+    {engine::Key::Down, "acaoBaixo", "Tecla.Baixo", "Botao.Baixo"},
+    {engine::Key::Left, "acaoEsquerda", "Tecla.Esquerda", "Botao.Esquerda"},
+    {engine::Key::Right, "acaoDireita", "Tecla.Direita", "Botao.Direita"},
+    {engine::Key::Enter, "acaoConfirmar", "Tecla.Confirmar", "Botao.Confirmar"},
+    {engine::Key::Space, "acaoPausa", "Tecla.Pausa", "Botao.Pausa"},
+    {engine::Key::Escape, "acaoVoltar", "Tecla.Voltar", "Botao.Voltar"},
+    {engine::Key::Tab, "acaoProximo", "Tecla.Proximo", "Botao.Proximo"},
+    {engine::Key::F11, "acaoTelaCheia", "Tecla.TelaCheia", "Botao.TelaCheia"},
+};
+const char* chaveTeclaDe(engine::Key acao); // nullptr for an action not remapped
+const char* chaveBotaoDe(engine::Key acao);
+int tecla(engine::Key acao);    // kNaoDefinido when none is stored
+int botaoPad(engine::Key acao); // kNaoDefinido when none is stored
+// The stored controls laid over the usual ones.
+engine::InputMap mapaControles();
+// Makes the running engine follow the stored options that live in it: the controls
+// and the touch options, the game speed and the music and effects levels.
+void aplicarNoMotor();
+
 void definir(const char* chave, int valor);
-void apagarTudo();
+void apagar(const char* chave);
+void apagarTudo(); // and the engine follows, as after aplicarNoMotor
 
 } // namespace pref

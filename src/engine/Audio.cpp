@@ -97,7 +97,7 @@ uint64_t Audio::play(const std::string& clip, float volume, bool loop) {
     if (device_ && c->chunk) {
         v.channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
         if (v.channel >= 0) {
-            Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(volume * volume_, 0.0f, 1.0f)));
+            Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(volume * volume_ * effectsLevel_, 0.0f, 1.0f)));
             // A channel reused by the mixer belongs to the newest voice only.
             std::erase_if(voices_, [&](const Voice& o) { return o.channel == v.channel; });
         }
@@ -135,12 +135,19 @@ void Audio::setVolume(float v) {
     applyVolumes();
 }
 
+void Audio::setLevels(float music, float effects) {
+    musicLevel_ = std::clamp(music, 0.0f, 1.0f);
+    effectsLevel_ = std::clamp(effects, 0.0f, 1.0f);
+    applyVolumes();
+}
+
 void Audio::applyVolumes() {
     if (!device_) return;
     for (const auto& v : voices_)
-        if (v.channel >= 0) Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(v.volume * volume_, 0.0f, 1.0f)));
+        if (v.channel >= 0)
+            Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(v.volume * volume_ * effectsLevel_, 0.0f, 1.0f)));
     SDL_LockAudio();
-    music_->gain = musicGain * volume_;
+    music_->gain = musicGain * volume_ * musicLevel_;
     SDL_UnlockAudio();
 }
 
@@ -166,7 +173,7 @@ void Audio::playMusic(const std::string& track, AssetStore& assets) {
     music_->loop = loop;
     music_->inIntro = !intro->empty();
     music_->pos = 0;
-    music_->gain = musicGain * volume_;
+    music_->gain = musicGain * volume_ * musicLevel_;
     SDL_UnlockAudio();
 }
 

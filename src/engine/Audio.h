@@ -39,6 +39,10 @@ public:
     // Global volume: 0, 0.5 or 1 in the game's settings.
     void setVolume(float v);
     float volume() const { return volume_; }
+    // Music and effects levels (0..1) under the global volume.
+    void setLevels(float music, float effects);
+    float musicLevel() const { return musicLevel_; }
+    float effectsLevel() const { return effectsLevel_; }
 
     // Starts a track (its intro once, then its loop); the same track again keeps playing.
     void playMusic(const std::string& track, AssetStore& assets);
@@ -68,6 +72,7 @@ private:
 
     bool device_ = false;
     float volume_ = 1.0f;
+    float musicLevel_ = 1.0f, effectsLevel_ = 1.0f;
     std::map<std::string, std::unique_ptr<Clip>> clips_;
     std::vector<Voice> voices_;
     uint64_t nextVoice_ = 1;

@@ -125,7 +125,7 @@ bool Engine::runFrame() {
         step();
         return !quit_;
     }
-    if (!window_->pollEvents(input_)) return false;
+    if (!window_->pollEvents(input_, inputMap_)) return false;
     uint64_t now = SDL_GetPerformanceCounter();
     if (lastCounter_ == 0) lastCounter_ = now;
     double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());

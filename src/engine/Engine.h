@@ -81,6 +81,7 @@ public:
     Scene& scene() { return *scene_; }
     SceneManager& scenes() { return scenes_; }
     InputState& input() { return input_; }
+    InputMap& inputMap() { return inputMap_; }
     AssetStore& assets() { return *assets_; }
     Settings& settings() { return *settings_; }
     Audio& audio() { return *audio_; }
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<Scene> scene_;
     SceneManager scenes_;
     InputState input_;
+    InputMap inputMap_;
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<TemplateLibrary> templates_;

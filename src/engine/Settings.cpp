@@ -161,6 +161,10 @@ void Settings::setInt(const std::string& key, int value) {
     save();
 }
 
+void Settings::deleteKey(const std::string& key) {
+    if (values_.erase(key)) save();
+}
+
 void Settings::deleteAll() {
     values_.clear();
     save();

@@ -40,6 +40,7 @@ public:
     int getInt(const std::string& key, int defaultValue) const;
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
     void setInt(const std::string& key, int value);
+    void deleteKey(const std::string& key);
     void deleteAll();
     const std::map<std::string, int>& values() const { return values_; }
 

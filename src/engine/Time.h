@@ -4,11 +4,14 @@
 namespace engine {
 
 // Game time advances by the step times the time scale; menus run on unscaled time.
+// The game speed (an accessibility option: 1, 0.85 or 0.7) slows game time beside
+// the time scale, which pauses and resumes set; steps stay 1/60 s apart.
 class Clock {
 public:
     static constexpr float kFixedStep = 1.0f / 60.0f;
 
     float timeScale = 1.0f;
+    float gameSpeed = 1.0f;
 
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -18,7 +21,7 @@ public:
 
     void advance(float realStep) {
         unscaledDeltaTime_ = realStep;
-        deltaTime_ = realStep * (timeScale > 0 ? timeScale : 0.0f);
+        deltaTime_ = realStep * (timeScale > 0 ? timeScale : 0.0f) * gameSpeed;
         time_ += deltaTime_;
         unscaledTime_ += realStep;
         ++frame_;

@@ -92,38 +92,7 @@ float Window::pixelRatio() const {
 
 void Window::present() { SDL_RenderPresent(renderer_); }
 
-namespace {
-bool keyFor(SDL_Keycode k, Key& out) {
-    switch (k) {
-    case SDLK_UP: out = Key::Up; return true;
-    case SDLK_DOWN: out = Key::Down; return true;
-    case SDLK_LEFT: out = Key::Left; return true;
-    case SDLK_RIGHT: out = Key::Right; return true;
-    case SDLK_SPACE: out = Key::Space; return true;
-    case SDLK_ESCAPE: out = Key::Escape; return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: out = Key::Enter; return true;
-    case SDLK_TAB: out = Key::Tab; return true;
-    case SDLK_BACKSPACE: out = Key::Backspace; return true;
-    case SDLK_F11: out = Key::F11; return true;
-    default: return false;
-    }
-}
-bool padKey(Uint8 button, Key& out) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = Key::Up; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = Key::Down; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = Key::Left; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = Key::Right; return true;
-    case SDL_CONTROLLER_BUTTON_A: out = Key::Enter; return true;
-    case SDL_CONTROLLER_BUTTON_B: out = Key::Backspace; return true;
-    case SDL_CONTROLLER_BUTTON_START: out = Key::Escape; return true;
-    default: return false;
-    }
-}
-} // namespace
-
-bool Window::pollEvents(InputState& in) {
+bool Window::pollEvents(InputState& in, const InputMap& map) {
     int w = 0, h = 0, winW = 0, winH = 0;
     outputSize(w, h);
     SDL_GetWindowSize(window_, &winW, &winH);
@@ -138,19 +107,10 @@ bool Window::pollEvents(InputState& in) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: open = false; break;
-        case SDL_KEYDOWN: {
-            Key k;
-            if (!e.key.repeat && keyFor(e.key.keysym.sym, k)) {
-                if (k == Key::F11) toggleFullscreen();
-                else in.press(k);
-            }
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && map.keyDown(in, e.key.keysym.sym) == Key::F11) toggleFullscreen();
             break;
-        }
-        case SDL_KEYUP: {
-            Key k;
-            if (keyFor(e.key.keysym.sym, k)) in.release(k);
-            break;
-        }
+        case SDL_KEYUP: map.keyUp(in, e.key.keysym.sym); break;
         case SDL_MOUSEMOTION: in.mouse = screen(float(e.motion.x), float(e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
@@ -196,18 +156,12 @@ bool Window::pollEvents(InputState& in) {
                 pad_ = nullptr;
             }
             break;
-        case SDL_CONTROLLERBUTTONDOWN: {
-            Key k;
-            if (padKey(e.cbutton.button, k)) in.press(k);
-            break;
-        }
-        case SDL_CONTROLLERBUTTONUP: {
-            Key k;
-            if (padKey(e.cbutton.button, k)) in.release(k);
-            break;
-        }
+        case SDL_CONTROLLERBUTTONDOWN: map.buttonDown(in, e.cbutton.button); break;
+        case SDL_CONTROLLERBUTTONUP: map.buttonUp(in, e.cbutton.button); break;
         case SDL_CONTROLLERAXISMOTION: {
-            // The left stick steers like the arrows: an edge each time it leaves the dead zone.
+            // The left stick steers like the arrows: an edge each time it leaves the dead
+            // zone (not while a control is being remapped, which waits for a button).
+            if (map.capturing()) break;
             const int dead = 16000;
             int v = e.caxis.value > dead ? 1 : e.caxis.value < -dead ? -1 : 0;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX && v != stickX_) {

@@ -19,8 +19,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Reads pending events into the snapshot; false once the window was closed.
-    bool pollEvents(InputState& input);
+    // Reads pending events into the snapshot, keys and buttons through the map;
+    // false once the window was closed.
+    bool pollEvents(InputState& input, const InputMap& map);
     void toggleFullscreen();
     void outputSize(int& w, int& h) const;
     // Output pixels per window point (CSS pixel in a page): 1, or more on a dense screen.

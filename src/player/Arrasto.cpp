@@ -1,4 +1,5 @@
 #include "player/Arrasto.h"
+#include "engine/Engine.h"
 
 engine::Vec2 normalizado(engine::Vec2 v) {
     const float n = v.length();
@@ -15,4 +16,31 @@ std::optional<Direcoes> direcaoDoArrasto(engine::Vec2 inicio, engine::Vec2 fim, 
     if (d.x < 0 && quaseHorizontal) return ESQUERDA;
     if (d.x > 0 && quaseHorizontal) return DIREITA;
     return std::nullopt;
+}
+
+float distanciaMinimaArrasto() {
+    const int s = engine::Engine::current().inputMap().swipeSensitivity;
+    return kDistanciaArrasto * 100.0f / float(s > 0 ? s : 100);
+}
+
+bool arrastoLongo(engine::Vec2 inicio, engine::Vec2 fim) {
+    const auto& eng = engine::Engine::current();
+    return (eng.screenToCanvas(fim) - eng.screenToCanvas(inicio)).length() >= distanciaMinimaArrasto();
+}
+
+Direcoes virarPara(Direcoes rumo, bool esquerda) {
+    Direcoes a = rumo;
+    switch (rumo) {
+    case CIMA: a = ESQUERDA; break;
+    case ESQUERDA: a = BAIXO; break;
+    case BAIXO: a = DIREITA; break;
+    case DIREITA: a = CIMA; break;
+    }
+    return esquerda ? a : direcaoOposta(a);
+}
+
+bool toqueNaEsquerda(engine::Vec2 tela) {
+    int w = 0, h = 0;
+    engine::Engine::current().outputSize(w, h);
+    return tela.x < float(w) / 2;
 }

@@ -16,6 +16,12 @@ void Mouse::update() {
     const bool valido = arrastando_ && !in.pointerOnUi && eng.clock().timeScale != 0;
     arrastando_ = false;
     if (!valido) return;
+    if (!arrastoLongo(firstPressPos, in.mouse)) {
+        // A click: in one-handed mode it turns the hero as a tap does.
+        if (eng.inputMap().sideTaps && player)
+            player->mudarDirecao(virarPara(player->direcaoAtual, toqueNaEsquerda(in.mouse)), FormaControle::MOUSE);
+        return;
+    }
     secondPressPos = in.mouse;
     currentSwipe = normalizado(secondPressPos - firstPressPos);
     if (auto d = direcaoDoArrasto(firstPressPos, secondPressPos, kLimite))

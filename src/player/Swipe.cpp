@@ -12,11 +12,20 @@ void Swipe::update() {
     const engine::Touch& t = in.touches.front();
     if (t.phase == engine::Touch::Phase::Began) {
         ignorado_ = in.pointerOnUi;
+        arrastou_ = false;
         firstPressPos = t.position;
         return;
     }
-    if (t.phase != engine::Touch::Phase::Moved || ignorado_ || in.pointerOnUi) return;
-    if (eng.clock().timeScale == 0) return;
+    if (ignorado_ || in.pointerOnUi || eng.clock().timeScale == 0) return;
+    if (t.phase == engine::Touch::Phase::Ended) {
+        // One-handed: a tap that never became a swipe turns the hero to that side.
+        if (!arrastou_ && eng.inputMap().sideTaps && player && !arrastoLongo(firstPressPos, t.position))
+            player->mudarDirecao(virarPara(player->direcaoAtual, toqueNaEsquerda(t.position)), FormaControle::TOQUE);
+        return;
+    }
+    if (t.phase != engine::Touch::Phase::Moved) return;
+    if (!arrastoLongo(firstPressPos, t.position)) return;
+    arrastou_ = true;
     secondPressPos = t.position;
     currentSwipe = normalizado(secondPressPos - firstPressPos);
     if (auto d = direcaoDoArrasto(firstPressPos, secondPressPos, kLimite))

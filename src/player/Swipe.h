@@ -4,8 +4,10 @@
 
 class Player;
 
-// Touch swipes on the hero's object. While the first finger moves, the line from
-// where it came down to where it is now queues a direction, every frame.
+// Touch swipes on the hero's object. While the first finger moves, once it is far
+// enough from where it came down, the line from there to where it is now queues a
+// direction, every frame. In one-handed mode a tap (a touch that ends without
+// becoming a swipe) on the left or right half turns the hero to his left or right.
 class Swipe : public engine::Behaviour {
 public:
     static constexpr float kLimite = 0.6f;
@@ -21,4 +23,5 @@ public:
 private:
     // The first finger came down on a button: its gesture is the button's.
     bool ignorado_ = false;
+    bool arrastou_ = false; // this touch went far enough to be a swipe
 };

@@ -70,7 +70,15 @@ void Configuracoes::botaoResetar() {
     ajustarBotaoSom();
 }
 
-void Configuracoes::botaoFecharConfig() { gameObject().setActive(false); }
+// Closing (the button or Escape) while the accessibility page is up goes back one page.
+void Configuracoes::botaoFecharConfig() {
+    if (acessibilidade && acessibilidade->aberta()) return acessibilidade->voltar();
+    gameObject().setActive(false);
+}
+
+void Configuracoes::botaoAcessibilidade() {
+    if (acessibilidade) acessibilidade->abrir();
+}
 
 void Configuracoes::botaoProfecia() { telas::irViaLoading(cenas::kHistoria); }
 void Configuracoes::botaoAbrirTutorial() {
@@ -83,4 +91,7 @@ void Configuracoes::botaoCreditos() { telas::irViaLoading(cenas::kCreditos); }
 
 // The first show runs the start step, which reads the stored settings; later shows
 // keep what the panel's buttons left.
-void Configuracoes::mostrar() { gameObject().setActive(true); }
+void Configuracoes::mostrar() {
+    if (acessibilidade && acessibilidade->aberta()) acessibilidade->fechar();
+    gameObject().setActive(true);
+}

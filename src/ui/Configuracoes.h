@@ -3,12 +3,14 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRef.h"
 #include "engine/Ui.h"
+#include "ui/PainelAcessibilidade.h"
 #include "ui/VisualBotao.h"
 #include <array>
 #include <cstdint>
 
 // The settings panel of the main menu: language, sound, sign-in to the online
-// service, and shortcuts to the opening story, the tutorial and the credits. It reads
+// service, the accessibility page, and shortcuts to the opening story, the tutorial
+// and the credits. It reads
 // the stored settings the first time it is shown and on each of its buttons.
 class Configuracoes : public engine::Behaviour {
 public:
@@ -18,6 +20,7 @@ public:
     engine::Ref<engine::Image> botaoSom;
     std::array<engine::SpriteRef, 2> statusBotaoSom; // [0] sound off, [1] sound on
     engine::Ref<engine::Label> textoBotaoLogin;
+    engine::Ref<PainelAcessibilidade> acessibilidade;
 
     void start() override;
 
@@ -31,6 +34,7 @@ public:
     void botaoProfecia();
     void botaoAbrirTutorial();
     void botaoCreditos();
+    void botaoAcessibilidade();
 
     // Shows the panel; only the first show after the scene loads reads the stored settings.
     void mostrar();

@@ -4,6 +4,7 @@
 #include "TelasFixture.h"
 #include "core/Cenas.h"
 #include "ui/Loja.h"
+#include "ui/PainelAcessibilidade.h"
 #include "ui/Textos.h"
 #include <gtest/gtest.h>
 #include <set>
@@ -18,6 +19,16 @@ TEST(ChavesTextos, EveryKeyTheScreensAskForIsInTheCheckedList) {
                          cenas::kTutorial, cenas::kEstagio, cenas::kBoss}) {
             t.carregar(cena);
             t.passos(2);
+            // The settings panel's accessibility page and its controls, with a remap's message.
+            if (cena == cenas::kMenu)
+                if (auto* pa = t.cena().findObjectOfType<PainelAcessibilidade>()) {
+                    pa->abrir();
+                    pa->mudarOpcao(PainelAcessibilidade::kDaltonico);
+                    pa->abrirControles();
+                    pa->capturarTecla(0);
+                    t.passos(1);
+                    pa->restaurarPadroes();
+                }
             if (cena == cenas::kLoja)
                 if (auto* loja = t.cena().findObjectOfType<Loja>())
                     for (int k = 0; k < 5; ++k) {

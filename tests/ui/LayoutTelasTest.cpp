@@ -9,11 +9,14 @@
 #include "ui/GameOver.h"
 #include "ui/Loja.h"
 #include "ui/MenuInicial.h"
+#include "ui/PainelAcessibilidade.h"
 #include "ui/TutorialLoja.h"
 #include "ui/Typewriter.h"
+#include <SDL_keycode.h>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,12 +47,12 @@ std::string textoFinal(engine::GameObject& o, const engine::Label& l) {
 // well), drawn as the renderer draws it on a window of the given shape: the inked
 // pixels must stay inside the label's box, within its border when it has one.
 void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string& onde,
-               std::vector<std::string>& faltas) {
+               std::vector<std::string>& faltas, const std::function<bool(engine::GameObject&)>& so = {}) {
     for (const Forma& f : kFormas) {
         const float s = engine::Renderer::viewportFor(f.w, f.h).scale();
         for (auto& op : cena.objects()) {
             engine::GameObject& o = *op;
-            if (o.destroyed()) continue;
+            if (o.destroyed() || (so && !so(o))) continue;
             auto* l = o.getComponent<engine::Label>();
             auto* rect = o.getComponent<engine::UiRect>();
             if (!l || !rect) continue;
@@ -109,6 +112,13 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
              m->abrirConfiguracoes();
              t.passos(2);
              medir("settings panel");
+             auto* pa = t.cena().findObjectOfType<PainelAcessibilidade>();
+             ASSERT_NE(pa, nullptr);
+             pa->abrir();
+             pa->abrirControles();
+             pa->capturarBotao(int32_t(PainelAcessibilidade::kAcoes - 1));
+             t.passos(1);
+             medir("accessibility controls");
          }},
         {"stage select", cenas::kSelecaoFases, 1, nullptr},
         {"opening story", cenas::kHistoria, 1, nullptr},
@@ -169,6 +179,69 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
             if (tela.abrir)
                 tela.abrir(
                     t, [&](const std::string& estado) { medirCena(t.cena(), fontes, onde + ", " + estado, faltas); });
+        }
+    }
+    std::string todas;
+    for (const auto& f : faltas) todas += "\n  " + f;
+    EXPECT_TRUE(faltas.empty()) << faltas.size() << " labels spill out of their boxes:" << todas;
+}
+
+// The accessibility page is where the text size is chosen, so it must fit at the
+// largest one in every language: each label of the page at 150 % (scaled here
+// unless the layouts already scale it for the stored size), with the longest
+// messages a remap can leave.
+TEST(LayoutTelas, TheAccessibilityPageFitsAtTheLargestTextSize) {
+    engine::FontCache fontes;
+    if (!fontes.available()) GTEST_SKIP() << "no font on this system";
+    auto daPagina = [](engine::GameObject& o) {
+        for (const char* p :
+             {"Nome_", "btnOpcao_", "Acao_", "btnTecla_", "btnPad_", "btnControles", "btnPadroes",
+              "btnFecharAcessibilidade", "btnVoltarControles", "Titulo", "MensagemAcessibilidade", "btnAcessibilidade"})
+            if (o.name.rfind(p, 0) == 0) return o.name != "Titulo";
+        return false;
+    };
+    std::vector<std::string> faltas;
+    for (int idioma = 0; idioma < 3; ++idioma) {
+        std::map<std::string, float> usual;
+        for (int tamanho : {100, 150}) {
+            Telas t(true, 1920, 1080);
+            pref::definir(pref::kIdioma, idioma);
+            pref::definir(pref::kTamanhoTexto, tamanho);
+            t.carregar(cenas::kMenu);
+            t.passos(3);
+            t.cena().findObjectOfType<MenuInicial>()->abrirConfiguracoes();
+            t.passos(2);
+            auto* pa = t.cena().findObjectOfType<PainelAcessibilidade>();
+            ASSERT_NE(pa, nullptr);
+            auto escalar = [&] {
+                for (auto& o : t.cena().objects()) {
+                    auto* l = o->getComponent<engine::Label>();
+                    if (!l || !daPagina(*o)) continue;
+                    if (tamanho == 100) usual[o->name] = l->size;
+                    else if (usual.count(o->name) && l->size == usual[o->name]) l->size *= 1.5f;
+                }
+            };
+            const std::string onde =
+                "accessibility page at " + std::to_string(tamanho) + "% in language " + std::to_string(idioma);
+            pa->abrir();
+            t.passos(1);
+            escalar();
+            if (tamanho == 150) medirCena(t.cena(), fontes, onde, faltas, daPagina);
+            for (int32_t i = 0; i < int32_t(PainelAcessibilidade::kAcoes); ++i) {
+                // A refusal names two actions and a key: the longest message there is.
+                pa->abrirControles();
+                pa->capturarTecla(i);
+                engine::Engine::current().inputMap().keyDown(t.eng->input(), SDLK_TAB);
+                t.passos(1);
+                if (tamanho == 150) medirCena(t.cena(), fontes, onde + ", controls", faltas, daPagina);
+            }
+            pa->capturarBotao(0);
+            t.passos(1);
+            if (tamanho == 150) medirCena(t.cena(), fontes, onde + ", waiting for a pad button", faltas, daPagina);
+            pa->voltar();
+            pa->restaurarPadroes();
+            t.passos(1);
+            if (tamanho == 150) medirCena(t.cena(), fontes, onde + ", defaults restored", faltas, daPagina);
         }
     }
     std::string todas;

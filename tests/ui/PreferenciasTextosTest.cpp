@@ -155,6 +155,14 @@ TEST(Preferencias, OldSettingsFileReadsNewOptionsAtDefault) {
     EXPECT_EQ(pref::volumeEfeitos(), 100);
     EXPECT_FALSE(pref::toqueUmaMao());
     EXPECT_EQ(pref::sensibilidadeToque(), 100);
+    // No remapped control: every action answers to its usual key and button.
+    const engine::InputMap usual, lido = pref::mapaControles();
+    for (const auto& a : pref::kAcoesControle) {
+        EXPECT_EQ(pref::tecla(a.acao), pref::kNaoDefinido) << a.chaveTecla;
+        EXPECT_EQ(pref::botaoPad(a.acao), pref::kNaoDefinido) << a.chaveBotao;
+        EXPECT_EQ(lido.keys(a.acao), usual.keys(a.acao)) << a.chaveTecla;
+        EXPECT_EQ(lido.button(a.acao), usual.button(a.acao)) << a.chaveBotao;
+    }
 
     const struct {
         const char* chave;
@@ -173,6 +181,10 @@ TEST(Preferencias, OldSettingsFileReadsNewOptionsAtDefault) {
         {pref::kSensibilidadeToque, 200, pref::sensibilidadeToque, 200},
         {pref::kLegendas, 1, [] { return int(pref::legendas()); }, 1},
         {pref::kLegendas, 2, [] { return int(pref::legendas()); }, 0},
+        {pref::chaveTeclaDe(engine::Key::Left), 'a', [] { return pref::tecla(engine::Key::Left); }, 'a'},
+        {pref::chaveTeclaDe(engine::Key::Left), 0, [] { return pref::tecla(engine::Key::Left); }, pref::kNaoDefinido},
+        {pref::chaveBotaoDe(engine::Key::Up), 3, [] { return pref::botaoPad(engine::Key::Up); }, 3},
+        {pref::chaveBotaoDe(engine::Key::Up), 500, [] { return pref::botaoPad(engine::Key::Up); }, pref::kNaoDefinido},
     };
     for (const auto& c : casos) {
         pref::definir(c.chave, c.valor);

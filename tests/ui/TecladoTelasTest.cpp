@@ -97,7 +97,7 @@ TEST(TecladoTelas, MenuPanelsByKeys) {
         {"btnConfiguracoes",
          "Configuracoes",
          {"btnIdioma0", "btnIdioma1", "btnIdioma2", "btnSom", "btnLogin", "btnProfecia", "btnTutorial", "btnCreditos",
-          "btnFecharConfig"}},
+          "btnAcessibilidade", "btnFecharConfig"}},
         {"btnResetar", "PainelResetar", {"btnSim", "btnNao"}},
     };
     for (const Caso& c : casos) {
