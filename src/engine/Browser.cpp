@@ -174,13 +174,19 @@ const char* labirinto_layout() {
     const auto vp = engine::Renderer::viewportFor(w, h);
     nlohmann::json drawn = nlohmann::json::array();
     for (const auto& d : engine::Renderer::lastDrawn())
-        drawn.push_back({{"name", d.name}, {"text", d.text}, {"button", d.button}, {"x", d.x}, {"y", d.y},
-                         {"w", d.w}, {"h", d.h}, {"px", d.px}});
-    engine::g_reply = nlohmann::json{{"width", w},
-                                     {"height", h},
-                                     {"picture", {{"x", vp.x}, {"y", vp.y}, {"w", vp.w}, {"h", vp.h}}},
-                                     {"drawn", drawn}}
-                          .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        drawn.push_back({{"name", d.name},
+                         {"text", d.text},
+                         {"button", d.button},
+                         {"x", d.x},
+                         {"y", d.y},
+                         {"w", d.w},
+                         {"h", d.h},
+                         {"px", d.px}});
+    engine::g_reply = nlohmann::json{
+        {"width", w},
+        {"height", h},
+        {"picture", {{"x", vp.x}, {"y", vp.y}, {"w", vp.w}, {"h", vp.h}}},
+        {"drawn", drawn}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return engine::g_reply.c_str();
 }
 }
