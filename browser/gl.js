@@ -52,3 +52,20 @@
       });
     });
 })();
+
+// The game draws in two dimensions: no depth or stencil buffer, which the browser
+// would otherwise clear with the whole picture every frame.
+(function () {
+  if (typeof HTMLCanvasElement === 'undefined') return;
+  var get = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
+    if (kind === 'webgl' || kind === 'webgl2' || kind === 'experimental-webgl') {
+      var a = {};
+      for (var k in attributes || {}) a[k] = attributes[k];
+      a.depth = false;
+      a.stencil = false;
+      return get.call(this, kind, a);
+    }
+    return get.apply(this, arguments);
+  };
+})();
