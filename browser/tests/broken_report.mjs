@@ -14,6 +14,8 @@ const FAULTS = {
   save: 'saves lost on a close (no journal, no last copy, a late copy)',
   button: 'the menu\'s play button drawn a third of its size',
 };
+// Where a check's message names the fault itself, that part is shown too.
+const MARKS = { button: /btnJogar drawn [^,;]*/, swipes: /a swipe \S+ from [^;]*/ };
 const short = (t) => (t && t.length > 240 ? t.slice(0, 240) + '...' : t || '');
 let bad = 0;
 const realFails = real.filter((r) => r.status === 'fail');
@@ -38,7 +40,16 @@ for (const [fault, what] of Object.entries(FAULTS)) {
     }
     console.log(`  ${verdict.padEnd(10)} ${b.label}\n             real: ${r.status}; broken: ${b.status}` +
                 (b.why ? `: ${short(b.why)}` : ''));
-    if (verdict === 'pending') console.log(`             (${b.pending || r.pending}; real now: ${short(r.why)})`);
+    const mark = MARKS[fault] && b.why && b.why.match(MARKS[fault]);
+    if (mark) console.log(`             the fault itself: ${mark[0]}`);
+    if (verdict === 'pending') {
+      // What the broken page fails that the real one does not, until the check counts.
+      const parts = (t) => (t || '').split(/; (?=\S+ \S+: )|; /);
+      const realParts = new Set(parts(r.why));
+      const extra = parts(b.why).filter((x) => x && !realParts.has(x));
+      console.log(`             (${b.pending || r.pending})\n             real now: ${short(r.why) || 'passes'}`);
+      if (extra.length) console.log(`             only on the broken page: ${short(extra.filter((x) => !/picture \d+ %/.test(x)).join('; ') || extra.join('; '))}`);
+    }
   }
 }
 console.log(bad ? `\nbroken page: ${bad} problems` : '\nbroken page: every claimed fault caught; the real page passes all');

@@ -732,7 +732,7 @@ async function canvasFills(page) {
 async function measureLayout(page, where) {
   await page.evaluate(() => Module.labirintoLayout()); // starts the record
   await sleep(150);
-  const m = await page.evaluate(() => ({ layout: Module.labirintoLayout(),
+  const m = await page.evaluate(() => ({ layout: Module.labirintoLayout(), taps: Module.labirintoButtons(),
                                          rect: Module.canvas.getBoundingClientRect().toJSON() }));
   const L = m.layout;
   const k = m.rect.width / L.width; // CSS pixels per canvas pixel
@@ -743,7 +743,16 @@ async function measureLayout(page, where) {
   const share = (Math.max(0, Math.min(p.x + p.w, L.width) - Math.max(p.x, 0)) *
                  Math.max(0, Math.min(p.y + p.h, L.height) - Math.max(p.y, 0))) / (L.width * L.height);
   const r1 = (x) => Math.round(x * 10) / 10;
+  // A player aims at what is drawn: each button is drawn over the rect a tap on it reaches.
+  const offTarget = [];
+  for (const t of m.taps.buttons || []) {
+    const d = buttons.find((b) => b.name === t.name);
+    if (!d) continue;
+    if (Math.max(Math.abs(d.x - t.x), Math.abs(d.y - t.y), Math.abs(d.w - t.w), Math.abs(d.h - t.h)) > 2)
+      offTarget.push(`${t.name} drawn ${r1(d.w)}x${r1(d.h)} at ${r1(d.x)},${r1(d.y)}, tapped ${r1(t.w)}x${r1(t.h)} at ${r1(t.x)},${r1(t.y)}`);
+  }
   return {
+    offTarget,
     where, share, picture: p, canvas: [L.width, L.height],
     minText: texts.length ? r1(Math.min(...texts.map((t) => t.css))) : null,
     minButton: buttons.length ? [r1(Math.min(...buttons.map((b) => b.cssW))), r1(Math.min(...buttons.map((b) => b.cssH)))] : null,
@@ -756,8 +765,8 @@ async function measureLayout(page, where) {
 async function layoutChecks() {
   const seen = [];
   const name = (v) => `${v.width}x${v.height}@${v.deviceScaleFactor}`;
-  await check(`layout: on ${VIEWPORTS.map(name).join(', ')} the canvas fills the screen at its resolution and the ` +
-              'menu and a stage draw their picture', async () => {
+  await check(`layout: on ${VIEWPORTS.map(name).join(', ')} the canvas fills the screen at its resolution, the ` +
+              'menu and a stage draw their picture and every button where it is tapped', async () => {
     const wrong = [];
     await Promise.all(VIEWPORTS.map(async (v) => {
       const [st, mn] = await Promise.all([
@@ -777,6 +786,7 @@ async function layoutChecks() {
         seen.push(m);
         const n = await colours(h.page, shot(`${where}-${name(v)}.png`));
         if (n <= 8) wrong.push(`${name(v)} ${where}: blank (${n} colours)`);
+        if (m.offTarget.length) wrong.push(`${name(v)} ${where}: buttons not drawn where they are tapped: ${m.offTarget.join(', ')}`);
         if (m.share <= 0.2) wrong.push(`${name(v)} ${where}: the picture is ${Math.round(m.share * 100)} % of the screen`);
         if (h.problems.length) wrong.push(`${name(v)} ${where}: ${h.problems.join('; ')}`);
       }
@@ -789,7 +799,7 @@ async function layoutChecks() {
       console.log(`     ${m.viewport.padEnd(13)} ${m.where.padEnd(5)} picture ${String(Math.round(m.share * 100)).padStart(3)} %` +
                   `, smallest text ${m.minText} px, smallest button ${m.minButton ? m.minButton.join(' x ') : '-'} px`);
     expect(wrong.length === 0, wrong.join('; '));
-  }, { covers: ['canvas', 'error'] });
+  }, { covers: ['canvas', 'button', 'error'] });
 
   await check(`layout: on every viewport the picture fills the screen, text is at least ${MIN_TEXT} CSS px high and ` +
               `every button at least ${MIN_BUTTON} x ${MIN_BUTTON}`, async () => {
@@ -843,6 +853,7 @@ async function closeChecks() {
           Module.labirintoPersist();
         });
         await page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
+        await sleep(800); // a slow copy's time too: this is the setup, not the close under test
       },
       act: async (page) => {
         await tap(page, 'btnResetar');
