@@ -15,7 +15,7 @@ const FAULTS = {
   button: 'the menu\'s play button drawn a third of its size',
 };
 // Where a check's message names the fault itself, that part is shown too.
-const MARKS = { button: /btnJogar drawn [^,;]*/, swipes: /a swipe \S+ from [^;]*/ };
+const MARKS = { button: /btnJogar drawn [^;]*?tapped [0-9.x]+/, swipes: /a swipe \S+ from [^;]*/ };
 const short = (t) => (t && t.length > 240 ? t.slice(0, 240) + '...' : t || '');
 let bad = 0;
 const realFails = real.filter((r) => r.status === 'fail');
