@@ -442,7 +442,7 @@ async function behaviour() {
     await colours(page, shot('stage-portrait.png'));
   });
 
-  await check('the save, the settings and the death log survive a reload', async () => {
+  await check('the save and the settings (and the death log, once there is one) survive a reload', async () => {
     await page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
     const files = () => page.evaluate(() => Object.fromEntries(FS.readdir('/data')
       .filter((n) => n !== '.' && n !== '..')
