@@ -143,3 +143,4 @@ Module.labirintoState = function () { return UTF8ToString(Module._labirinto_stat
 Module.labirintoPageTexts = function () { return JSON.parse(UTF8ToString(Module._labirinto_page_texts())); };
 Module.labirintoFrameStats = function () { return JSON.parse(UTF8ToString(Module._labirinto_frame_stats())); };
 Module.labirintoButtons = function () { return JSON.parse(UTF8ToString(Module._labirinto_buttons())); };
+Module.labirintoLayout = function () { return JSON.parse(UTF8ToString(Module._labirinto_layout())); };

@@ -27,3 +27,9 @@ target_link_options(labirinto_web_libs INTERFACE -fexceptions)
 # This clang still takes coroutines from std::experimental (see engine/Routine.h)
 # and warns at every coroutine about it.
 target_compile_options(labirinto_web_libs INTERFACE -Wno-deprecated-experimental-coroutine)
+# The browser tests' deliberately broken build (browser/tests/broken.sh): faults
+# the tests must catch, never in a build that is served.
+option(LABIRINTO_BROKEN_PAGE "Build the deliberately broken page for the browser tests" OFF)
+if(LABIRINTO_BROKEN_PAGE)
+  add_compile_definitions(LABIRINTO_BROKEN_PAGE)
+endif()

@@ -10,15 +10,16 @@ foreach(f DejaVuSans-Bold.ttf DejaVuSansCondensed-Bold.ttf)
 endforeach()
 file(GLOB_RECURSE _content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_target_properties(labirinto PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_site} SUFFIX ".js"
-  LINK_DEPENDS "${_web}/pre.js;${_content}")
+  LINK_DEPENDS "${_web}/pre.js;${_web}/gl.js;${_content}")
 # The fonts keep their system paths, where FontCache looks for them.
 target_link_options(labirinto PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -lidbfs.js
   "SHELL:--pre-js ${_web}/pre.js"
+  "SHELL:--pre-js ${_web}/gl.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${_fonts}/DejaVuSans-Bold.ttf@${_fonts}/DejaVuSans-Bold.ttf"
   "SHELL:--preload-file ${_fonts}/DejaVuSansCondensed-Bold.ttf@${_fonts}/DejaVuSansCondensed-Bold.ttf"
-  -sEXPORTED_FUNCTIONS=_main,_labirinto_state_dump,_labirinto_page_texts,_labirinto_frame_stats,_labirinto_buttons
+  -sEXPORTED_FUNCTIONS=_main,_labirinto_state_dump,_labirinto_page_texts,_labirinto_frame_stats,_labirinto_buttons,_labirinto_layout
   # SDL's audio calls back into wasm through dynCall.
   -sDYNCALLS=1 -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,dynCall)
 

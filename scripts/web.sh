@@ -124,12 +124,14 @@ labirinto_web_libs() {
     if mkdir -p "$tmp" && cp -a "$prefix/." "$tmp/" && mv -T "$tmp" "$cache" 2>/dev/null; then :; else rm -rf "$tmp"; fi
 }
 
-# Builds the game for the browser into build-web/ (page, script, wasm, data).
+# Builds the game for the browser into build-web/ (page, script, wasm, data), or
+# into DIR with more cmake arguments: labirinto_web_build [DIR ARGS...]
 labirinto_web_build() {
     labirinto_web_libs || return 1
-    local dir=build-web
+    local dir=${1:-build-web}
+    [ $# -gt 0 ] && shift
     local args=(-DCMAKE_BUILD_TYPE=Release -DLABIRINTO_TESTS=OFF -DLABIRINTO_BENCH=OFF -DLABIRINTO_WERROR=ON
-                -DLABIRINTO_WEB_PREFIX="$LABIRINTO_WEB_LIBS/prefix")
+                -DLABIRINTO_WEB_PREFIX="$LABIRINTO_WEB_LIBS/prefix" "$@")
     local stamp="$dir/.labirinto-configure" wanted
     wanted=$(printf '%s\n' "${args[@]}")
     if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then

@@ -2,6 +2,7 @@
 #include "engine/BrowserStorage.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include <nlohmann/json.hpp>
@@ -170,6 +171,34 @@ const char* labirinto_buttons() {
     } else {
         engine::g_reply = "{}";
     }
+    return engine::g_reply.c_str();
+}
+
+// The world picture's place and what the UI of the last frame drew (labels with
+// their font size, buttons), in output pixels from the top-left: the drawn sizes
+// the page's tests hold to a phone's minimums. The first call starts the record,
+// so the frames after it have one.
+const char* labirinto_layout() {
+    engine::Renderer::keepDrawn(true);
+    if (!engine::Engine::exists()) return engine::reply({});
+    int w = 0, h = 0;
+    engine::Engine::current().outputSize(w, h);
+    const auto vp = engine::Renderer::viewportFor(w, h);
+    nlohmann::json drawn = nlohmann::json::array();
+    for (const auto& d : engine::Renderer::lastDrawn())
+        drawn.push_back({{"name", d.name},
+                         {"text", d.text},
+                         {"button", d.button},
+                         {"x", d.x},
+                         {"y", d.y},
+                         {"w", d.w},
+                         {"h", d.h},
+                         {"px", d.px}});
+    engine::g_reply = nlohmann::json{
+        {"width", w},
+        {"height", h},
+        {"picture", {{"x", vp.x}, {"y", vp.y}, {"w", vp.w}, {"h", vp.h}}},
+        {"drawn", drawn}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return engine::g_reply.c_str();
 }
 }

@@ -19,6 +19,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& font
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
     world_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kViewWidth, kViewHeight);
     if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
+    // The world picture is opaque: copied over the output, not blended, which spares
+    // a GPU a read of every output pixel each frame.
+    if (world_) SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -53,6 +56,14 @@ Vec2 Renderer::canvasToScreen(Vec2 canvas, int outW, int outH) {
     const Vec2 out = vp.fit.toOutput({(canvas.x + kCanvasWidth / 2) * k, (kCanvasHeight / 2 - canvas.y) * k});
     return {out.x, float(outH) - out.y};
 }
+
+namespace {
+bool g_keepDrawn = false;
+std::vector<Renderer::Drawn> g_drawn;
+} // namespace
+
+void Renderer::keepDrawn(bool on) { g_keepDrawn = on; }
+const std::vector<Renderer::Drawn>& Renderer::lastDrawn() { return g_drawn; }
 
 namespace {
 struct DrawItem {
@@ -217,12 +228,18 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
         fill({r.x + r.w - w, r.y + w, w, r.h - 2 * w}, c);
     };
     SDL_Texture* atlas = sprites_.atlas(renderer_);
+    if (g_keepDrawn) g_drawn.clear();
     for (auto& o : scene.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         auto* rect = o->getComponent<UiRect>();
         if (!rect) continue;
         SDL_FRect dst = toScreen(rect->canvasRect());
         auto* button = o->getComponent<Button>();
+#ifdef LABIRINTO_BROKEN_PAGE
+        // The browser tests' deliberately broken build: the menu's play button drawn too small.
+        if (button && o->name == "btnJogar") dst = {dst.x + dst.w / 3, dst.y + dst.h / 3, dst.w / 3, dst.h / 3};
+#endif
+        if (g_keepDrawn && button) g_drawn.push_back({o->name, {}, true, dst.x, dst.y, dst.w, dst.h, 0});
         float dim = (button && (button->pressed() || !button->interactable)) ? 0.7f : 1.0f;
         if (auto* img = o->getComponent<Image>(); img && img->enabled) {
             Color c = img->color;
@@ -256,6 +273,8 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
         }
         if (auto* label = o->getComponent<Label>(); label && label->enabled && !label->text.empty()) {
             int px = std::max(1, int(std::lround(label->size * s)));
+            if (g_keepDrawn)
+                g_drawn.push_back({o->name, label->text.substr(0, 40), false, dst.x, dst.y, dst.w, dst.h, float(px)});
             int wrap = label->wrap ? std::max(1, int(dst.w)) : 0;
             int align = label->align == Label::Align::Left ? 0 : label->align == Label::Align::Right ? 2 : 1;
             auto role = label->font == Label::Font::Title ? FontCache::Role::Title : FontCache::Role::Body;

@@ -3,6 +3,7 @@
 #include "engine/PictureFit.h"
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,6 +45,17 @@ public:
     static Vec2 canvasToScreen(Vec2 canvas, int outputW, int outputH);
 
     SDL_Renderer* sdl() const { return renderer_; }
+
+    // What the UI of the last frame drew, in output pixels from the top-left, kept
+    // only once asked for (the page's layout hook): labels with their font size,
+    // and buttons.
+    struct Drawn {
+        std::string name, text;
+        bool button = false;
+        float x = 0, y = 0, w = 0, h = 0, px = 0;
+    };
+    static void keepDrawn(bool on);
+    static const std::vector<Drawn>& lastDrawn();
 
 private:
     void drawWorld(Scene& scene);
