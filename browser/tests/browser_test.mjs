@@ -41,8 +41,6 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 // shown with its reason and not counted. Delete an entry once its feature is in.
 const PENDING = {
   layout: 'the upright layout (branch i24-layout) is not merged: picture, text and button sizes',
-  close: 'saves journalled before a close (branch i24-pagina) are not merged',
-  page: 'the page\'s #erro, #carregando, #progresso and sw.js (branch i24-pagina) are not merged',
 };
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -876,7 +874,18 @@ async function closeChecks() {
             h = await reopen(ctx);
             expect(await kind.ready(h.page), `${ms} ms: what was to be erased was not stored`);
           }
+          // The delay runs from the game's write (the frame that acted on the tap),
+          // not from the tap: a tab closed before the game saw the tap holds no change.
+          await h.page.evaluate(() => {
+            window.labirintoWrites = 0;
+            const write = Module.labirintoJournal;
+            Module.labirintoJournal = function (...args) {
+              window.labirintoWrites++;
+              return write.apply(this, args);
+            };
+          });
           const want = await kind.act(h.page);
+          await h.page.waitForFunction(() => window.labirintoWrites > 0, { timeout: 5000 });
           await sleep(ms);
           await h.page.close();
           const again = await reopen(ctx);

@@ -19,8 +19,8 @@ MarcaDaltonica::Quadro MarcaDaltonica::quadroPara(const std::string& sprite, int
     if (sprite == "vault") return COFRE;
     // Closed, opening, opening, open: only the open gate lets the hero through.
     if (sprite == "door") return quadro >= 3 ? PORTA_ABERTA : PORTA_FECHADA;
-    if (sprite == "trap_spike") return quadro == 1 ? ESPINHO_ATIVO : ESPINHO;
-    if (sprite == "trap_web") return TEIA;
+    if (sprite == "trap_spike") return quadro == 1 ? ESPINHOS_ATIVOS : ESPINHOS;
+    if (sprite == "trap_web") return TEIA_ARANHA;
     if (comeca(sprite, "acid_")) return ACIDO;
     if (comeca(sprite, "explosion_")) return EXPLOSAO;
     return NENHUM;

@@ -25,9 +25,9 @@ public:
         COFRE,
         PORTA_FECHADA,
         PORTA_ABERTA,
-        ESPINHO,
-        ESPINHO_ATIVO,
-        TEIA,
+        ESPINHOS,
+        ESPINHOS_ATIVOS,
+        TEIA_ARANHA,
         ACIDO,
         EXPLOSAO,
         NENHUM = -1

@@ -46,9 +46,9 @@ TEST(MarcaDaltonica, EachThingOfTheFloorGetsTheSignOfItsKindOverIt) {
         {"door", 0, MarcaDaltonica::PORTA_FECHADA},
         {"door", 2, MarcaDaltonica::PORTA_FECHADA},
         {"door", 3, MarcaDaltonica::PORTA_ABERTA},
-        {"trap_spike", 0, MarcaDaltonica::ESPINHO},
-        {"trap_spike", 1, MarcaDaltonica::ESPINHO_ATIVO},
-        {"trap_web", 0, MarcaDaltonica::TEIA},
+        {"trap_spike", 0, MarcaDaltonica::ESPINHOS},
+        {"trap_spike", 1, MarcaDaltonica::ESPINHOS_ATIVOS},
+        {"trap_web", 0, MarcaDaltonica::TEIA_ARANHA},
         {"acid_dry", 7, MarcaDaltonica::ACIDO},
         {"acid_spit", 1, MarcaDaltonica::ACIDO},
         {"explosion_arm_h", 2, MarcaDaltonica::EXPLOSAO},
@@ -81,7 +81,7 @@ TEST(MarcaDaltonica, OnStage12EveryKeyCoinTrapAndTheDoorCarryTheirSignAndTheDoor
     for (auto& o : cena.objects())
         if (!o->destroyed() && o->tag == "Trap")
             if (const MarcaDaltonica* m = marcaDe(cena, *o)) {
-                EXPECT_TRUE(desenho(*m).frame == MarcaDaltonica::ESPINHO || desenho(*m).frame == MarcaDaltonica::TEIA);
+                EXPECT_TRUE(desenho(*m).frame == MarcaDaltonica::ESPINHOS || desenho(*m).frame == MarcaDaltonica::TEIA_ARANHA);
                 ++armadilhas;
             }
     EXPECT_GT(armadilhas, 0);
