@@ -57,7 +57,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     audio_ = std::make_unique<Audio>(!config_.headless && config_.audio);
     if (config_.loadArt) audio_->loadEffects(*assets_);
     fonts_ = std::make_unique<FontCache>();
-    if (window_) renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites_, *fonts_);
+    if (window_) renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites_, *fonts_, window_->pixelFormat());
     g_current = this;
 }
 
@@ -150,11 +150,11 @@ bool Engine::runFrame() {
 
 void Engine::ensureOffscreen() {
     if (offscreenRenderer_) return;
-    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_RGBA32);
+    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, Renderer::softwareFormat());
     if (!offscreen_) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
     offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
     if (!offscreenRenderer_) throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
-    renderer_ = std::make_unique<Renderer>(offscreenRenderer_, sprites_, *fonts_);
+    renderer_ = std::make_unique<Renderer>(offscreenRenderer_, sprites_, *fonts_, offscreen_->format->format);
 }
 
 void Engine::render() {

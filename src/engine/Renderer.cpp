@@ -15,9 +15,9 @@
 
 namespace engine {
 
-Renderer::Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts)
+Renderer::Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts, uint32_t pixelFormat)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
-    world_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kViewWidth, kViewHeight);
+    world_ = SDL_CreateTexture(renderer_, pixelFormat, SDL_TEXTUREACCESS_TARGET, kViewWidth, kViewHeight);
     if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -27,6 +27,8 @@ Renderer::~Renderer() {
     fonts_.clear();
     sprites_.releaseAtlas();
 }
+
+uint32_t Renderer::softwareFormat() { return SDL_PIXELFORMAT_BGR888; }
 
 float Renderer::Viewport::scale() const { return fit.scale * float(kViewWidth) / kCanvasWidth; }
 
@@ -298,10 +300,21 @@ void Renderer::drawBarNote(const std::string& text, const Viewport& vp, int outW
 void Renderer::draw(Scene& scene, int outW, int outH, const std::string& barNote) {
     drawWorld(scene);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Viewport vp = viewportFor(outW, outH);
     SDL_Rect dst{vp.x, vp.y, vp.w, vp.h};
+    // The world picture is opaque and covers its place: only the bars beside it need clearing.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!world_) SDL_RenderClear(renderer_);
+    SDL_BlendMode blend;
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect bars[] = {{0, 0, outW, dst.y},
+                             {0, dst.y + dst.h, outW, outH - dst.y - dst.h},
+                             {0, dst.y, dst.x, dst.h},
+                             {dst.x + dst.w, dst.y, outW - dst.x - dst.w, dst.h}};
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_RenderCopy(renderer_, world_, nullptr, &dst);
     drawUi(scene, vp);
     if (!barNote.empty() && outH > outW) drawBarNote(barNote, vp, outW);

@@ -90,6 +90,14 @@ float Window::pixelRatio() const {
     return points > 0 && pixels > 0 ? float(pixels) / float(points) : 1.0f;
 }
 
+uint32_t Window::pixelFormat() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return uint32_t(SDL_PIXELFORMAT_ARGB8888);
+    // Drawing in software goes to the window's own surface; a GPU keeps its favourite first.
+    if (info.flags & SDL_RENDERER_SOFTWARE) return SDL_GetWindowPixelFormat(window_);
+    return info.num_texture_formats > 0 ? info.texture_formats[0] : uint32_t(SDL_PIXELFORMAT_ARGB8888);
+}
+
 void Window::present() { SDL_RenderPresent(renderer_); }
 
 namespace {

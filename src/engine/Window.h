@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Input.h"
+#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -26,6 +27,8 @@ public:
     // Output pixels per window point (CSS pixel in a page): 1, or more on a dense screen.
     float pixelRatio() const;
     SDL_Renderer* renderer() const { return renderer_; }
+    // The pixel format pictures drawn for this window are best made in.
+    uint32_t pixelFormat() const;
     void present();
 
 private:
