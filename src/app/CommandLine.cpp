@@ -31,7 +31,7 @@ std::string usage() {
            "FILE.json]\n"
            "                 [--record FILE] [--replay FILE] [--bot] [--bot-report FILE] [--check-content] "
            "[--print-save]\n"
-           "                 [--help] [--version]\n"
+           "                 [--frame-times FILE] [--help] [--version]\n"
            "\n"
            "  --headless          run without a window (no sound); draws offscreen for --screenshot\n"
            "  --frames N          stop after N steps of 1/60 s\n"
@@ -51,6 +51,8 @@ std::string usage() {
            "  --bot-report FILE   with --bot: write what it played, stage by stage, as JSON at exit\n"
            "  --print-save        print the save file and the death log of the data folder as JSON\n"
            "  --check-content     check every authored record, one line per fault; exit 1 on any\n"
+           "  --frame-times FILE  write a line per frame (per step headless): its steps and the milliseconds\n"
+           "                      spent on events, steps, drawing and presenting\n"
            "  --help, --version\n";
 }
 
@@ -144,6 +146,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.botReport)) return std::nullopt;
         } else if (a == "--replay") {
             if (!value(o.replay)) return std::nullopt;
+        } else if (a == "--frame-times") {
+            if (!value(o.frameTimes)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

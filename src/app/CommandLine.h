@@ -27,6 +27,7 @@ struct Options {
     bool checkContent = false;
     bool bot = false;
     std::string botReport;
+    std::string frameTimes;
     bool printSave = false;
     bool help = false;
     bool version = false;

@@ -4,6 +4,7 @@
 #include "engine/Browser.h"
 #include "engine/DataFolder.h"
 #include "engine/FontCache.h"
+#include "engine/FrameTimes.h"
 #include "engine/PlatformServices.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -30,6 +31,7 @@ bool Engine::exists() { return g_current != nullptr; }
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (g_current) throw std::logic_error("only one engine at a time");
+    if (!config_.frameTimes.empty()) frameTimes_ = std::make_unique<FrameTimes>(config_.frameTimes);
     scene_ = std::make_unique<Scene>(clock_);
     Random::shared().seed(config_.seed ? *config_.seed
                                        : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -105,6 +107,8 @@ bool Engine::portrait() const {
 }
 
 void Engine::step() {
+    // Headless, each step is a frame of the log; in a window runFrame writes it.
+    const auto begin = frameTimes_ && !window_ ? FrameTimes::Clock::now() : FrameTimes::Clock::time_point{};
     if (beforeStep) beforeStep(input_);
     clock_.advance(Clock::kFixedStep);
     {
@@ -118,6 +122,10 @@ void Engine::step() {
     scenes_.apply(*scene_);
     audio_->update(Clock::kFixedStep);
     input_.endFrame();
+    if (frameTimes_ && !window_) {
+        const auto end = FrameTimes::Clock::now();
+        frameTimes_->frame(1, begin, begin, end, end, end);
+    }
 }
 
 bool Engine::runFrame() {
@@ -125,7 +133,9 @@ bool Engine::runFrame() {
         step();
         return !quit_;
     }
+    const auto begin = FrameTimes::Clock::now();
     if (!window_->pollEvents(input_)) return false;
+    const auto events = FrameTimes::Clock::now();
     uint64_t now = SDL_GetPerformanceCounter();
     if (lastCounter_ == 0) lastCounter_ = now;
     double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
@@ -140,8 +150,11 @@ bool Engine::runFrame() {
     }
     if (steps == 8) accumulator_ = 0;
     const uint64_t stepped = SDL_GetPerformanceCounter();
+    const auto steppedAt = FrameTimes::Clock::now();
     render();
+    const auto drawn = FrameTimes::Clock::now();
     window_->present();
+    if (frameTimes_) frameTimes_->frame(steps, begin, events, steppedAt, drawn, FrameTimes::Clock::now());
     const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
     Browser::noteFrame(steps, double(stepped - now) * msPerTick,
                        double(SDL_GetPerformanceCounter() - stepped) * msPerTick);

@@ -20,6 +20,7 @@ namespace engine {
 class AssetStore;
 class Audio;
 class FontCache;
+class FrameTimes;
 class PlatformServices;
 class Renderer;
 class Scene;
@@ -32,12 +33,13 @@ struct EngineConfig {
     std::filesystem::path content; // the shipped content folder
     std::filesystem::path overlay; // players' own records, laid over it
     std::filesystem::path dataDir;
-    std::optional<uint64_t> seed;   // else from the clock
-    int width = 1280, height = 720; // window, or the offscreen picture headless
-    bool fitDisplay = false;        // window: the largest picture the display holds instead
-    float pixelRatio = 0;           // output pixels per CSS pixel; 0: as the platform says
-    bool audio = true;              // ignored headless (always silent)
-    bool loadArt = true;            // sprites and sounds (tests may skip them)
+    std::optional<uint64_t> seed;     // else from the clock
+    int width = 1280, height = 720;   // window, or the offscreen picture headless
+    bool fitDisplay = false;          // window: the largest picture the display holds instead
+    float pixelRatio = 0;             // output pixels per CSS pixel; 0: as the platform says
+    bool audio = true;                // ignored headless (always silent)
+    bool loadArt = true;              // sprites and sounds (tests may skip them)
+    std::filesystem::path frameTimes; // when set, a line per frame (per step headless) of where its time went
 };
 
 // The platform layer as one object: clock, scene and its manager, input, assets,
@@ -118,6 +120,7 @@ private:
     SDL_Surface* offscreen_ = nullptr;
     struct SDL_Renderer* offscreenRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FrameTimes> frameTimes_;
     uint64_t lastCounter_ = 0;
     double accumulator_ = 0;
     bool quit_ = false;
