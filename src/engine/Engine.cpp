@@ -14,8 +14,10 @@
 #include "engine/Window.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -124,7 +126,7 @@ void Engine::step() {
     input_.endFrame();
     if (frameTimes_ && !window_) {
         const auto end = FrameTimes::Clock::now();
-        frameTimes_->frame(1, begin, begin, end, end, end);
+        frameTimes_->frame(1, begin, begin, end, end, end, end);
     }
 }
 
@@ -154,7 +156,16 @@ bool Engine::runFrame() {
     render();
     const auto drawn = FrameTimes::Clock::now();
     window_->present();
-    if (frameTimes_) frameTimes_->frame(steps, begin, events, steppedAt, drawn, FrameTimes::Clock::now());
+    const auto shown = FrameTimes::Clock::now();
+    if (!window_->presentWaits()) {
+        // No display to wait for: keep to its rate ourselves, from the last frame's turn
+        // (a late frame starts the count again rather than hurrying the next ones).
+        const auto period = std::chrono::nanoseconds(1'000'000'000 / window_->refreshRate());
+        if (nextFrame_ == FrameTimes::Clock::time_point{}) nextFrame_ = begin;
+        nextFrame_ = std::max(nextFrame_ + period, shown);
+        std::this_thread::sleep_until(nextFrame_);
+    }
+    if (frameTimes_) frameTimes_->frame(steps, begin, events, steppedAt, drawn, shown, FrameTimes::Clock::now());
     const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
     Browser::noteFrame(steps, double(stepped - now) * msPerTick,
                        double(SDL_GetPerformanceCounter() - stepped) * msPerTick);

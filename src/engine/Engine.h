@@ -7,6 +7,7 @@
 #include "engine/SpriteStore.h"
 #include "engine/Time.h"
 #include "engine/UiSystem.h"
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -121,6 +122,7 @@ private:
     struct SDL_Renderer* offscreenRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<FrameTimes> frameTimes_;
+    std::chrono::steady_clock::time_point nextFrame_{}; // a paced window's next frame turn
     uint64_t lastCounter_ = 0;
     double accumulator_ = 0;
     bool quit_ = false;

@@ -17,9 +17,9 @@ public:
 
     using Clock = std::chrono::steady_clock;
     // One frame: its fixed steps, and the moments it began, had read the events, had
-    // stepped, had drawn and had shown the picture.
+    // stepped, had drawn, had shown the picture and had waited for the next frame's turn.
     void frame(int steps, Clock::time_point begin, Clock::time_point events, Clock::time_point stepped,
-               Clock::time_point drawn, Clock::time_point shown);
+               Clock::time_point drawn, Clock::time_point shown, Clock::time_point waited);
 
 private:
     std::FILE* file_ = nullptr;

@@ -29,6 +29,10 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // The pixel format pictures drawn for this window are best made in.
     uint32_t pixelFormat() const;
+    // True when present() waits for the display; else the caller paces its frames.
+    bool presentWaits() const { return presentWaits_; }
+    // Frames a second the display shows (60 when it cannot say).
+    int refreshRate() const;
     void present();
 
 private:
@@ -37,6 +41,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_GameController* pad_ = nullptr;
     int stickX_ = 0, stickY_ = 0; // -1, 0, 1 after the dead zone
+    bool presentWaits_ = true;
 };
 
 } // namespace engine
