@@ -1,17 +1,16 @@
 #include "engine/Renderer.h"
 #include "engine/FontCache.h"
+#include "engine/PngWriter.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileLayer.h"
 #include "engine/Ui.h"
 #include <SDL.h>
-#ifndef __EMSCRIPTEN__
-#include <SDL_image.h>
-#endif
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -327,27 +326,21 @@ bool Renderer::savePng(const std::filesystem::path& file, std::string* error) co
         if (error) *error = SDL_GetError();
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        if (error) *error = SDL_GetError();
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    // The picture is opaque whatever the draw left in the alpha channel.
-    if (ok)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) static_cast<uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] = 255;
 #ifdef __EMSCRIPTEN__
     // The page takes its pictures from the canvas; the browser build has no PNG writer.
     (void)file;
-    if (ok) SDL_SetError("screenshots are not written in the browser");
-    ok = false;
+    if (error) *error = "screenshots are not written in the browser";
+    return false;
 #else
-    ok = ok && IMG_SavePNG(s, file.c_str()) == 0;
+    // Red, green and blue bytes first in each pixel; the fourth is not kept (the picture is
+    // opaque), and drawn offscreen this is the picture's own format, read without converting.
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_BGR888, pixels.data(), w * 4) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    return writePng(file, pixels.data(), w, h, w * 4, error);
 #endif
-    if (!ok && error) *error = SDL_GetError();
-    SDL_FreeSurface(s);
-    return ok;
 }
 
 } // namespace engine
