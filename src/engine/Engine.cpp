@@ -153,6 +153,7 @@ bool Engine::runFrame() {
     if (steps == 8) accumulator_ = 0;
     const uint64_t stepped = SDL_GetPerformanceCounter();
     const auto steppedAt = FrameTimes::Clock::now();
+    lastFrame_ = {steps, std::chrono::duration<double, std::milli>(steppedAt - events).count()};
     render();
     const auto drawn = FrameTimes::Clock::now();
     window_->present();

@@ -65,6 +65,12 @@ public:
     bool runFrame();
     // Draws the current state (offscreen when headless).
     void render();
+    // What the last runFrame in a window did: its fixed steps and the milliseconds they took.
+    struct FrameCost {
+        int steps = 0;
+        double stepsMs = 0;
+    };
+    const FrameCost& lastFrame() const { return lastFrame_; }
     bool screenshot(const std::filesystem::path& file, std::string* error);
 
     // Screen pixels (lower-left origin) to canvas units, for the current output size.
@@ -122,6 +128,7 @@ private:
     struct SDL_Renderer* offscreenRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<FrameTimes> frameTimes_;
+    FrameCost lastFrame_;
     std::chrono::steady_clock::time_point nextFrame_{}; // a paced window's next frame turn
     uint64_t lastCounter_ = 0;
     double accumulator_ = 0;
