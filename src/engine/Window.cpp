@@ -106,6 +106,11 @@ Window::Window(const std::string& title, int width, int height, bool fitDisplay)
         throw std::runtime_error("cannot draw in a window (" + why + ")");
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    // Black at once, as the bars are: the display's first picture costs most (the
+    // server maps the window and sets its first image up), better here than in a frame.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
 }
 
