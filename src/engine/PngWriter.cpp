@@ -53,36 +53,43 @@ bool writePng(const std::filesystem::path& file, const uint8_t* rgba, int width,
     // Each row: the "up" filter (its difference from the row above), RGB only.
     const size_t rowBytes = size_t(width) * 3 + 1;
     std::vector<uint8_t> raw(rowBytes * size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* src = rgba + size_t(y) * size_t(pitch);
-        const uint8_t* above = y > 0 ? src - pitch : nullptr;
-        uint8_t* row = &raw[size_t(y) * rowBytes];
-        *row++ = 2;
-        for (int x = 0; x < width; ++x, src += 4, row += 3) {
-            if (above) {
-                row[0] = uint8_t(src[0] - above[0]);
-                row[1] = uint8_t(src[1] - above[1]);
-                row[2] = uint8_t(src[2] - above[2]);
-                above += 4;
-            } else {
-                row[0] = src[0];
-                row[1] = src[1];
-                row[2] = src[2];
+    auto filter = [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const uint8_t* src = rgba + size_t(y) * size_t(pitch);
+            const uint8_t* above = y > 0 ? src - pitch : nullptr;
+            uint8_t* row = &raw[size_t(y) * rowBytes];
+            *row++ = 2;
+            for (int x = 0; x < width; ++x, src += 4, row += 3) {
+                if (above) {
+                    row[0] = uint8_t(src[0] - above[0]);
+                    row[1] = uint8_t(src[1] - above[1]);
+                    row[2] = uint8_t(src[2] - above[2]);
+                    above += 4;
+                } else {
+                    row[0] = src[0];
+                    row[1] = src[1];
+                    row[2] = src[2];
+                }
             }
         }
-    }
-    // Bands of rows deflated side by side into one stream; its check sum is the whole's.
-    const int bands = int(std::clamp<size_t>(raw.size() >> 19, 1, 4));
+    };
+    // Bands of rows filtered and deflated side by side into one stream; its check sum
+    // is the whole's, put together from the bands'.
+    const int bands = int(std::clamp<size_t>(raw.size() >> 18, 1, 8));
+    const int rowsEach = (height + bands - 1) / bands;
     std::vector<std::vector<uint8_t>> pieces(static_cast<size_t>(bands));
+    std::vector<uLong> sums(static_cast<size_t>(bands), 0);
     std::vector<char> ok(static_cast<size_t>(bands), 0);
     {
         std::vector<std::thread> workers;
-        const int rowsEach = (height + bands - 1) / bands;
         for (int b = 0; b < bands; ++b) {
-            const size_t first = size_t(std::min(height, b * rowsEach)) * rowBytes;
-            const size_t end = size_t(std::min(height, (b + 1) * rowsEach)) * rowBytes;
-            auto work = [&, b, first, end] {
-                ok[size_t(b)] = deflatePiece(raw.data() + first, end - first, b == bands - 1, pieces[size_t(b)]);
+            const int firstRow = std::min(height, b * rowsEach), endRow = std::min(height, (b + 1) * rowsEach);
+            auto work = [&, b, firstRow, endRow] {
+                filter(firstRow, endRow);
+                const uint8_t* data = raw.data() + size_t(firstRow) * rowBytes;
+                const size_t size = size_t(endRow - firstRow) * rowBytes;
+                sums[size_t(b)] = adler32(adler32(0, nullptr, 0), data, uInt(size));
+                ok[size_t(b)] = deflatePiece(data, size, b == bands - 1, pieces[size_t(b)]);
             };
             if (b + 1 < bands) workers.emplace_back(work);
             else work();
@@ -91,8 +98,15 @@ bool writePng(const std::filesystem::path& file, const uint8_t* rgba, int width,
     }
     if (std::find(ok.begin(), ok.end(), 0) != ok.end()) return fail("cannot compress the picture");
     std::vector<uint8_t> packed = {0x78, 0x01}; // zlib: deflate, 32 KB window, fastest
-    for (const auto& p : pieces) packed.insert(packed.end(), p.begin(), p.end());
-    put32(packed, uint32_t(adler32(adler32(0, nullptr, 0), raw.data(), uInt(raw.size()))));
+    uLong sum = sums[0];
+    for (int b = 0; b < bands; ++b) {
+        packed.insert(packed.end(), pieces[size_t(b)].begin(), pieces[size_t(b)].end());
+        if (b > 0) {
+            const int rows = std::min(height, (b + 1) * rowsEach) - std::min(height, b * rowsEach);
+            sum = adler32_combine(sum, sums[size_t(b)], z_off_t(size_t(rows) * rowBytes));
+        }
+    }
+    put32(packed, uint32_t(sum));
 
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<uint8_t> header;
