@@ -105,6 +105,10 @@ Window::Window(const std::string& title, int width, int height, bool fitDisplay)
         SDL_DestroyWindow(window_);
         throw std::runtime_error("cannot draw in a window (" + why + ")");
     }
+#ifdef __EMSCRIPTEN__
+    // The page's frame callback paces the loop, whatever draws.
+    presentWaits_ = true;
+#endif
     SDL_SetWindowMinimumSize(window_, 320, 180);
     // Black at once, as the bars are: the display's first picture costs most (the
     // server maps the window and sets its first image up), better here than in a frame.
