@@ -6,6 +6,7 @@
 #include "engine/FontCache.h"
 #include "engine/FrameTimes.h"
 #include "engine/PlatformServices.h"
+#include "engine/PngWriter.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -191,6 +192,13 @@ void Engine::render() {
 
 bool Engine::screenshot(const std::filesystem::path& file, std::string* error) {
     render();
+    // Offscreen the picture is in memory already, red, green and blue first in each pixel.
+    if (offscreen_ && (offscreen_->format->format == SDL_PIXELFORMAT_BGR888 ||
+                       offscreen_->format->format == SDL_PIXELFORMAT_RGBA32)) {
+        SDL_RenderFlush(offscreenRenderer_);
+        return writePng(file, static_cast<const uint8_t*>(offscreen_->pixels), offscreen_->w, offscreen_->h,
+                        offscreen_->pitch, error);
+    }
     return renderer_->savePng(file, error);
 }
 

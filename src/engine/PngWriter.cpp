@@ -1,6 +1,13 @@
 #include "engine/PngWriter.h"
-// The browser build writes no pictures (its page takes them from the canvas).
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+namespace engine {
+// The page takes its pictures from the canvas; the browser build writes none.
+bool writePng(const std::filesystem::path&, const uint8_t*, int, int, int, std::string* error) {
+    if (error) *error = "screenshots are not written in the browser";
+    return false;
+}
+} // namespace engine
+#else
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
