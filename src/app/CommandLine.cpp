@@ -31,7 +31,7 @@ std::string usage() {
            "FILE.json]\n"
            "                 [--record FILE] [--replay FILE] [--bot] [--bot-report FILE] [--check-content] "
            "[--print-save]\n"
-           "                 [--flash-report FILE]\n"
+           "                 [--flash-report FILE] [--frame-times FILE]\n"
            "                 [--help] [--version]\n"
            "\n"
            "  --headless          run without a window (no sound); draws offscreen for --screenshot\n"
@@ -54,6 +54,8 @@ std::string usage() {
            "                      large part of the picture flashed in each second\n"
            "  --print-save        print the save file and the death log of the data folder as JSON\n"
            "  --check-content     check every authored record, one line per fault; exit 1 on any\n"
+           "  --frame-times FILE  write a line per frame (per step headless): its steps and the milliseconds\n"
+           "                      spent on events, steps, drawing and presenting\n"
            "  --help, --version\n";
 }
 
@@ -149,6 +151,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.flashReport)) return std::nullopt;
         } else if (a == "--replay") {
             if (!value(o.replay)) return std::nullopt;
+        } else if (a == "--frame-times") {
+            if (!value(o.frameTimes)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -28,6 +28,7 @@ struct Options {
     bool bot = false;
     std::string botReport;
     std::string flashReport; // headless: count large flashes in every drawn step
+    std::string frameTimes;
     bool printSave = false;
     bool help = false;
     bool version = false;

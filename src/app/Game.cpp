@@ -219,6 +219,7 @@ int Game::run() {
     cfg.overlay = options_.content;
     cfg.dataDir = engine::DataFolder::choose(options_.dataDir);
     cfg.seed = options_.seed;
+    cfg.frameTimes = options_.frameTimes;
     if (options_.printSave) return imprimirSave(cfg.dataDir, std::cout, std::cerr);
     if (options_.checkContent) cfg.headless = true;
     if (!options_.content.empty() && !std::filesystem::is_directory(options_.content)) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace engine {
@@ -122,6 +123,7 @@ bool Audio::isPlaying(uint64_t id) const {
 }
 
 void Audio::update(float realDt) {
+    if (!rendering_.empty()) startReadyMusic();
     for (auto& v : voices_) v.remaining -= realDt;
     std::erase_if(voices_, [&](const Voice& v) {
         if (v.loop) return false;
@@ -159,15 +161,37 @@ void Audio::playMusic(const std::string& track, AssetStore& assets) {
         musicName_ = track;
         return;
     }
-    auto intro = renderedIntro_[track];
-    auto loop = renderedLoop_[track];
-    if (!loop) {
-        auto rendered = Tracker::render(assets.load<MusicTrack>("music/" + track));
-        intro = renderedIntro_[track] = std::make_shared<std::vector<int16_t>>(std::move(rendered.intro));
-        loop = renderedLoop_[track] = std::make_shared<std::vector<int16_t>>(std::move(rendered.loop));
-    }
+    // The record is read here, so a bad one is refused at once; only the samples wait.
+    if (!renderedLoop_[track] && !rendering_.count(track))
+        rendering_[track] = std::async(std::launch::async, [record = assets.load<MusicTrack>("music/" + track)] {
+            return Tracker::render(record);
+        });
     musicName_ = track;
-    if (!device_) return;
+    musicWaiting_ = true;
+    // What played before stops now, as it did when the new track started at once.
+    SDL_LockAudio();
+    music_->intro.reset();
+    music_->loop.reset();
+    SDL_UnlockAudio();
+    startReadyMusic();
+}
+
+void Audio::startReadyMusic() {
+    for (auto it = rendering_.begin(); it != rendering_.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        RenderedMusic rendered = it->second.get();
+        renderedIntro_[it->first] = std::make_shared<std::vector<int16_t>>(std::move(rendered.intro));
+        renderedLoop_[it->first] = std::make_shared<std::vector<int16_t>>(std::move(rendered.loop));
+        it = rendering_.erase(it);
+    }
+    if (!musicWaiting_ || musicName_.empty()) return;
+    auto intro = renderedIntro_[musicName_];
+    auto loop = renderedLoop_[musicName_];
+    if (!loop) return;
+    musicWaiting_ = false;
     SDL_LockAudio();
     music_->intro = intro;
     music_->loop = loop;
@@ -177,8 +201,22 @@ void Audio::playMusic(const std::string& track, AssetStore& assets) {
     SDL_UnlockAudio();
 }
 
+std::shared_ptr<const std::vector<int16_t>> Audio::playingLoop() const {
+    if (!device_) return nullptr;
+    SDL_LockAudio();
+    std::shared_ptr<const std::vector<int16_t>> loop = music_->loop;
+    SDL_UnlockAudio();
+    return loop;
+}
+
+void Audio::finishMusic() {
+    for (auto& [name, f] : rendering_) f.wait();
+    startReadyMusic();
+}
+
 void Audio::stopMusic() {
     musicName_.clear();
+    musicWaiting_ = false;
     if (!device_) return;
     SDL_LockAudio();
     music_->intro.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,10 +11,12 @@ struct Mix_Chunk;
 namespace engine {
 
 class AssetStore;
+struct RenderedMusic;
 
 // Sound effects and music. Effects are read from their records at start and
 // synthesised the first time they are needed; a music track is rendered the first
-// time it plays on a device. Without a device (headless,
+// time it plays on a device, on a thread of its own so no frame waits for it (it is
+// heard from its first sample once made, a frame or two later). Without a device (headless,
 // or no sound card) nothing is heard but playback is still tracked in time, so
 // "is it playing" answers the same everywhere.
 class Audio {
@@ -50,8 +53,12 @@ public:
     const std::string& music() const { return musicName_; }
     float musicGain = 1.0f;
 
-    // Advances headless voices; call once a step with real time.
+    // Advances headless voices and starts music made since; call once a step with real time.
     void update(float realDt);
+    // Waits for music still being made (tests, and hearing a track at once).
+    void finishMusic();
+    // The loop the mixer plays now: nullptr while silent or while it is being made.
+    std::shared_ptr<const std::vector<int16_t>> playingLoop() const;
 
 private:
     struct Clip;
@@ -69,6 +76,8 @@ private:
     Clip* ready(const std::string& name) const;
     void fill(Clip& c, const std::vector<int16_t>& mono) const;
     void applyVolumes();
+    // Hands the current track to the mixer once its samples are made.
+    void startReadyMusic();
 
     bool device_ = false;
     float volume_ = 1.0f;
@@ -79,6 +88,9 @@ private:
     std::string musicName_;
     std::unique_ptr<MusicState> music_;
     std::map<std::string, std::shared_ptr<std::vector<int16_t>>> renderedIntro_, renderedLoop_;
+    // Tracks being made, by name; taken into the rendered maps when done.
+    std::map<std::string, std::future<RenderedMusic>> rendering_;
+    bool musicWaiting_ = false; // musicName_ plays once its samples are made
 };
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include "engine/Browser.h"
 #include "engine/DataFolder.h"
 #include "engine/FontCache.h"
+#include "engine/FrameTimes.h"
 #include "engine/PlatformServices.h"
+#include "engine/PngWriter.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -13,8 +15,10 @@
 #include "engine/Window.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -30,6 +34,7 @@ bool Engine::exists() { return g_current != nullptr; }
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (g_current) throw std::logic_error("only one engine at a time");
+    if (!config_.frameTimes.empty()) frameTimes_ = std::make_unique<FrameTimes>(config_.frameTimes);
     scene_ = std::make_unique<Scene>(clock_);
     Random::shared().seed(config_.seed ? *config_.seed
                                        : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -57,7 +62,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     audio_ = std::make_unique<Audio>(!config_.headless && config_.audio);
     if (config_.loadArt) audio_->loadEffects(*assets_);
     fonts_ = std::make_unique<FontCache>();
-    if (window_) renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites_, *fonts_);
+    if (window_) renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites_, *fonts_, window_->pixelFormat());
     g_current = this;
 }
 
@@ -105,6 +110,8 @@ bool Engine::portrait() const {
 }
 
 void Engine::step() {
+    // Headless, each step is a frame of the log; in a window runFrame writes it.
+    const auto begin = frameTimes_ && !window_ ? FrameTimes::Clock::now() : FrameTimes::Clock::time_point{};
     if (beforeStep) beforeStep(input_);
     clock_.advance(Clock::kFixedStep);
     {
@@ -118,6 +125,10 @@ void Engine::step() {
     scenes_.apply(*scene_);
     audio_->update(Clock::kFixedStep);
     input_.endFrame();
+    if (frameTimes_ && !window_) {
+        const auto end = FrameTimes::Clock::now();
+        frameTimes_->frame(1, begin, begin, end, end, end, end);
+    }
 }
 
 bool Engine::runFrame() {
@@ -125,7 +136,9 @@ bool Engine::runFrame() {
         step();
         return !quit_;
     }
+    const auto begin = FrameTimes::Clock::now();
     if (!window_->pollEvents(input_, inputMap_)) return false;
+    const auto events = FrameTimes::Clock::now();
     uint64_t now = SDL_GetPerformanceCounter();
     if (lastCounter_ == 0) lastCounter_ = now;
     double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
@@ -140,8 +153,21 @@ bool Engine::runFrame() {
     }
     if (steps == 8) accumulator_ = 0;
     const uint64_t stepped = SDL_GetPerformanceCounter();
+    const auto steppedAt = FrameTimes::Clock::now();
+    lastFrame_ = {steps, std::chrono::duration<double, std::milli>(steppedAt - events).count()};
     render();
+    const auto drawn = FrameTimes::Clock::now();
     window_->present();
+    const auto shown = FrameTimes::Clock::now();
+    if (!window_->presentWaits()) {
+        // No display to wait for: keep to its rate ourselves, from the last frame's turn
+        // (a late frame starts the count again rather than hurrying the next ones).
+        const auto period = std::chrono::nanoseconds(1'000'000'000 / window_->refreshRate());
+        if (nextFrame_ == FrameTimes::Clock::time_point{}) nextFrame_ = begin;
+        nextFrame_ = std::max(nextFrame_ + period, shown);
+        std::this_thread::sleep_until(nextFrame_);
+    }
+    if (frameTimes_) frameTimes_->frame(steps, begin, events, steppedAt, drawn, shown, FrameTimes::Clock::now());
     const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
     Browser::noteFrame(steps, double(stepped - now) * msPerTick,
                        double(SDL_GetPerformanceCounter() - stepped) * msPerTick);
@@ -150,11 +176,11 @@ bool Engine::runFrame() {
 
 void Engine::ensureOffscreen() {
     if (offscreenRenderer_) return;
-    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_RGBA32);
+    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, Renderer::softwareFormat());
     if (!offscreen_) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
     offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
     if (!offscreenRenderer_) throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
-    renderer_ = std::make_unique<Renderer>(offscreenRenderer_, sprites_, *fonts_);
+    renderer_ = std::make_unique<Renderer>(offscreenRenderer_, sprites_, *fonts_, offscreen_->format->format);
 }
 
 void Engine::render() {
@@ -166,6 +192,13 @@ void Engine::render() {
 
 bool Engine::screenshot(const std::filesystem::path& file, std::string* error) {
     render();
+    // Offscreen the picture is in memory already, red, green and blue first in each pixel.
+    if (offscreen_ && (offscreen_->format->format == SDL_PIXELFORMAT_BGR888 ||
+                       offscreen_->format->format == SDL_PIXELFORMAT_RGBA32)) {
+        SDL_RenderFlush(offscreenRenderer_);
+        return writePng(file, static_cast<const uint8_t*>(offscreen_->pixels), offscreen_->w, offscreen_->h,
+                        offscreen_->pitch, error);
+    }
     return renderer_->savePng(file, error);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/SpriteStore.h"
 #include "engine/Time.h"
 #include "engine/UiSystem.h"
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@ namespace engine {
 class AssetStore;
 class Audio;
 class FontCache;
+class FrameTimes;
 class PlatformServices;
 class Renderer;
 class Scene;
@@ -33,12 +35,13 @@ struct EngineConfig {
     std::filesystem::path content; // the shipped content folder
     std::filesystem::path overlay; // players' own records, laid over it
     std::filesystem::path dataDir;
-    std::optional<uint64_t> seed;   // else from the clock
-    int width = 1280, height = 720; // window, or the offscreen picture headless
-    bool fitDisplay = false;        // window: the largest picture the display holds instead
-    float pixelRatio = 0;           // output pixels per CSS pixel; 0: as the platform says
-    bool audio = true;              // ignored headless (always silent)
-    bool loadArt = true;            // sprites and sounds (tests may skip them)
+    std::optional<uint64_t> seed;     // else from the clock
+    int width = 1280, height = 720;   // window, or the offscreen picture headless
+    bool fitDisplay = false;          // window: the largest picture the display holds instead
+    float pixelRatio = 0;             // output pixels per CSS pixel; 0: as the platform says
+    bool audio = true;                // ignored headless (always silent)
+    bool loadArt = true;              // sprites and sounds (tests may skip them)
+    std::filesystem::path frameTimes; // when set, a line per frame (per step headless) of where its time went
 };
 
 // The platform layer as one object: clock, scene and its manager, input, assets,
@@ -63,6 +66,12 @@ public:
     bool runFrame();
     // Draws the current state (offscreen when headless).
     void render();
+    // What the last runFrame in a window did: its fixed steps and the milliseconds they took.
+    struct FrameCost {
+        int steps = 0;
+        double stepsMs = 0;
+    };
+    const FrameCost& lastFrame() const { return lastFrame_; }
     bool screenshot(const std::filesystem::path& file, std::string* error);
     // Draws the current state and reads it back: RGBA rows, top first (for
     // measuring pictures headless). False when the picture cannot be read.
@@ -124,6 +133,9 @@ private:
     SDL_Surface* offscreen_ = nullptr;
     struct SDL_Renderer* offscreenRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FrameTimes> frameTimes_;
+    FrameCost lastFrame_;
+    std::chrono::steady_clock::time_point nextFrame_{}; // a paced window's next frame turn
     uint64_t lastCounter_ = 0;
     double accumulator_ = 0;
     bool quit_ = false;

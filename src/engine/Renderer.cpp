@@ -1,23 +1,22 @@
 #include "engine/Renderer.h"
 #include "engine/FontCache.h"
+#include "engine/PngWriter.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileLayer.h"
 #include "engine/Ui.h"
 #include <SDL.h>
-#ifndef __EMSCRIPTEN__
-#include <SDL_image.h>
-#endif
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
-Renderer::Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts)
+Renderer::Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts, uint32_t pixelFormat)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
-    world_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kViewWidth, kViewHeight);
+    world_ = SDL_CreateTexture(renderer_, pixelFormat, SDL_TEXTUREACCESS_TARGET, kViewWidth, kViewHeight);
     if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
     // The world picture is opaque: copied over the output, not blended, which spares
     // a GPU a read of every output pixel each frame.
@@ -30,6 +29,8 @@ Renderer::~Renderer() {
     fonts_.clear();
     sprites_.releaseAtlas();
 }
+
+uint32_t Renderer::softwareFormat() { return SDL_PIXELFORMAT_BGR888; }
 
 float Renderer::Viewport::scale() const { return fit.scale * float(kViewWidth) / kCanvasWidth; }
 
@@ -317,10 +318,21 @@ void Renderer::drawBarNote(const std::string& text, const Viewport& vp, int outW
 void Renderer::draw(Scene& scene, int outW, int outH, const std::string& barNote) {
     drawWorld(scene);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Viewport vp = viewportFor(outW, outH);
     SDL_Rect dst{vp.x, vp.y, vp.w, vp.h};
+    // The world picture is opaque and covers its place: only the bars beside it need clearing.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!world_) SDL_RenderClear(renderer_);
+    SDL_BlendMode blend;
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect bars[] = {{0, 0, outW, dst.y},
+                             {0, dst.y + dst.h, outW, outH - dst.y - dst.h},
+                             {0, dst.y, dst.x, dst.h},
+                             {dst.x + dst.w, dst.y, outW - dst.x - dst.w, dst.h}};
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_RenderCopy(renderer_, world_, nullptr, &dst);
     drawUi(scene, vp);
     if (!barNote.empty() && outH > outW) drawBarNote(barNote, vp, outW);
@@ -333,27 +345,21 @@ bool Renderer::savePng(const std::filesystem::path& file, std::string* error) co
         if (error) *error = SDL_GetError();
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        if (error) *error = SDL_GetError();
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    // The picture is opaque whatever the draw left in the alpha channel.
-    if (ok)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) static_cast<uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] = 255;
 #ifdef __EMSCRIPTEN__
     // The page takes its pictures from the canvas; the browser build has no PNG writer.
     (void)file;
-    if (ok) SDL_SetError("screenshots are not written in the browser");
-    ok = false;
+    if (error) *error = "screenshots are not written in the browser";
+    return false;
 #else
-    ok = ok && IMG_SavePNG(s, file.c_str()) == 0;
+    // Red, green and blue bytes first in each pixel; the fourth is not kept (the picture is
+    // opaque), and drawn offscreen this is the picture's own format, read without converting.
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_BGR888, pixels.data(), w * 4) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    return writePng(file, pixels.data(), w, h, w * 4, error);
 #endif
-    if (!ok && error) *error = SDL_GetError();
-    SDL_FreeSurface(s);
-    return ok;
 }
 
 } // namespace engine

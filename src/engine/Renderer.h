@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math.h"
 #include "engine/PictureFit.h"
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ public:
         float scale() const;            // output pixels per canvas unit
     };
 
-    Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts);
+    // `pixelFormat` is the format of the picture drawn into (an SDL_PIXELFORMAT_*): the
+    // world picture is made in it, so drawing it never converts pixels.
+    Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts, uint32_t pixelFormat);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -38,6 +41,10 @@ public:
     // output is taller than wide (the picture is then a band across it).
     void draw(Scene& scene, int outputW, int outputH, const std::string& barNote = {});
     bool savePng(const std::filesystem::path& file, std::string* error) const;
+
+    // The format of an offscreen picture drawn in software. SDL's blitters have fast
+    // paths into it (not into RGBA32), and every blend lands on the same pixels.
+    static uint32_t softwareFormat();
 
     static Viewport viewportFor(int outputW, int outputH);
     // Screen pixels with a lower-left origin to canvas units (centre origin, y up).

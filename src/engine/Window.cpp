@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 namespace engine {
 
@@ -27,6 +31,33 @@ void fitToDisplay(int& width, int& height) {
     if (f.scale <= 0) return;
     width = f.w;
     height = f.h;
+}
+// Mesa draws GL on the CPU when the X server offers no direct rendering (Xvfb, a
+// remote display) or when asked to: SDL's own software renderer then draws the
+// same picture faster and spares the start loading and compiling a GL driver.
+bool glOnlyInSoftware() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::string(v) != "0") return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) != "x11") return false;
+    // Through SDL's own libX11, so the game needs no X headers or link of its own.
+    using Open = void* (*)(const char*);
+    using Query = int (*)(void*, const char*, int*, int*, int*);
+    using Close = int (*)(void*);
+    auto open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    auto query = reinterpret_cast<Query>(dlsym(RTLD_DEFAULT, "XQueryExtension"));
+    auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+    if (!open || !query || !close) return false;
+    void* display = open(nullptr);
+    if (!display) return false;
+    int opcode = 0, event = 0, error = 0;
+    const bool direct =
+        query(display, "DRI3", &opcode, &event, &error) || query(display, "DRI2", &opcode, &event, &error);
+    close(display);
+    return !direct;
+#else
+    return false;
+#endif
 }
 } // namespace
 
@@ -53,15 +84,37 @@ Window::Window(const std::string& title, int width, int height, bool fitDisplay)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         throw std::runtime_error("cannot open a window (" + why + "); run with --headless to play without a window");
     }
-    renderer_ = SDL_CreateRenderer(window_, -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    // A renderer named in SDL_RENDER_DRIVER is SDL's business.
+    if (!envSet("SDL_RENDER_DRIVER") && glOnlyInSoftware()) {
+        // Straight to the window, not through a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        presentWaits_ = false;
+    }
+    if (!renderer_) {
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        presentWaits_ = true;
+    }
+    if (!renderer_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        presentWaits_ = false;
+    }
     if (!renderer_) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
         throw std::runtime_error("cannot draw in a window (" + why + ")");
     }
+#ifdef __EMSCRIPTEN__
+    // The page's frame callback paces the loop, whatever draws.
+    presentWaits_ = true;
+#endif
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    // Black at once, as the bars are: the display's first picture costs most (the
+    // server maps the window and sets its first image up), better here than in a frame.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
 }
 
@@ -88,6 +141,21 @@ float Window::pixelRatio() const {
     SDL_GetWindowSize(window_, &points, &h);
     outputSize(pixels, h);
     return points > 0 && pixels > 0 ? float(pixels) / float(points) : 1.0f;
+}
+
+uint32_t Window::pixelFormat() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return uint32_t(SDL_PIXELFORMAT_ARGB8888);
+    // Drawing in software goes to the window's own surface; a GPU keeps its favourite first.
+    if (info.flags & SDL_RENDERER_SOFTWARE) return SDL_GetWindowPixelFormat(window_);
+    return info.num_texture_formats > 0 ? info.texture_formats[0] : uint32_t(SDL_PIXELFORMAT_ARGB8888);
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
 }
 
 void Window::present() { SDL_RenderPresent(renderer_); }

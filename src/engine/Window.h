@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Input.h"
+#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -27,6 +28,12 @@ public:
     // Output pixels per window point (CSS pixel in a page): 1, or more on a dense screen.
     float pixelRatio() const;
     SDL_Renderer* renderer() const { return renderer_; }
+    // The pixel format pictures drawn for this window are best made in.
+    uint32_t pixelFormat() const;
+    // True when present() waits for the display; else the caller paces its frames.
+    bool presentWaits() const { return presentWaits_; }
+    // Frames a second the display shows (60 when it cannot say).
+    int refreshRate() const;
     void present();
 
 private:
@@ -35,6 +42,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_GameController* pad_ = nullptr;
     int stickX_ = 0, stickY_ = 0; // -1, 0, 1 after the dead zone
+    bool presentWaits_ = true;
 };
 
 } // namespace engine

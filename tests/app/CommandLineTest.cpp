@@ -23,6 +23,10 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_TRUE(sz) << err;
     EXPECT_EQ(sz->size, std::make_pair(720, 1280));
     EXPECT_EQ(sz->record, "r.rec");
+    auto ft = parseCommandLine({"--frame-times", "quadros.txt"}, err);
+    ASSERT_TRUE(ft) << err;
+    EXPECT_EQ(ft->frameTimes, "quadros.txt");
+    EXPECT_FALSE(parseCommandLine({"--frame-times"}, err));
     auto s = parseCommandLine({"--seconds", "2.5"}, err);
     ASSERT_TRUE(s);
     EXPECT_DOUBLE_EQ(*s->seconds, 2.5);

@@ -4,6 +4,7 @@
 #include "engine/AssetStore.h"
 #include "engine/ContentError.h"
 #include "engine/Synth.h"
+#include "engine/Tracker.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -46,4 +47,40 @@ TEST(Audio, BadEffectRecordIsRefusedAtLoadNotAtFirstPlay) {
     EXPECT_THROW(audio.loadEffects(assets), ContentError);
     std::error_code ec;
     fs::remove_all(pasta, ec);
+}
+
+// Music is made on a thread of its own: the track asked for last is the one heard,
+// with the very samples the tracker makes, and a track stopped while being made
+// never starts.
+TEST(Audio, MusicMadeAsideIsTheLastTrackAskedForWithItsOwnSamples) {
+    AssetStore assets(LABIRINTO_SOURCE_CONTENT);
+    Audio audio(true);
+    if (!audio.hasDevice()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    const auto faixas = assets.list("music");
+    ASSERT_GE(faixas.size(), 2u);
+    const std::string a = faixas[0].substr(std::string("music/").size());
+    const std::string b = faixas[1].substr(std::string("music/").size());
+
+    audio.playMusic(a, assets);
+    audio.playMusic(b, assets);
+    EXPECT_EQ(audio.music(), b);
+    audio.finishMusic();
+    auto tocando = audio.playingLoop();
+    ASSERT_TRUE(tocando);
+    EXPECT_EQ(*tocando, Tracker::render(assets.load<MusicTrack>("music/" + b)).loop);
+
+    // Back to a track made before: it plays at once.
+    audio.playMusic(a, assets);
+    ASSERT_TRUE(audio.playingLoop());
+    EXPECT_EQ(*audio.playingLoop(), Tracker::render(assets.load<MusicTrack>("music/" + a)).loop);
+
+    audio.stopMusic();
+    if (faixas.size() > 2) {
+        audio.playMusic(faixas[2].substr(std::string("music/").size()), assets);
+        audio.stopMusic();
+        audio.finishMusic();
+        audio.update(0.1f);
+        EXPECT_FALSE(audio.playingLoop());
+        EXPECT_TRUE(audio.music().empty());
+    }
 }

@@ -75,7 +75,7 @@ std::vector<uint8_t> desenhar(Vec2 camera, const std::function<void(Scene&)>& mo
         GameObject& heroi = cena.createObject("Heroi");
         heroi.transform.setPosition({5 * kLado, 5 * kLado});
         heroi.addComponent<SpriteRenderer>("heroi", 0, 5);
-        Renderer r(sdl, sprites, fontes);
+        Renderer r(sdl, sprites, fontes, tela->format->format);
         r.draw(cena, kLargura, kAltura);
         SDL_RenderPresent(sdl);
         sprites.releaseAtlas();

@@ -67,7 +67,7 @@ TEST(Tint, SpritesAndUiImagesMultiplyTheirPixels) {
             img.sprite = "bloco";
             img.color = c.tinta;
 
-            Renderer r(sdl, sprites, fontes);
+            Renderer r(sdl, sprites, fontes, tela->format->format);
             r.draw(cena, kLargura, kAltura);
             SDL_RenderPresent(sdl);
             sprites.releaseAtlas();
