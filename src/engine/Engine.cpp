@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/TemplateLibrary.h"
+#include "engine/Ui.h"
 #include "engine/Window.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -59,6 +60,16 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     fonts_ = std::make_unique<FontCache>();
     if (window_) renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites_, *fonts_);
     g_current = this;
+    followOutputShape();
+}
+
+void Engine::followOutputShape() {
+    int w, h;
+    outputSize(w, h);
+    const Vec2 before = canvasSize();
+    const Vec2 now = canvasFor(w, h);
+    setCanvasSize(now);
+    if ((before.y > before.x) != (now.y > now.x) && onTurn) onTurn();
 }
 
 Engine::~Engine() {
@@ -71,6 +82,8 @@ Engine::~Engine() {
     window_.reset();
     audio_.reset();
     g_current = nullptr;
+    setCanvasSize({kCanvasWidth, kCanvasHeight});
+    setTextScale(1);
 }
 
 void Engine::outputSize(int& w, int& h) const {
@@ -107,6 +120,7 @@ bool Engine::portrait() const {
 void Engine::step() {
     if (beforeStep) beforeStep(input_);
     clock_.advance(Clock::kFixedStep);
+    followOutputShape();
     {
         int w, h;
         outputSize(w, h);
@@ -159,6 +173,7 @@ void Engine::ensureOffscreen() {
 
 void Engine::render() {
     if (!window_) ensureOffscreen();
+    followOutputShape();
     int w, h;
     outputSize(w, h);
     renderer_->draw(*scene_, w, h, portraitHint && h > w ? portraitHint() : std::string());

@@ -95,11 +95,17 @@ public:
     // device), read at each draw so it follows the current language.
     std::function<std::string()> portraitHint;
 
+    // Called when the output turns between wide and tall (a phone turned, a window
+    // dragged to a new shape), after the canvas took the new shape: the screens
+    // laid out for the other way are built again.
+    std::function<void()> onTurn;
+
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
 private:
     void ensureOffscreen();
+    void followOutputShape(); // the canvas takes the output's shape
 
     EngineConfig config_;
     Clock clock_;

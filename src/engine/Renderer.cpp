@@ -17,8 +17,6 @@ namespace engine {
 
 Renderer::Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
-    world_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kViewWidth, kViewHeight);
-    if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -28,30 +26,43 @@ Renderer::~Renderer() {
     sprites_.releaseAtlas();
 }
 
-float Renderer::Viewport::scale() const { return fit.scale * float(kViewWidth) / kCanvasWidth; }
+float Renderer::Viewport::scale() const { return canvas.x > 0 ? float(outW) / canvas.x : 0; }
 
 Renderer::Viewport Renderer::viewportFor(int outW, int outH) {
     Viewport vp;
-    vp.fit = fitPicture(kViewWidth, kViewHeight, outW, outH);
-    vp.x = vp.fit.x;
-    vp.y = vp.fit.y;
-    vp.w = vp.fit.w;
-    vp.h = vp.fit.h;
+    const bool upright = outH > outW;
+    const int refW = upright ? kViewHeight : kViewWidth, refH = upright ? kViewWidth : kViewHeight;
+    vp.fit = fitPicture(refW, refH, outW, outH);
+    vp.outW = std::max(outW, 0);
+    vp.outH = std::max(outH, 0);
+    vp.canvas = canvasFor(outW, outH);
+    if (vp.fit.scale <= 0) {
+        vp.viewW = refW;
+        vp.viewH = refH;
+        return vp;
+    }
+    const float s = vp.fit.scale;
+    // Whole world pixels covering the output; exact to a hair keeps the reference.
+    vp.viewW = std::max(refW, int(std::ceil(float(outW) / s - 1e-3f)));
+    vp.viewH = std::max(refH, int(std::ceil(float(outH) / s - 1e-3f)));
+    vp.w = int(std::lround(float(vp.viewW) * s));
+    vp.h = int(std::lround(float(vp.viewH) * s));
+    vp.x = (outW - vp.w) / 2;
+    vp.y = (outH - vp.h) / 2;
     return vp;
 }
 
 Vec2 Renderer::screenToCanvas(Vec2 screen, int outW, int outH) {
-    Viewport vp = viewportFor(outW, outH);
-    const Vec2 world = vp.fit.toLogical({screen.x, float(outH) - screen.y});
-    const float k = kCanvasWidth / float(kViewWidth);
-    return {world.x * k - kCanvasWidth / 2, kCanvasHeight / 2 - world.y * k};
+    const Viewport vp = viewportFor(outW, outH);
+    const float s = vp.scale();
+    if (s <= 0) return {0, 0};
+    return {(screen.x - float(outW) / 2) / s, (screen.y - float(outH) / 2) / s};
 }
 
 Vec2 Renderer::canvasToScreen(Vec2 canvas, int outW, int outH) {
-    Viewport vp = viewportFor(outW, outH);
-    const float k = float(kViewWidth) / kCanvasWidth;
-    const Vec2 out = vp.fit.toOutput({(canvas.x + kCanvasWidth / 2) * k, (kCanvasHeight / 2 - canvas.y) * k});
-    return {out.x, float(outH) - out.y};
+    const Viewport vp = viewportFor(outW, outH);
+    const float s = vp.scale();
+    return {float(outW) / 2 + canvas.x * s, float(outH) / 2 + canvas.y * s};
 }
 
 namespace {
@@ -77,7 +88,7 @@ struct Placement {
 };
 } // namespace
 
-void Renderer::drawWorld(Scene& scene) {
+void Renderer::drawWorld(Scene& scene, int viewW, int viewH) {
     const Camera* cam = nullptr;
     for (auto& o : scene.objects())
         if (!o->destroyed() && o->activeInHierarchy())
@@ -98,15 +109,15 @@ void Renderer::drawWorld(Scene& scene) {
     auto place = [&](const DrawItem& it, Placement& p) {
         const PixelSprite& s = *it.entry->sprite;
         int frame = std::clamp(it.frame, 0, s.frames - 1);
-        float px = kViewWidth / 2.0f + (std::round(it.pos.x * ppu) - camX);
-        float py = kViewHeight / 2.0f - (std::round(it.pos.y * ppu) - camY);
+        float px = viewW / 2.0f + (std::round(it.pos.x * ppu) - camX);
+        float py = viewH / 2.0f - (std::round(it.pos.y * ppu) - camY);
         float sx = std::fabs(it.scale.x) * cam->zoom, sy = std::fabs(it.scale.y) * cam->zoom;
         p.flip = it.flipX != (it.scale.x < 0);
         float pivotX = p.flip ? float(s.frameWidth - s.pivotX) : float(s.pivotX);
         p.src = {it.entry->atlasX + frame * s.frameWidth, it.entry->atlasY, s.frameWidth, s.frameHeight};
         p.dst = {px - pivotX * sx, py - s.pivotY * sy, s.frameWidth * sx, s.frameHeight * sy};
         p.centre = {pivotX * sx, s.pivotY * sy};
-        return !(p.dst.x > kViewWidth || p.dst.y > kViewHeight || p.dst.x + p.dst.w < 0 || p.dst.y + p.dst.h < 0);
+        return !(p.dst.x > viewW || p.dst.y > viewH || p.dst.x + p.dst.w < 0 || p.dst.y + p.dst.h < 0);
     };
 
     // Packing the atlas rebuilds the sprite index: take it before looking sprites up.
@@ -149,9 +160,9 @@ void Renderer::drawWorld(Scene& scene) {
                 const float margin = reach + 2;
                 int x0 = 0, x1 = t->columns() - 1, y0 = 0, y1 = t->rows() - 1;
                 if (cellPx > 0) {
-                    std::tie(x0, x1) = span(camX - kViewWidth / 2.0f - margin, camX + kViewWidth / 2.0f + margin,
+                    std::tie(x0, x1) = span(camX - viewW / 2.0f - margin, camX + viewW / 2.0f + margin,
                                             t->columns(), origin.x * ppu);
-                    std::tie(y0, y1) = span(camY - kViewHeight / 2.0f - margin, camY + kViewHeight / 2.0f + margin,
+                    std::tie(y0, y1) = span(camY - viewH / 2.0f - margin, camY + viewH / 2.0f + margin,
                                             t->rows(), origin.y * ppu);
                 }
                 const size_t first = seq;
@@ -197,10 +208,11 @@ void Renderer::drawWorld(Scene& scene) {
 
 void Renderer::drawUi(Scene& scene, const Viewport& vp) {
     const float s = vp.scale();
+    const float cx = float(vp.outW) / 2, cy = float(vp.outH) / 2;
     auto toScreen = [&](const Rect& r) {
         SDL_FRect out;
-        out.x = vp.x + (r.x + kCanvasWidth / 2) * s;
-        out.y = vp.y + (kCanvasHeight / 2 - (r.y + r.h)) * s;
+        out.x = cx + r.x * s;
+        out.y = cy - (r.y + r.h) * s;
         out.w = r.w * s;
         out.h = r.h * s;
         return out;
@@ -255,7 +267,7 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
             frame(dst, img->borderWidth * s, img->borderColor);
         }
         if (auto* label = o->getComponent<Label>(); label && label->enabled && !label->text.empty()) {
-            int px = std::max(1, int(std::lround(label->size * s)));
+            int px = std::max(1, int(std::lround(label->drawnSize() * s)));
             int wrap = label->wrap ? std::max(1, int(dst.w)) : 0;
             int align = label->align == Label::Align::Left ? 0 : label->align == Label::Align::Right ? 2 : 1;
             auto role = label->font == Label::Font::Title ? FontCache::Role::Title : FontCache::Role::Body;
@@ -268,7 +280,7 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
                 SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
             };
             if (label->shadow.a) {
-                float off = std::max(1.0f, std::round(label->size * s / 16));
+                float off = std::max(1.0f, std::round(label->drawnSize() * s / 16));
                 place(fonts_.render(renderer_, role, label->text, px, label->shadow, wrap, align), off, off);
             }
             Color c = label->color;
@@ -296,11 +308,19 @@ void Renderer::drawBarNote(const std::string& text, const Viewport& vp, int outW
 }
 
 void Renderer::draw(Scene& scene, int outW, int outH, const std::string& barNote) {
-    drawWorld(scene);
+    Viewport vp = viewportFor(outW, outH);
+    // The world texture follows the view's size (a new shape of window).
+    if (!world_ || worldW_ != vp.viewW || worldH_ != vp.viewH) {
+        if (world_) SDL_DestroyTexture(world_);
+        world_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, vp.viewW, vp.viewH);
+        if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
+        worldW_ = vp.viewW;
+        worldH_ = vp.viewH;
+    }
+    drawWorld(scene, vp.viewW, vp.viewH);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    Viewport vp = viewportFor(outW, outH);
     SDL_Rect dst{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderCopy(renderer_, world_, nullptr, &dst);
     drawUi(scene, vp);

@@ -14,18 +14,28 @@ class SpriteStore;
 class FontCache;
 
 // Draws a scene: the world at a small pixel resolution, scaled up to fill the
-// output (fitPicture) with bars on the spare sides, then the UI canvas over it
-// at full resolution.
+// whole output (the view grows to the output's shape), then the UI canvas over
+// it at full resolution.
 class Renderer {
 public:
-    static constexpr int kViewWidth = 320; // world pixels across (20 cells)
+    // The reference view, world pixels (20 cells across); held upright it turns.
+    static constexpr int kViewWidth = 320;
     static constexpr int kViewHeight = 180;
     static constexpr float kPixelsPerUnit = 16.0f / 1.275f; // one cell is 16 pixels
 
+    // Where the world picture and the canvas land on an output. The world's scale
+    // is found as fitPicture finds it for the reference view (whole pixels when
+    // they fill nearly all), then the view is widened until it covers the output;
+    // the few pixels a whole scale spills past the edges are cut evenly.
     struct Viewport {
-        int x = 0, y = 0, w = 0, h = 0; // in output pixels, top-left origin
-        PictureFit fit;                 // the world picture's placement
-        float scale() const;            // output pixels per canvas unit
+        int x = 0, y = 0, w = 0, h = 0; // the world picture, output pixels, top-left origin
+        PictureFit fit;                 // the reference view's fit (scale: output pixels per world pixel)
+        int viewW = kViewWidth, viewH = kViewHeight; // the world pixels shown
+        int outW = 0, outH = 0;
+        Vec2 canvas{1920, 1080}; // the canvas, units (canvasFor the output)
+        float scale() const;     // output pixels per canvas unit
+        // Canvas units per world pixel (6 on the reference view).
+        float canvasPerWorldPixel() const { return fit.scale / scale(); }
     };
 
     Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts);
@@ -33,8 +43,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // `barNote`, when not empty, is written in the bar above the picture when the
-    // output is taller than wide (the picture is then a band across it).
+    // `barNote`, when not empty, is written in the bar above the picture when there
+    // is one (never since the picture fills the output; kept for a screen that
+    // cannot fit).
     void draw(Scene& scene, int outputW, int outputH, const std::string& barNote = {});
     bool savePng(const std::filesystem::path& file, std::string* error) const;
 
@@ -46,7 +57,7 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
-    void drawWorld(Scene& scene);
+    void drawWorld(Scene& scene, int viewW, int viewH);
     void drawUi(Scene& scene, const Viewport& vp);
     void drawBarNote(const std::string& text, const Viewport& vp, int outW);
 
@@ -54,6 +65,7 @@ private:
     SpriteStore& sprites_;
     FontCache& fonts_;
     SDL_Texture* world_ = nullptr;
+    int worldW_ = 0, worldH_ = 0; // the world texture's size
 };
 
 } // namespace engine
