@@ -5,8 +5,10 @@
 #include "app/CenaTutorial.h"
 #include "app/ShowcaseScene.h"
 #include "core/Cenas.h"
+#include "core/Preferencias.h"
 #include "engine/ContentError.h"
 #include "engine/SceneManager.h"
+#include "engine/Ui.h"
 #include <utility>
 
 namespace app {
@@ -29,9 +31,18 @@ engine::SceneManager::Builder protegida(engine::SceneManager& gerente, engine::S
     };
 }
 
+// Every scene is laid out for the player's text size as it is when it opens.
+engine::SceneManager::Builder comTamanhoTexto(engine::SceneManager::Builder construir) {
+    return [construir = std::move(construir)](engine::Scene& cena) {
+        engine::setTextScale(float(pref::tamanhoTexto()) / 100.0f);
+        construir(cena);
+    };
+}
+
 struct Protegidas {
     engine::SceneManager& scenes;
     void add(int numero, const std::string& caminho, engine::SceneManager::Builder construir) {
+        construir = comTamanhoTexto(std::move(construir));
         scenes.add(numero, caminho,
                    numero == cenas::kMenu ? std::move(construir) : protegida(scenes, std::move(construir)));
     }

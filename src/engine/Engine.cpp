@@ -111,6 +111,17 @@ Vec2 Engine::canvasToScreen(Vec2 canvas) const {
     return Renderer::canvasToScreen(canvas, w, h);
 }
 
+float Engine::cssPerCanvasUnit() const {
+    int w, h;
+    outputSize(w, h);
+    return UiSystem::cssPerUnit(w, h, pixelRatio());
+}
+
+float Engine::canvasUnitsForCss(float css) const {
+    const float k = cssPerCanvasUnit();
+    return k > 0 ? css / k : css;
+}
+
 bool Engine::portrait() const {
     int w, h;
     outputSize(w, h);

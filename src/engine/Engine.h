@@ -70,8 +70,13 @@ public:
     void outputSize(int& w, int& h) const;
     // Output pixels per CSS pixel (point): the configured one, else the window's.
     float pixelRatio() const;
-    // The output is taller than wide (a phone held upright): the picture is a band.
+    // The output is taller than wide (a phone held upright).
     bool portrait() const;
+    // CSS pixels (points) a canvas unit takes on the output now.
+    float cssPerCanvasUnit() const;
+    // Canvas units that `css` CSS pixels take now: the least drawn button side
+    // and text height of a layout for this screen.
+    float canvasUnitsForCss(float css) const;
 
     Clock& clock() { return clock_; }
     Scene& scene() { return *scene_; }

@@ -53,6 +53,7 @@ GameObject& painel(Scene& cena, const std::string& nome, Vec2 pos, Vec2 tam, Gam
 
 GameObject& veu(Scene& cena, const std::string& nome, GameObject* pai) {
     GameObject& o = elemento(cena, nome, {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight}, pai);
+    o.getComponent<engine::UiRect>()->fillParent();
     o.addComponent<engine::Image>().color = Color::hex(0x140f1c, 210);
     return o;
 }
