@@ -31,6 +31,7 @@
 #include "tutorial/VerificadorTutorial.h"
 #include "ui/Aviso.h"
 #include "ui/AvisosSave.h"
+#include "ui/MedidasTela.h"
 #include "ui/Textos.h"
 #include <cmath>
 #include <cstdlib>
@@ -158,6 +159,7 @@ int Game::run() {
         cfg.height = options_.size->second;
     }
     cfg.fitDisplay = !options_.size;
+    if (options_.pixelRatio) cfg.pixelRatio = *options_.pixelRatio;
     if (reprodutor && cfg.headless) {
         cfg.width = reprodutor->cabecalho().width;
         cfg.height = reprodutor->cabecalho().height;
@@ -301,6 +303,7 @@ int Game::loop(Reprodutor* reprodutor) {
             }
         }
         if (gravador) gravador->fechar();
+        if (opcoes.measureUi) std::cout << MedidasTela::medir(motor.scene()).linha() << "\n";
         if (!opcoes.screenshot.empty()) {
             std::string error;
             if (!motor.screenshot(opcoes.screenshot, &error)) {

@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/UiSystem.h"
+#include <algorithm>
 #include "ui/Estilo.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
@@ -58,10 +60,20 @@ GameObject& veu(Scene& cena, const std::string& nome, GameObject* pai) {
     return o;
 }
 
+float legivel(float tamanhoFonte) {
+    if (!engine::Engine::exists()) return tamanhoFonte;
+    return std::max(tamanhoFonte, engine::Engine::current().canvasUnitsForCss(engine::UiSystem::kTextCss + 0.5f));
+}
+
+float tocavel(float lado) {
+    if (!engine::Engine::exists()) return lado;
+    return std::max(lado, engine::Engine::current().canvasUnitsForCss(engine::UiSystem::kButtonCss + 2));
+}
+
 engine::Label& rotulo(Scene& cena, const std::string& nome, Vec2 pos, Vec2 tam, const std::string& texto,
                       float tamanhoFonte, GameObject* pai) {
     GameObject& o = elemento(cena, nome, pos, tam, pai);
-    auto& l = o.addComponent<engine::Label>(texto, tamanhoFonte);
+    auto& l = o.addComponent<engine::Label>(texto, legivel(tamanhoFonte));
     l.color = estilo::texto();
     l.shadow = estilo::tinta();
     return l;
@@ -105,10 +117,10 @@ engine::Image& imagem(Scene& cena, const std::string& nome, Vec2 pos, Vec2 tam, 
 
 engine::Button& botao(Scene& cena, const std::string& nome, Vec2 pos, Vec2 tam, const std::string& texto,
                       std::function<void()> aoClicar, GameObject* pai, TipoBotao tipo) {
-    GameObject& o = elemento(cena, nome, pos, tam, pai);
+    GameObject& o = elemento(cena, nome, pos, {tocavel(tam.x), tocavel(tam.y)}, pai);
     auto& img = o.addComponent<engine::Image>();
     img.borderWidth = estilo::kBordaBotao;
-    auto& l = o.addComponent<engine::Label>(texto, estilo::kFonteBotao);
+    auto& l = o.addComponent<engine::Label>(texto, legivel(estilo::kFonteBotao));
     l.color = estilo::texto();
     l.shadow = estilo::tinta();
     l.font = engine::Label::Font::Title;

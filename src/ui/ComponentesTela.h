@@ -34,6 +34,12 @@ engine::GameObject& painel(engine::Scene& cena, const std::string& nome, engine:
                            engine::GameObject* pai = nullptr, engine::Color cor = engine::Color::clear());
 // A full-canvas veil that dims what lies behind a panel.
 engine::GameObject& veu(engine::Scene& cena, const std::string& nome, engine::GameObject* pai = nullptr);
+// A text size never under 12 CSS pixels on the screen drawn on now (the size
+// itself wherever that is already more, as on a desktop window).
+float legivel(float tamanhoFonte);
+// A drawn button side never under 44 CSS pixels now (a little over, for rounding).
+float tocavel(float lado);
+
 engine::Label& rotulo(engine::Scene& cena, const std::string& nome, engine::Vec2 pos, engine::Vec2 tam,
                       const std::string& texto, float tamanhoFonte, engine::GameObject* pai = nullptr);
 // A label whose text comes from the catalogue and follows language changes (it is

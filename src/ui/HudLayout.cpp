@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
+#include "ui/ComponentesTela.h"
 #include "ui/HudImagemAnimada.h"
 #include "ui/MenuPausa.h"
 #include <algorithm>
@@ -100,7 +101,7 @@ engine::Animator& animar(GameObject& o, const std::string& controlador) {
 engine::Label& texto(GameObject& o, const std::string& t, float tamanho, Color cor,
                      engine::Label::Align alinhamento = engine::Label::Align::Center,
                      engine::Label::Font fonte = engine::Label::Font::Body) {
-    auto& l = o.addComponent<engine::Label>(t, tamanho);
+    auto& l = o.addComponent<engine::Label>(t, telas::legivel(tamanho));
     l.color = cor;
     l.shadow = kSombra;
     l.align = alinhamento;

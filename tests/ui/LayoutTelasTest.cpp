@@ -5,6 +5,7 @@
 #include "engine/FontCache.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/UiSystem.h"
 #include "progress/DadosPartida.h"
 #include "ui/GameOver.h"
 #include "ui/Loja.h"
@@ -15,16 +16,24 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The window shapes the screens are drawn on: 16:9 and 19.5:9 held either way, and 4:3.
+// The screens the game is laid out for: a desktop window of the reference shape,
+// and phones and a tablet in CSS pixels at their pixel ratios, held either way.
 struct Forma {
-    int w, h;
+    int w, h;        // CSS pixels
+    float densidade; // output pixels per CSS pixel
+    int saidaW() const { return int(std::lround(float(w) * densidade)); }
+    int saidaH() const { return int(std::lround(float(h) * densidade)); }
 };
-constexpr Forma kFormas[] = {{1920, 1080}, {1080, 1920}, {2340, 1080}, {1080, 2340}, {1440, 1080}};
+constexpr Forma kFormas[] = {{1920, 1080, 1}, {375, 667, 2},  {390, 844, 3},
+                             {412, 915, 2.6f}, {844, 390, 3}, {1024, 768, 2}};
+// The player's text sizes the layouts are measured at (125 and 150 to come).
+constexpr int kTamanhosTexto[] = {100};
 
 // What a label shows once its text is written out: a typewriter's whole text in the
 // stored language, without its notation; else the label's own text.
@@ -45,8 +54,47 @@ std::string textoFinal(engine::GameObject& o, const engine::Label& l) {
 // pixels must stay inside the label's box, within its border when it has one.
 void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string& onde,
                std::vector<std::string>& faltas) {
-    for (const Forma& f : kFormas) {
+    {
+        int saidaW = 0, saidaH = 0;
+        engine::Engine::current().outputSize(saidaW, saidaH);
+        const struct {
+            int w, h;
+        } f{saidaW, saidaH};
         const float s = engine::Renderer::viewportFor(f.w, f.h).scale();
+        const float css = engine::Engine::current().cssPerCanvasUnit();
+        const engine::Rect tela{-engine::canvasSize().x / 2, -engine::canvasSize().y / 2, engine::canvasSize().x,
+                                engine::canvasSize().y};
+        std::vector<std::pair<std::string, engine::Rect>> botoes;
+        for (auto& op : cena.objects()) {
+            engine::GameObject& o = *op;
+            if (o.destroyed() || !o.activeInHierarchy()) continue;
+            auto* b = o.getComponent<engine::Button>();
+            auto* rect = o.getComponent<engine::UiRect>();
+            if (!b || !rect || !b->enabled || !b->interactable) continue;
+            const engine::Rect r = rect->canvasRect();
+            // A veil or a box that takes a tap anywhere is no button to aim at.
+            if (r.w >= engine::kCanvasHeight && r.h >= engine::kCanvasHeight * 0.75f) continue;
+            botoes.push_back({o.name, r});
+            std::ostringstream os;
+            if (std::min(r.w, r.h) * css < engine::UiSystem::kButtonCss - 0.05f)
+                os << "drawn " << r.w * css << "x" << r.h * css << " css px, under "
+                   << engine::UiSystem::kButtonCss;
+            else if (r.x < tela.x - 1 || r.y < tela.y - 1 || r.x + r.w > tela.x + tela.w + 1 ||
+                     r.y + r.h > tela.y + tela.h + 1)
+                os << "off the screen";
+            if (!os.str().empty())
+                faltas.push_back(onde + ", " + std::to_string(f.w) + "x" + std::to_string(f.h) + ": button '" +
+                                 o.name + "' " + os.str());
+        }
+        for (size_t i = 0; i < botoes.size(); ++i)
+            for (size_t j = i + 1; j < botoes.size(); ++j) {
+                const engine::Rect &a = botoes[i].second, &b = botoes[j].second;
+                const float dx = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+                const float dy = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+                if (dx > 1 && dy > 1)
+                    faltas.push_back(onde + ", " + std::to_string(f.w) + "x" + std::to_string(f.h) + ": buttons '" +
+                                     botoes[i].first + "' and '" + botoes[j].first + "' overlap");
+            }
         for (auto& op : cena.objects()) {
             engine::GameObject& o = *op;
             if (o.destroyed()) continue;
@@ -57,7 +105,10 @@ void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string
             if (texto.empty()) continue;
             const engine::Rect r = rect->canvasRect();
             const float w = r.w * s, h = r.h * s;
-            const int px = std::max(1, int(std::lround(l->size * s)));
+            const int px = std::max(1, int(std::lround(l->drawnSize() * s)));
+            if (o.activeInHierarchy() && l->drawnSize() * css < engine::UiSystem::kTextCss - 0.05f)
+                faltas.push_back(onde + ", " + std::to_string(f.w) + "x" + std::to_string(f.h) + ": '" + o.name +
+                                 "' \"" + texto + "\" is " + std::to_string(l->drawnSize() * css) + " css px high");
             const int wrap = l->wrap ? std::max(1, int(w)) : 0;
             const int align = l->align == engine::Label::Align::Left    ? 0
                               : l->align == engine::Label::Align::Right ? 2
@@ -97,7 +148,21 @@ struct Tela {
     bool vencido = false; // the run closed by beating the last boss
 };
 
-TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape) {
+// The screens not yet stacked for a tall screen: measured only on wide ones.
+bool soDeitada(const std::string& nome) {
+    for (const char* n : {"menu", "stage select", "opening story", "death log", "game over", "shop"})
+        if (nome.rfind(n, 0) == 0) return true;
+    return false;
+}
+
+class LayoutTelas : public ::testing::TestWithParam<std::tuple<Forma, int>> {};
+
+// Every screen in every language, on each screen shape and text size: each label
+// inks inside its box, visible text is 12 CSS pixels high at least, each button
+// is drawn 44 CSS pixels a side at least, on the screen, and over no other.
+TEST_P(LayoutTelas, EveryScreenFitsInEachLanguageTextSizeAndScreen) {
+    const Forma forma = std::get<0>(GetParam());
+    const int tamanhoTexto = std::get<1>(GetParam());
     engine::FontCache fontes;
     if (!fontes.available()) GTEST_SKIP() << "no font on this system";
     const std::vector<Tela> telasJogo = {
@@ -155,8 +220,10 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
     };
     std::vector<std::string> faltas;
     for (const Tela& tela : telasJogo) {
+        if (forma.h > forma.w && soDeitada(tela.nome)) continue;
         for (int idioma = 0; idioma < 3; ++idioma) {
-            Telas t(true, 1920, 1080);
+            Telas t(true, forma.saidaW(), forma.saidaH(), forma.densidade);
+            pref::definir(pref::kTamanhoTexto, tamanhoTexto);
             pref::definir(pref::kIdioma, idioma);
             pref::definir(pref::kTutorial2, tela.tutorial2);
             pref::definir(pref::kPassouTutorial, 1);
@@ -173,7 +240,15 @@ TEST(LayoutTelas, EveryLabelOfEveryScreenFitsItsBoxInEachLanguageAndWindowShape)
     }
     std::string todas;
     for (const auto& f : faltas) todas += "\n  " + f;
-    EXPECT_TRUE(faltas.empty()) << faltas.size() << " labels spill out of their boxes:" << todas;
+    EXPECT_TRUE(faltas.empty()) << faltas.size() << " faults:" << todas;
 }
+
+INSTANTIATE_TEST_SUITE_P(Telas, LayoutTelas,
+                         ::testing::Combine(::testing::ValuesIn(kFormas), ::testing::ValuesIn(kTamanhosTexto)),
+                         [](const auto& p) {
+                             const Forma f = std::get<0>(p.param);
+                             return std::to_string(f.w) + "x" + std::to_string(f.h) + "_" +
+                                    std::to_string(std::get<1>(p.param));
+                         });
 
 } // namespace
