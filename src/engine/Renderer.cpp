@@ -65,6 +65,42 @@ Vec2 Renderer::canvasToScreen(Vec2 canvas, int outW, int outH) {
     return {float(outW) / 2 + canvas.x * s, float(outH) / 2 + canvas.y * s};
 }
 
+int Renderer::labelPixelSize(FontCache& fonts, const Label& label, float boxW, float boxH, float borderPx,
+                             float scale) {
+    const int base = std::max(1, int(std::lround(label.size * scale)));
+    const int want = std::max(1, int(std::lround(label.drawnSize() * scale)));
+    if (want <= base) return want;
+    const std::string& text = label.fitText.empty() ? label.text : label.fitText;
+    Label::Fit& f = label.fit_;
+    const int w = int(boxW), h = int(boxH), border = int(std::lround(borderPx));
+    if (f.px > 0 && f.text == text && f.want == want && f.base == base && f.w == w && f.h == h && f.border == border)
+        return f.px;
+    const int align = label.align == Label::Align::Left ? 0 : label.align == Label::Align::Right ? 2 : 1;
+    const auto role = label.font == Label::Font::Title ? FontCache::Role::Title : FontCache::Role::Body;
+    // Inked pixels inside the box, within its border, as drawUi places the text.
+    auto fits = [&](int px) {
+        const auto m = fonts.measure(role, text, px, label.wrap ? std::max(1, int(boxW)) : 0, align);
+        if (m.inkW == 0) return true;
+        const float x = align == 1 ? (boxW - float(m.w)) / 2 : align == 2 ? boxW - float(m.w) : 0;
+        const float y = std::round((boxH - float(m.h)) / 2);
+        const float x0 = std::round(x) + float(m.inkX), x1 = x0 + float(m.inkW);
+        const float y0 = y + float(m.inkY), y1 = y0 + float(m.inkH);
+        const float e = borderPx - 1; // a pixel's slack for the rounding of the placement
+        return x0 >= e && x1 <= boxW - e && y0 >= e && y1 <= boxH - e;
+    };
+    int px = want;
+    if (!fits(want)) {
+        int lo = base, hi = want; // lo is drawn whether it fits or not; hi does not fit
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        px = lo;
+    }
+    f = {text, want, base, w, h, border, px};
+    return px;
+}
+
 namespace {
 struct DrawItem {
     const SpriteStore::Entry* entry;
@@ -267,7 +303,10 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
             frame(dst, img->borderWidth * s, img->borderColor);
         }
         if (auto* label = o->getComponent<Label>(); label && label->enabled && !label->text.empty()) {
-            int px = std::max(1, int(std::lround(label->drawnSize() * s)));
+            const auto* moldura = o->getComponent<Image>();
+            const float borda =
+                moldura && moldura->borderWidth > 0 && moldura->borderColor.a > 0 ? moldura->borderWidth * s : 0;
+            int px = labelPixelSize(fonts_, *label, dst.w, dst.h, borda, s);
             int wrap = label->wrap ? std::max(1, int(dst.w)) : 0;
             int align = label->align == Label::Align::Left ? 0 : label->align == Label::Align::Right ? 2 : 1;
             auto role = label->font == Label::Font::Title ? FontCache::Role::Title : FontCache::Role::Body;
@@ -280,7 +319,9 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
                 SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
             };
             if (label->shadow.a) {
-                float off = std::max(1.0f, std::round(label->drawnSize() * s / 16));
+                const float wanted = label->drawnSize() * s;
+                const float shown = float(px) >= std::round(wanted) ? wanted : float(px);
+                float off = std::max(1.0f, std::round(shown / 16));
                 place(fonts_.render(renderer_, role, label->text, px, label->shadow, wrap, align), off, off);
             }
             Color c = label->color;

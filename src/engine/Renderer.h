@@ -12,6 +12,7 @@ namespace engine {
 class Scene;
 class SpriteStore;
 class FontCache;
+class Label;
 
 // Draws a scene: the world at a small pixel resolution, scaled up to fill the
 // whole output (the view grows to the output's shape), then the UI canvas over
@@ -50,6 +51,12 @@ public:
     bool savePng(const std::filesystem::path& file, std::string* error) const;
 
     static Viewport viewportFor(int outputW, int outputH);
+    // The pixel size a label is drawn at in a box of boxW x boxH output pixels
+    // (its border borderPx inside) at `scale` output pixels per canvas unit: its
+    // size at the player's text size where that fits the box, else the largest
+    // that does, never under its own size (what the layout was made for).
+    static int labelPixelSize(FontCache& fonts, const Label& label, float boxW, float boxH, float borderPx,
+                              float scale);
     // Screen pixels with a lower-left origin to canvas units (centre origin, y up).
     static Vec2 screenToCanvas(Vec2 screen, int outputW, int outputH);
     static Vec2 canvasToScreen(Vec2 canvas, int outputW, int outputH);

@@ -91,6 +91,17 @@ public:
     Align align = Align::Center;
     Font font = Font::Body;
     bool wrap = true; // wrap to the rect's width
+    // The text the size is fitted for when it is not `text` (a text that writes
+    // itself out is fitted for its whole length, so its size never jumps).
+    std::string fitText;
+
+private:
+    friend class Renderer;
+    struct Fit {
+        std::string text;
+        int want = 0, base = 0, w = 0, h = 0, border = 0, px = 0;
+    };
+    mutable Fit fit_; // the last size fitted, kept until its inputs change
 };
 
 // A button: clicked by pointer or touch released over it, or by Enter/Space while it

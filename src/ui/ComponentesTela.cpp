@@ -100,7 +100,12 @@ engine::Label& rotuloTraduzido(Scene& cena, const std::string& nome, Vec2 pos, V
 
 engine::Label& titulo(Scene& cena, const std::string& nome, Vec2 pos, const std::string& tabela,
                       const std::string& chave, GameObject* pai) {
-    engine::Label& l = rotuloTraduzido(cena, nome, pos, {1700, 140}, tabela, chave, estilo::kFonteTitulo, pai);
+    // One line, as tall as the player's text size makes it, as wide as the canvas lets it.
+    // Upright a long title takes two lines.
+    const float largura = std::min(1700.0f, engine::canvasSize().x - 48);
+    const float linhas = largura < 1400 ? 2 : 1;
+    engine::Label& l = rotuloTraduzido(cena, nome, pos, {largura, 140 * linhas * engine::textScale()}, tabela, chave,
+                                       estilo::kFonteTitulo, pai);
     l.font = engine::Label::Font::Title;
     l.color = estilo::titulo();
     return l;
@@ -141,6 +146,32 @@ engine::Button& botaoTraduzido(Scene& cena, const std::string& nome, Vec2 pos, V
     engine::Button& b = botao(cena, nome, pos, tam, "", std::move(aoClicar), pai, tipo);
     traduzir(b.gameObject(), tabela, chave);
     return b;
+}
+
+float grade(const std::vector<GameObject*>& itens, float topo, float larguraDisponivel, float larguraMinima,
+            float larguraMaxima, float alto, float folga) {
+    if (itens.empty()) return topo;
+    const int n = int(itens.size());
+    const int porLinha = std::clamp(int((larguraDisponivel + folga) / (larguraMinima + folga)), 1, n);
+    const int linhas = (n + porLinha - 1) / porLinha;
+    const float largura =
+        std::min(larguraMaxima, (larguraDisponivel - folga * float(porLinha - 1)) / float(porLinha));
+    for (int i = 0; i < n; ++i) {
+        auto* r = itens[size_t(i)]->getComponent<engine::UiRect>();
+        if (!r) continue;
+        const int linha = i / porLinha, naLinha = std::min(porLinha, n - linha * porLinha);
+        const float x = (float(i % porLinha) - float(naLinha - 1) / 2) * (largura + folga);
+        r->position = {x, topo - alto / 2 - float(linha) * (alto + folga)};
+        r->size = {largura, alto};
+    }
+    return topo - float(linhas) * alto - float(linhas - 1) * folga;
+}
+
+void noCanto(GameObject& o, Vec2 canto, Vec2 margem) {
+    auto* r = o.getComponent<engine::UiRect>();
+    if (!r) return;
+    r->anchor = canto;
+    r->position = {-canto.x * (margem.x + r->size.x / 2), -canto.y * (margem.y + r->size.y / 2)};
 }
 
 void arrumarColuna(const std::vector<GameObject*>& coluna, float centro, float passo) {

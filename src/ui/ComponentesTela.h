@@ -65,6 +65,16 @@ engine::Button& botaoTraduzido(engine::Scene& cena, const std::string& nome, eng
 // button leaves no gap.
 void arrumarColuna(const std::vector<engine::GameObject*>& coluna, float centro, float passo);
 
+// Lays `itens` out in rows from `topo` down, centred on x = 0: as many a row as
+// fit `larguraDisponivel` at `larguraMinima` each (`folga` apart), each as wide as
+// its row lets it up to `larguraMaxima`, `alto` tall. Returns the last row's foot.
+float grade(const std::vector<engine::GameObject*>& itens, float topo, float larguraDisponivel, float larguraMinima,
+            float larguraMaxima, float alto, float folga);
+
+// Keeps `o` in a corner of its parent (the canvas for a root), `margem` from its
+// sides, whatever their shape: `canto` -1 or 1 each way (left/bottom, right/top).
+void noCanto(engine::GameObject& o, engine::Vec2 canto, engine::Vec2 margem);
+
 // Enables or disables every button under `raiz` (a panel on top blocks those behind).
 void bloquearBotoes(engine::GameObject& raiz, bool bloqueados);
 

@@ -185,12 +185,17 @@ void construirVidaEAdrenalina(engine::Scene& s, GameObject& raiz, Hud& hud) {
     centro.setActive(false);
 }
 
+// The stage-name panel's height: its two lines grow with the player's text size.
+float alturaPainelNome() { return 12 + 98 * engine::textScale(); }
+
 void construirNomeFase(engine::Scene& s, GameObject& raiz, Hud& hud) {
-    GameObject& p = ui(s, "PainelNome", &raiz, {0, 455}, {340, 110});
+    // Its top stays 30 under the canvas top; it grows downwards.
+    const float t = engine::textScale(), alto = alturaPainelNome(), topo = 510;
+    GameObject& p = ui(s, "PainelNome", &raiz, {0, topo - alto / 2}, {340, alto});
     painel(p, kPedra0);
-    GameObject& legenda = ui(s, "Legenda", &p, {0, 486}, {300, 34});
+    GameObject& legenda = ui(s, "Legenda", &p, {0, topo - 7 - 17 * t}, {300, 34 * t});
     texto(legenda, textoHud("estagio"), 34, kCreme);
-    GameObject& nome = ui(s, "NomeFase", &p, {0, 436}, {300, 64});
+    GameObject& nome = ui(s, "NomeFase", &p, {0, topo - 8 - 66 * t}, {300, 64 * t});
     hud.nomeFase = engine::refOf(&texto(nome, "", 60, kOuro, engine::Label::Align::Center, engine::Label::Font::Title));
 }
 
@@ -316,7 +321,8 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
     construirBotaoPausa(scene, superficie, hud);
     // The boss hearts' rows hang under the stage name; a holder of no size keeps
     // their coordinates those of the surface on the reference canvas.
-    GameObject& suporte = ui(scene, "SuporteBoss", &superficie, kOrigemHud, Vec2{0, 0});
+    GameObject& suporte =
+        ui(scene, "SuporteBoss", &superficie, kOrigemHud - Vec2{0, alturaPainelNome() - 110}, Vec2{0, 0});
     hud.suporteBoss = suporte.self();
     // Whose hearts they are; placed beside them when they are made.
     GameObject& nomeBoss = ui(scene, "NomeBoss", &suporte, {300, 355}, {320, 44});
@@ -347,9 +353,10 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
         ancorar(achar("PainelMoedas"), {1, 1}, Vec2{direita - m - 144, topo - m - 55}, kReferenciaEmPe);
         const float linha2 = topo - m - 192 - 16 - 55;
         ancorar(achar("PainelChaves"), {1, 1}, Vec2{direita - m - 205, linha2}, kReferenciaEmPe);
-        ancorar(achar("PainelNome"), {-1, 1}, Vec2{esquerda + m + 170, linha2}, kReferenciaEmPe);
+        const float altoNome = alturaPainelNome();
+        ancorar(achar("PainelNome"), {-1, 1}, Vec2{esquerda + m + 170, linha2 + 55 - altoNome / 2}, kReferenciaEmPe);
         // The hearts' first row lies 512 above the holder's centre: 48 under row two.
-        const float baixoLinha2 = linha2 - 55;
+        const float baixoLinha2 = linha2 + 55 - std::max(110.0f, altoNome);
         ancorar(suporte, {0, 1}, Vec2{0, baixoLinha2 - 48 - 512}, kReferenciaEmPe);
         GameObject& pausa = achar("BotaoPausa");
         const float lado = pausa.getComponent<engine::UiRect>()->size.x;
@@ -365,19 +372,22 @@ HudFase& construirHudFase(engine::Scene& scene) {
     raiz.addComponent<engine::UiRect>(Vec2{0, 0}, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
     HudFase& fase = raiz.addComponent<HudFase>();
 
-    GameObject& cartao = ui(scene, "CartaoFase", &raiz, {0, 80}, {1000, 380});
+    // Each line as tall as the player's text size makes it; the card keeps its centre.
+    const float t = engine::textScale(), topo = 80 + 190 * t;
+    GameObject& cartao = ui(scene, "CartaoFase", &raiz, {0, 80}, {1000, 380 * t});
     painel(cartao, Color::hex(0x262a36, 240));
     fase.cartao = &cartao;
-    GameObject& legenda = ui(scene, "LegendaFase", &cartao, {0, 215}, {900, 60});
+    GameObject& legenda = ui(scene, "LegendaFase", &cartao, {0, topo - 55 * t}, {900, 60 * t});
     texto(legenda, textoHud("estagio"), 52, kCreme);
-    GameObject& numero = ui(scene, "NumeroFase", &cartao, {0, 115}, {900, 160});
+    GameObject& numero = ui(scene, "NumeroFase", &cartao, {0, topo - 155 * t}, {900, 160 * t});
     fase.numeroFase = &texto(numero, "", 150, kOuro, engine::Label::Align::Center, engine::Label::Font::Title);
-    GameObject& nome = ui(scene, "NomeFase", &cartao, {0, -25}, {900, 100});
+    GameObject& nome = ui(scene, "NomeFase", &cartao, {0, topo - 295 * t}, {900, 100 * t});
     fase.nomeFase = &texto(nome, "", 76, Color::white(), engine::Label::Align::Center, engine::Label::Font::Title);
     // The hint hangs under the card, on a strip of its own, only where there is one.
-    GameObject& faixa = ui(scene, "PainelDica", &cartao, {0, -175}, {1000, 130});
+    const float baixo = 80 - 190 * t;
+    GameObject& faixa = ui(scene, "PainelDica", &cartao, {0, baixo - 65 * t}, {1000, 130 * t});
     painel(faixa, Color::hex(0x262a36, 240));
-    GameObject& dica = ui(scene, "DicaFase", &faixa, {0, -175}, {940, 112});
+    GameObject& dica = ui(scene, "DicaFase", &faixa, {0, baixo - 65 * t}, {940, 112 * t});
     fase.dicaFase = &texto(dica, "", 40, kCreme);
     fase.dicaFase->wrap = true;
     fase.painelDica = &faixa;

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/UiSystem.h"
 #include "progress/DadosPartida.h"
+#include "ui/Estilo.h"
 #include "ui/GameOver.h"
 #include "ui/Loja.h"
 #include "ui/MenuInicial.h"
@@ -33,7 +34,7 @@ struct Forma {
 constexpr Forma kFormas[] = {{1920, 1080, 1}, {375, 667, 2},  {390, 844, 3},
                              {412, 915, 2.6f}, {844, 390, 3}, {1024, 768, 2}};
 // The player's text sizes the layouts are measured at (125 and 150 to come).
-constexpr int kTamanhosTexto[] = {100};
+constexpr int kTamanhosTexto[] = {100, 125, 150};
 
 // What a label shows once its text is written out: a typewriter's whole text in the
 // stored language, without its notation; else the label's own text.
@@ -53,7 +54,7 @@ std::string textoFinal(engine::GameObject& o, const engine::Label& l) {
 // well), drawn as the renderer draws it on a window of the given shape: the inked
 // pixels must stay inside the label's box, within its border when it has one.
 void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string& onde,
-               std::vector<std::string>& faltas) {
+               std::vector<std::string>& faltas, std::vector<std::string>* reduzidos = nullptr) {
     {
         int saidaW = 0, saidaH = 0;
         engine::Engine::current().outputSize(saidaW, saidaH);
@@ -105,10 +106,22 @@ void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string
             if (texto.empty()) continue;
             const engine::Rect r = rect->canvasRect();
             const float w = r.w * s, h = r.h * s;
-            const int px = std::max(1, int(std::lround(l->drawnSize() * s)));
-            if (o.activeInHierarchy() && l->drawnSize() * css < engine::UiSystem::kTextCss - 0.05f)
+            float margem = 0;
+            if (auto* img = o.getComponent<engine::Image>(); img && img->borderWidth > 0 && img->borderColor.a > 0)
+                margem = img->borderWidth * s;
+            // The size the renderer draws it at: the player's where it fits.
+            engine::Label medida = *l;
+            medida.text = texto;
+            medida.fitText.clear();
+            const int px = engine::Renderer::labelPixelSize(fontes, medida, w, h, margem, s);
+            if (o.activeInHierarchy() && float(px) * css / s < engine::UiSystem::kTextCss - 0.05f)
                 faltas.push_back(onde + ", " + std::to_string(f.w) + "x" + std::to_string(f.h) + ": '" + o.name +
-                                 "' \"" + texto + "\" is " + std::to_string(l->drawnSize() * css) + " css px high");
+                                 "' \"" + texto + "\" is " + std::to_string(float(px) * css / s) + " css px high");
+            // Titles are far over any reading size already; they may stay smaller.
+            // Other text may step down a little (a long word filling its box), no more.
+            if (reduzidos && l->size < estilo::kFonteSubtitulo && float(px) < 0.85f * l->drawnSize() * s - 1)
+                reduzidos->push_back(onde + ": '" + o.name + "' \"" + texto + "\" drawn at " +
+                                     std::to_string(int(std::lround(100.0f * float(px) / (l->size * s)))) + " %");
             const int wrap = l->wrap ? std::max(1, int(w)) : 0;
             const int align = l->align == engine::Label::Align::Left    ? 0
                               : l->align == engine::Label::Align::Right ? 2
@@ -120,9 +133,6 @@ void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string
             // Where the picture lands in the box, as the renderer places it.
             const float x = align == 1 ? (w - m.w) / 2 : align == 2 ? w - m.w : 0;
             const float y = std::round((h - m.h) / 2);
-            float margem = 0;
-            if (auto* img = o.getComponent<engine::Image>(); img && img->borderWidth > 0 && img->borderColor.a > 0)
-                margem = img->borderWidth * s;
             const float x0 = std::round(x) + float(m.inkX), x1 = x0 + float(m.inkW);
             const float y0 = y + float(m.inkY), y1 = y0 + float(m.inkH);
             const float folga = 1; // rounding of the placement
@@ -146,14 +156,13 @@ struct Tela {
     std::function<void(Telas&, const std::function<void(const std::string&)>&)> abrir;
     int estagio = 0;      // a boss arena: the stage whose boss it holds
     bool vencido = false; // the run closed by beating the last boss
+    bool tamanhoPleno = false; // every text at the player's size, none held back by its box
 };
 
-// The screens not yet stacked for a tall screen: measured only on wide ones.
-bool soDeitada(const std::string& nome) {
-    for (const char* n : {"menu", "stage select", "opening story", "death log", "game over", "shop"})
-        if (nome.rfind(n, 0) == 0) return true;
-    return false;
-}
+// The screens whose every text (titles aside) reaches the player's text size, or
+// nearly: the shop, the lessons, the stage and its panels, the menus.
+constexpr const char* kPlenos[] = {"shop", "tutorial", "stage", "menu", "game over", "death log"};
+
 
 class LayoutTelas : public ::testing::TestWithParam<std::tuple<Forma, int>> {};
 
@@ -165,7 +174,7 @@ TEST_P(LayoutTelas, EveryScreenFitsInEachLanguageTextSizeAndScreen) {
     const int tamanhoTexto = std::get<1>(GetParam());
     engine::FontCache fontes;
     if (!fontes.available()) GTEST_SKIP() << "no font on this system";
-    const std::vector<Tela> telasJogo = {
+    std::vector<Tela> telasJogo = {
         {"splash", cenas::kSplash, 1, nullptr},
         {"menu", cenas::kMenu, 1,
          [](Telas& t, auto medir) {
@@ -218,9 +227,12 @@ TEST_P(LayoutTelas, EveryScreenFitsInEachLanguageTextSizeAndScreen) {
         {"snake's arena", cenas::kBoss, 1, nullptr, 18},
         {"squire's arena", cenas::kBoss, 1, nullptr, 27},
     };
-    std::vector<std::string> faltas;
+    for (Tela& tela : telasJogo)
+        for (const char* n : kPlenos)
+            if (std::string(tela.nome).rfind(n, 0) == 0 && std::string(tela.nome) != "stage select")
+                tela.tamanhoPleno = true;
+    std::vector<std::string> faltas, reduzidos;
     for (const Tela& tela : telasJogo) {
-        if (forma.h > forma.w && soDeitada(tela.nome)) continue;
         for (int idioma = 0; idioma < 3; ++idioma) {
             Telas t(true, forma.saidaW(), forma.saidaH(), forma.densidade);
             pref::definir(pref::kTamanhoTexto, tamanhoTexto);
@@ -232,15 +244,23 @@ TEST_P(LayoutTelas, EveryScreenFitsInEachLanguageTextSizeAndScreen) {
             t.carregar(tela.cena);
             t.passos(3);
             const std::string onde = std::string(tela.nome) + " in language " + std::to_string(idioma);
-            medirCena(t.cena(), fontes, onde, faltas);
+            // The screens a player enlarges text for first: their text reaches the
+            // player's size; elsewhere a label may stay smaller where its box is full.
+            std::vector<std::string>* cheios = tela.tamanhoPleno ? &reduzidos : nullptr;
+            medirCena(t.cena(), fontes, onde, faltas, cheios);
             if (tela.abrir)
                 tela.abrir(
-                    t, [&](const std::string& estado) { medirCena(t.cena(), fontes, onde + ", " + estado, faltas); });
+                    t, [&](const std::string& estado) {
+                        medirCena(t.cena(), fontes, onde + ", " + estado, faltas, cheios);
+                    });
         }
     }
     std::string todas;
     for (const auto& f : faltas) todas += "\n  " + f;
     EXPECT_TRUE(faltas.empty()) << faltas.size() << " faults:" << todas;
+    std::string menores;
+    for (const auto& f : reduzidos) menores += "\n  " + f;
+    EXPECT_TRUE(reduzidos.empty()) << reduzidos.size() << " texts under the player's size:" << menores;
 }
 
 INSTANTIATE_TEST_SUITE_P(Telas, LayoutTelas,
