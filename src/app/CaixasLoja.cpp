@@ -64,9 +64,8 @@ void construir(GameObject& raiz, const Caixa& c) {
         tl.textos.push_back(l.gameObject().ref<Typewriter>());
     }
     tl.numeroEtapas = int32_t(c.paginas.size());
-    const engine::Vec2 lugarBotao =
-        empilhada ? engine::Vec2{largura / 2 - 50 - larguraBotao / 2, -alto / 2 + 35 + 60}
-                  : engine::Vec2{largura / 2 - 50 - larguraBotao / 2, 0};
+    const engine::Vec2 lugarBotao = empilhada ? engine::Vec2{largura / 2 - 50 - larguraBotao / 2, -alto / 2 + 35 + 60}
+                                              : engine::Vec2{largura / 2 - 50 - larguraBotao / 2, 0};
     auto& b = telas::botaoTraduzido(cena, "btnCaixaLoja", lugarBotao, {larguraBotao, 120}, c.tabela, c.botao,
                                     telas::chamar(tl, c.acao), &p, telas::TipoBotao::Primario);
     tl.botao = b.gameObject().self();

@@ -79,8 +79,7 @@ void construirCenaGameOver(Scene& cena) {
     GameObject& p = telas::painel(cena, "Painel", {0, 60}, {larguraPainel, 540 + 4 * (passo - 120)});
     if (vitoria) {
         auto& texto = telas::rotuloTraduzido(cena, "TextoVitoria", {0, 1.5f * passo}, {larguraPainel - 100, c.alto},
-                                             "gameover", "vitoriaTexto",
-                                             estilo::kFonteTexto, &p);
+                                             "gameover", "vitoriaTexto", estilo::kFonteTexto, &p);
         texto.color = estilo::destaque();
         go.moedasTotais = engine::refOf(&linha(cena, p, 0.5f * passo, "vault", "cofre", c));
         go.moedas = engine::refOf(&linha(cena, p, -0.5f * passo, "hud_coin", "foraDoCofre", c));

@@ -71,9 +71,9 @@ LugaresPopUp lugaresPopUp() {
     const float t = engine::textScale();
     const engine::Vec2 canvas = engine::canvasSize();
     if (t <= 1 && !engine::canvasPortrait())
-        return {{0, 40},     {1440, 780}, {-440, 80},  {440, 440}, {384, 384}, {230, 300},  {860, 100},
-                {230, 220},  {860, 60},   {230, 90},   {900, 190}, {40, -60},  {250, -60},  {440, -60},
-                {-440, -200}, {-440, -280}, {60, -280}, {460, -280}};
+        return {{0, 40},    {1440, 780}, {-440, 80},   {440, 440},   {384, 384}, {230, 300},
+                {860, 100}, {230, 220},  {860, 60},    {230, 90},    {900, 190}, {40, -60},
+                {250, -60}, {440, -60},  {-440, -200}, {-440, -280}, {60, -280}, {460, -280}};
     LugaresPopUp l;
     const bool estreito = canvas.x < 1500;
     const float largura = std::min(1800.0f, canvas.x - 48);
@@ -84,7 +84,8 @@ LugaresPopUp lugaresPopUp() {
     const float altoCabeca = std::max(240.0f, (100 + 60) * t + 20);
     const float altoPreco = 90 * t, altoCofre = 60 * t + 10 + 116;
     const float altoPe = estreito ? altoCofre + 20 + altoBotao : std::max(altoCofre, altoBotao);
-    const float alto = std::min(canvas.y - 48, 40 + altoCabeca + 20 + altoDescricao + 20 + altoPreco + 30 + altoPe + 40);
+    const float alto =
+        std::min(canvas.y - 48, 40 + altoCabeca + 20 + altoDescricao + 20 + altoPreco + 30 + altoPe + 40);
     l.painel = {0, 0};
     l.tamPainel = {largura, alto};
     float y = alto / 2 - 40; // the cursor, going down the panel
@@ -146,7 +147,8 @@ void construirPopUp(Scene& cena, Loja& loja) {
     legenda.align = engine::Label::Align::Right;
     legenda.color = estilo::textoSuave();
     telas::imagem(cena, "MoedaPreco", lp.moedaPreco, {80, 80}, "hud_coin", 0, &p);
-    auto& valor = telas::rotulo(cena, "Preco", lp.preco, {280, 90 * engine::textScale()}, "", estilo::kFonteSubtitulo, &p);
+    auto& valor =
+        telas::rotulo(cena, "Preco", lp.preco, {280, 90 * engine::textScale()}, "", estilo::kFonteSubtitulo, &p);
     valor.font = engine::Label::Font::Title;
     valor.align = engine::Label::Align::Left;
     loja.valorAtributo = engine::refOf(&valor);
@@ -240,8 +242,7 @@ void construirCenaLoja(Scene& cena) {
         nome.text = telas::textoDaLista(e.nome, pref::idiomaTextos());
         loja.atributos.push_back(engine::refOf(&a));
     }
-    telas::botaoTraduzido(cena, "btnMenu", {0, yBaixo},
-                          {estilo::kLarguraBotao, estilo::kAlturaBotao}, "loja", "voltar",
+    telas::botaoTraduzido(cena, "btnMenu", {0, yBaixo}, {estilo::kLarguraBotao, estilo::kAlturaBotao}, "loja", "voltar",
                           telas::chamar(loja, &Loja::botaoMenu), &raiz);
 
     construirPopUp(cena, loja);

@@ -50,8 +50,8 @@ void arrumarConfiguracoes(GameObject& p, GameObject& fechar) {
             o->getComponent<engine::UiRect>()->size = {dentro, 70 * t};
             y -= 70 * t + 10;
         }
-        y = telas::grade({filho("btnIdioma0"), filho("btnIdioma1"), filho("btnIdioma2")}, y, dentro, 370 * t,
-                         560 * t, alto, folga) -
+        y = telas::grade({filho("btnIdioma0"), filho("btnIdioma1"), filho("btnIdioma2")}, y, dentro, 370 * t, 560 * t,
+                         alto, folga) -
             folga;
         y = telas::grade({filho("btnSom"), filho("btnLogin")}, y, dentro, 520 * t, 700 * t, alto, folga) - folga;
         y = telas::grade({filho("btnProfecia"), filho("btnTutorial"), filho("btnCreditos")}, y, dentro, 370 * t,
@@ -139,9 +139,9 @@ void construirPainelReset(Scene& cena, MenuInicial& menu) {
     const float altoCorpo = 170 * t * std::max(1.0f, 1000 * t / dentro) + (dentro < 1000 ? 60 * t : 0);
     const bool empilhados = dentro < 2 * 440 * t + 40;
     const float altoBotao = telas::tocavel(120 * std::max(1.0f, 0.9f * t));
-    const float altura = t <= 1 && !empilhados
-                             ? 600
-                             : 40 + altoAviso + 20 + altoCorpo + 30 + (empilhados ? 2 * altoBotao + 20 : altoBotao) + 40;
+    const float altura = t <= 1 && !empilhados ? 600
+                                               : 40 + altoAviso + 20 + altoCorpo + 30 +
+                                                     (empilhados ? 2 * altoBotao + 20 : altoBotao) + 40;
     GameObject& p = telas::painel(cena, "Painel", {0, 0}, {largura, altura}, &raiz, estilo::painelEscuro());
     const float topo = altura / 2;
     const bool referencia = t <= 1 && !empilhados;
@@ -149,7 +149,8 @@ void construirPainelReset(Scene& cena, MenuInicial& menu) {
     const engine::Vec2 lugarCorpo =
         referencia ? engine::Vec2{0, 30} : engine::Vec2{0, topo - 40 - altoAviso - 20 - altoCorpo / 2};
     const float yBotoes = referencia ? -180 : -topo + 40 + altoBotao / 2;
-    const engine::Vec2 lugarNao = empilhados ? engine::Vec2{0, yBotoes + altoBotao + 20} : engine::Vec2{260 * t, yBotoes};
+    const engine::Vec2 lugarNao =
+        empilhados ? engine::Vec2{0, yBotoes + altoBotao + 20} : engine::Vec2{260 * t, yBotoes};
     const engine::Vec2 lugarSim = empilhados ? engine::Vec2{0, yBotoes} : engine::Vec2{-260 * t, yBotoes};
     const engine::Vec2 tamBotao{std::min(440 * t, dentro), 120};
 

@@ -29,7 +29,8 @@ void construirCenaRegistroMortes(engine::Scene& cena) {
     const float altoPainel = t > 1 ? 8 * passoLinha + 80 : 680;
     GameObject& p = telas::painel(cena, "Painel", {0, 20}, {larguraPainel, altoPainel});
     for (size_t i = 0; i < 8; ++i) {
-        auto& l = telas::rotulo(cena, "Variavel" + std::to_string(i), {0, (t > 1 ? 3.5f * passoLinha : 262.0f) - float(i) * passoLinha},
+        auto& l = telas::rotulo(cena, "Variavel" + std::to_string(i),
+                                {0, (t > 1 ? 3.5f * passoLinha : 262.0f) - float(i) * passoLinha},
                                 {larguraPainel - 140, 72 * std::max(1.0f, t)}, "", estilo::kFonteTexto, &p);
         l.align = engine::Label::Align::Left;
         logs.variaveis[i] = engine::refOf(&l);
@@ -54,8 +55,9 @@ void construirCenaRegistroMortes(engine::Scene& cena) {
         if (figura) telas::imagem(cena, "Seta", {0, 0}, {96, 96}, s.sprite, 0, &b.gameObject());
         else b.gameObject().getComponent<engine::Label>()->size = estilo::kFonteTitulo;
     }
-    auto& voltar = telas::botaoTraduzido(cena, "btnVoltarMenu", {0, emPe ? yPe - 200 : -455.0f}, {440, 108}, "comum", "voltar",
-                                         telas::chamar(logs, &MenuLogs::btnVoltarMenu), nullptr, TipoBotao::Primario);
+    auto& voltar =
+        telas::botaoTraduzido(cena, "btnVoltarMenu", {0, emPe ? yPe - 200 : -455.0f}, {440, 108}, "comum", "voltar",
+                              telas::chamar(logs, &MenuLogs::btnVoltarMenu), nullptr, TipoBotao::Primario);
     engine::Engine::current().ui().focus(&voltar);
 }
 

@@ -23,8 +23,9 @@ void construirTrancado(engine::Scene& cena, GameObject& cartao, int k) {
     GameObject& trancado = telas::elemento(cena, "Trancado", {0, 0}, tam, &cartao);
     if (telas::temSprite("ui_lock")) telas::imagem(cena, "Cadeado", {0, 90 * e}, {192, 192}, "ui_lock", 0, &trancado);
     else telas::painel(cena, "Cadeado", {0, 90 * e}, {192, 192}, &trancado, estilo::vazio());
-    auto& dica = telas::rotuloTraduzido(cena, "Dica", {0, -150 * e - 25 * (t - 1)}, {tam.x - 80, 200 * e + 50 * (t - 1)}, "selecao",
-                                        k == 1 ? "bloqueado1" : "bloqueado2", estilo::kFontePequena, &trancado);
+    auto& dica =
+        telas::rotuloTraduzido(cena, "Dica", {0, -150 * e - 25 * (t - 1)}, {tam.x - 80, 200 * e + 50 * (t - 1)},
+                               "selecao", k == 1 ? "bloqueado1" : "bloqueado2", estilo::kFontePequena, &trancado);
     dica.color = estilo::textoSuave();
 }
 
@@ -51,14 +52,14 @@ void construirCenaSelecaoFases(engine::Scene& cena) {
     const bool temJoia = telas::temSprite("ui_gem");
     engine::Button* primeiro = nullptr;
     for (int k = 0; k < 3; ++k) {
-        const engine::Vec2 lugar = emPe ? engine::Vec2{k < 2 ? (float(k) - 0.5f) * 500 : 0.0f,
-                                                       linha0 - float(k / 2) * (tamCartao.y + 20)}
-                                        : engine::Vec2{float(k - 1) * 580, 30};
+        const engine::Vec2 lugar =
+            emPe ? engine::Vec2{k < 2 ? (float(k) - 0.5f) * 500 : 0.0f, linha0 - float(k / 2) * (tamCartao.y + 20)}
+                 : engine::Vec2{float(k - 1) * 580, 30};
         GameObject& cartao = telas::painel(cena, "Cartao" + std::to_string(k), lugar, tamCartao);
 
         if (k > 0) construirTrancado(cena, cartao, k);
-        GameObject& aberto =
-            telas::painel(cena, "Aberto", {0, 0}, tamCartao - engine::Vec2{2 * estilo::kBorda, 2 * estilo::kBorda}, &cartao);
+        GameObject& aberto = telas::painel(cena, "Aberto", {0, 0},
+                                           tamCartao - engine::Vec2{2 * estilo::kBorda, 2 * estilo::kBorda}, &cartao);
         aberto.getComponent<engine::Image>()->borderColor = engine::Color::clear();
         const float ladoPir = emPe ? 240 : 288;
         auto& pir = temPiramide
@@ -79,9 +80,9 @@ void construirCenaSelecaoFases(engine::Scene& cena) {
     // One socket per boss fragment, the gem in it once won.
     // Upright the word stands over the sockets.
     const float yJoias = emPe ? linha0 - (tamCartao.y + 20) - tamCartao.y / 2 - 30 - 80 * t - 70 : -395;
-    auto& legenda = telas::rotuloTraduzido(cena, "Fragmentos", emPe ? engine::Vec2{0, yJoias + 70 + 40 * t}
-                                                                    : engine::Vec2{-420, -395},
-                                           {emPe ? 900.0f : 420.0f, 80 * t}, "selecao", "fragmentos", estilo::kFonteTexto);
+    auto& legenda = telas::rotuloTraduzido(
+        cena, "Fragmentos", emPe ? engine::Vec2{0, yJoias + 70 + 40 * t} : engine::Vec2{-420, -395},
+        {emPe ? 900.0f : 420.0f, 80 * t}, "selecao", "fragmentos", estilo::kFonteTexto);
     legenda.color = estilo::textoSuave();
     legenda.align = emPe ? engine::Label::Align::Center : engine::Label::Align::Right;
     // Each fragment's gem has its own colour: the bomber's fire, the snake's venom,
@@ -96,8 +97,8 @@ void construirCenaSelecaoFases(engine::Scene& cena) {
         tela.joias[size_t(k)] = joia.gameObject().self();
     }
 
-    auto& voltar = telas::botaoTraduzido(cena, "btnVoltar", {-760, -470}, {330 * std::max(1.0f, t), 96}, "comum", "voltar",
-                                         telas::chamar(tela, &TelaSelecaoFases::voltar));
+    auto& voltar = telas::botaoTraduzido(cena, "btnVoltar", {-760, -470}, {330 * std::max(1.0f, t), 96}, "comum",
+                                         "voltar", telas::chamar(tela, &TelaSelecaoFases::voltar));
     voltar.gameObject().getComponent<engine::Label>()->size = telas::legivel(estilo::kFontePequena);
     telas::noCanto(voltar.gameObject(), {-1, -1}, {35, 22});
     engine::Engine::current().ui().focus(primeiro);

@@ -27,7 +27,8 @@ bool parseSeconds(const std::string& s, double& out) {
 
 std::string usage() {
     return "usage: labirinto [--headless] [--frames N | --seconds S] [--seed N] [--scene N] [--stage K]\n"
-           "                 [--size WxH] [--pixel-ratio R] [--measure-ui] [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state "
+           "                 [--size WxH] [--pixel-ratio R] [--measure-ui] [--data-dir DIR] [--content DIR] "
+           "[--screenshot FILE.png] [--dump-state "
            "FILE.json]\n"
            "                 [--record FILE] [--replay FILE] [--bot] [--bot-report FILE] [--check-content] "
            "[--print-save]\n"

@@ -218,6 +218,7 @@ int Game::loop(Reprodutor* reprodutor) {
     registrarTipos(eng.templates());
     registerScenes();
     eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
+    eng.onTurn = aoGirarTela;
     engine::Browser::setPageTexts([] {
         return nlohmann::json{{"sound", telas::texto("comum", "tocarParaSom")},
                               {"stopped", telas::texto("comum", "jogoParou")}}

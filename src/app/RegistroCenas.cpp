@@ -7,8 +7,10 @@
 #include "core/Cenas.h"
 #include "core/Preferencias.h"
 #include "engine/ContentError.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Ui.h"
+#include "ui/HudLayout.h"
 #include <utility>
 
 namespace app {
@@ -49,6 +51,14 @@ struct Protegidas {
 };
 
 } // namespace
+
+void aoGirarTela() {
+    auto& e = engine::Engine::current();
+    const int c = e.scenes().current();
+    for (int tela : {cenas::kMenu, cenas::kLoja, cenas::kSelecaoFases, cenas::kRegistroMortes, cenas::kCreditos})
+        if (c == tela && !e.scenes().pending()) e.scenes().load(c);
+    arrumarHud(e.scene(), engine::canvasPortrait());
+}
 
 std::string tomarFalhaConstrucao() { return std::exchange(gFalhaConstrucao, {}); }
 

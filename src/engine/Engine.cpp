@@ -111,6 +111,18 @@ Vec2 Engine::canvasToScreen(Vec2 canvas) const {
     return Renderer::canvasToScreen(canvas, w, h);
 }
 
+void Engine::setHeadlessSize(int w, int h) {
+    if (window_ || w <= 0 || h <= 0 || (w == config_.width && h == config_.height)) return;
+    config_.width = w;
+    config_.height = h;
+    // Made again at the new size by the next draw.
+    renderer_.reset();
+    if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    offscreenRenderer_ = nullptr;
+    offscreen_ = nullptr;
+}
+
 float Engine::cssPerCanvasUnit() const {
     int w, h;
     outputSize(w, h);

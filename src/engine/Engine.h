@@ -72,6 +72,8 @@ public:
     float pixelRatio() const;
     // The output is taller than wide (a phone held upright).
     bool portrait() const;
+    // Headless: the offscreen picture takes a new size (a turned phone, in tests).
+    void setHeadlessSize(int w, int h);
     // CSS pixels (points) a canvas unit takes on the output now.
     float cssPerCanvasUnit() const;
     // Canvas units that `css` CSS pixels take now: the least drawn button side

@@ -196,10 +196,10 @@ void Renderer::drawWorld(Scene& scene, int viewW, int viewH) {
                 const float margin = reach + 2;
                 int x0 = 0, x1 = t->columns() - 1, y0 = 0, y1 = t->rows() - 1;
                 if (cellPx > 0) {
-                    std::tie(x0, x1) = span(camX - viewW / 2.0f - margin, camX + viewW / 2.0f + margin,
-                                            t->columns(), origin.x * ppu);
-                    std::tie(y0, y1) = span(camY - viewH / 2.0f - margin, camY + viewH / 2.0f + margin,
-                                            t->rows(), origin.y * ppu);
+                    std::tie(x0, x1) =
+                        span(camX - viewW / 2.0f - margin, camX + viewW / 2.0f + margin, t->columns(), origin.x * ppu);
+                    std::tie(y0, y1) =
+                        span(camY - viewH / 2.0f - margin, camY + viewH / 2.0f + margin, t->rows(), origin.y * ppu);
                 }
                 const size_t first = seq;
                 for (int x = x0; x <= x1; ++x)

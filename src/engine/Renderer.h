@@ -29,8 +29,8 @@ public:
     // they fill nearly all), then the view is widened until it covers the output;
     // the few pixels a whole scale spills past the edges are cut evenly.
     struct Viewport {
-        int x = 0, y = 0, w = 0, h = 0; // the world picture, output pixels, top-left origin
-        PictureFit fit;                 // the reference view's fit (scale: output pixels per world pixel)
+        int x = 0, y = 0, w = 0, h = 0;              // the world picture, output pixels, top-left origin
+        PictureFit fit;                              // the reference view's fit (scale: output pixels per world pixel)
         int viewW = kViewWidth, viewH = kViewHeight; // the world pixels shown
         int outW = 0, outH = 0;
         Vec2 canvas{1920, 1080}; // the canvas, units (canvasFor the output)

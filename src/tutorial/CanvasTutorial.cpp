@@ -125,15 +125,14 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
     const float larguraDica = std::min(900.0f, tamanho.x - 260);
     GameObject& p = telas::painel(cena, "Painel", layout.caixa.center(), tamanho, &raiz, estilo::painelEscuro());
     if (!chaveTitulo.empty()) {
-        auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, tamanho.y / 2 - 17 - 45 * ts},
-                                         {tamanho.x - 160, 90 * ts}, kTabela,
-                                         chavePara(*tabela, chaveTitulo, forma), estilo::kFonteSubtitulo, &p);
+        auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, tamanho.y / 2 - 17 - 45 * ts}, {tamanho.x - 160, 90 * ts},
+                                         kTabela, chavePara(*tabela, chaveTitulo, forma), estilo::kFonteSubtitulo, &p);
         t.font = engine::Label::Font::Title;
         t.color = estilo::titulo();
     }
     for (size_t i = 0; i < chaves.size(); ++i) {
-        auto& l = telas::rotulo(cena, "Pagina", {0, meioPagina}, {tamanho.x - 140, altoPagina}, "",
-                                estilo::kFonteTexto, &p);
+        auto& l =
+            telas::rotulo(cena, "Pagina", {0, meioPagina}, {tamanho.x - 140, altoPagina}, "", estilo::kFonteTexto, &p);
         l.color = estilo::texto();
         GameObject& pagina = l.gameObject();
         auto& tw = pagina.addComponent<Typewriter>();
@@ -144,9 +143,9 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
         caixa.textos.push_back(pagina.self());
     }
     caixa.numeroEtapas = int32_t(chaves.size());
-    auto& dica = telas::rotuloTraduzido(cena, "Dica", {-tamanho.x / 2 + 80 + larguraDica / 2, -tamanho.y / 2 + 14 + 30 * ts},
-                                        {larguraDica, 60 * ts}, kTabela,
-                                        chavePara(*tabela, "dicaContinuar", forma), estilo::kFontePequena, &p);
+    auto& dica = telas::rotuloTraduzido(
+        cena, "Dica", {-tamanho.x / 2 + 80 + larguraDica / 2, -tamanho.y / 2 + 14 + 30 * ts}, {larguraDica, 60 * ts},
+        kTabela, chavePara(*tabela, "dicaContinuar", forma), estilo::kFontePequena, &p);
     dica.align = engine::Label::Align::Left;
     dica.color = estilo::textoSuave();
     caixa.setinhaContinuacao =

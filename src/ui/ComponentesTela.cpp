@@ -6,10 +6,10 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/UiSystem.h"
-#include <algorithm>
 #include "ui/Estilo.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
+#include <algorithm>
 
 namespace telas {
 
@@ -154,8 +154,7 @@ float grade(const std::vector<GameObject*>& itens, float topo, float larguraDisp
     const int n = int(itens.size());
     const int porLinha = std::clamp(int((larguraDisponivel + folga) / (larguraMinima + folga)), 1, n);
     const int linhas = (n + porLinha - 1) / porLinha;
-    const float largura =
-        std::min(larguraMaxima, (larguraDisponivel - folga * float(porLinha - 1)) / float(porLinha));
+    const float largura = std::min(larguraMaxima, (larguraDisponivel - folga * float(porLinha - 1)) / float(porLinha));
     for (int i = 0; i < n; ++i) {
         auto* r = itens[size_t(i)]->getComponent<engine::UiRect>();
         if (!r) continue;

@@ -12,7 +12,6 @@
 #include "ui/MenuPausa.h"
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <string>
 
 using engine::Color;
@@ -124,14 +123,13 @@ engine::Button& botaoComTexto(engine::Scene& s, const std::string& nome, GameObj
 constexpr Vec2 kReferencia{engine::kCanvasWidth, engine::kCanvasHeight};
 constexpr Vec2 kReferenciaEmPe{engine::kCanvasHeight, engine::kCanvasWidth};
 
-// Hangs a piece built at its place on the reference canvas from a point of the
-// surface's edge (`ancora`, in halves of its size), so it keeps its distance from
-// that edge on a canvas of any shape; `centro` (canvas units on `referencia`)
-// moves it elsewhere, as the upright layout does.
-void ancorar(GameObject& peca, Vec2 ancora, std::optional<Vec2> centro = {}, Vec2 referencia = kReferencia) {
+// Hangs a piece of the surface from a point of its edge (`ancora`, in halves of its
+// size), where its centre is `centro` on the canvas `referencia`: it keeps that
+// distance from the edge on a canvas of any shape.
+void ancorar(GameObject& peca, Vec2 ancora, Vec2 centro, Vec2 referencia = kReferencia) {
     auto* r = peca.getComponent<engine::UiRect>();
     if (!r) return;
-    const Vec2 relativo = centro ? *centro - kOrigemHud : r->position;
+    const Vec2 relativo = centro - kOrigemHud;
     r->position = relativo - Vec2{ancora.x * referencia.x / 2, ancora.y * referencia.y / 2};
     r->anchor = ancora;
 }
@@ -288,6 +286,46 @@ void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
 
 } // namespace
 
+void arrumarHud(engine::Scene& scene, bool emPe) {
+    GameObject* superficie = scene.findByName("SuperficieHud");
+    if (!superficie) return;
+    auto achar = [&](const char* nome) -> GameObject* {
+        for (GameObject* c : superficie->transform.children())
+            if (c->name == nome) return c;
+        return nullptr;
+    };
+    GameObject *vida = achar("PainelVida"), *nome = achar("PainelNome"), *moedas = achar("PainelMoedas"),
+               *chaves = achar("PainelChaves"), *pausa = achar("BotaoPausa"), *suporte = achar("SuporteBoss");
+    if (!vida || !nome || !moedas || !chaves || !pausa || !suporte) return;
+    const float altoNome = nome->getComponent<engine::UiRect>()->size.y;
+    const float lado = pausa->getComponent<engine::UiRect>()->size.x;
+    if (!emPe) {
+        // Wide: hearts top-left, the stage name and boss top-centre, coins, keys and
+        // pause top-right, each kept where it is from its corner.
+        ancorar(*vida, {-1, 1}, Vec2{-570, 414});
+        ancorar(*nome, {0, 1}, Vec2{0, 510 - altoNome / 2});
+        ancorar(*suporte, {0, 1}, kOrigemHud - Vec2{0, std::max(110.0f, altoNome) - 110});
+        ancorar(*moedas, {1, 1}, Vec2{664, 455});
+        ancorar(*chaves, {1, 1}, Vec2{725, 333});
+        ancorar(*pausa, {1, 1}, Vec2{930 - lado / 2, 503 - lado / 2});
+        return;
+    }
+    // Upright (1080 across): hearts and coins along the top, the keys and the
+    // stage name in a row under them, the boss under that; the pause button in
+    // the bottom-right corner, where the thumb of the hand holding the phone is.
+    const float topo = kReferenciaEmPe.y / 2, direita = kReferenciaEmPe.x / 2, esquerda = -direita;
+    constexpr float m = 24;
+    ancorar(*vida, {-1, 1}, Vec2{esquerda + m + 360, topo - m - 96}, kReferenciaEmPe);
+    ancorar(*moedas, {1, 1}, Vec2{direita - m - 144, topo - m - 55}, kReferenciaEmPe);
+    const float linha2 = topo - m - 192 - 16 - 55;
+    ancorar(*chaves, {1, 1}, Vec2{direita - m - 205, linha2}, kReferenciaEmPe);
+    ancorar(*nome, {-1, 1}, Vec2{esquerda + m + 170, linha2 + 55 - altoNome / 2}, kReferenciaEmPe);
+    // The hearts' first row lies 512 above the holder's centre: 48 under row two.
+    const float baixoLinha2 = linha2 + 55 - std::max(110.0f, altoNome);
+    ancorar(*suporte, {0, 1}, Vec2{0, baixoLinha2 - 48 - 512}, kReferenciaEmPe);
+    ancorar(*pausa, {1, -1}, Vec2{direita - 48 - lado / 2, -topo + 96 + lado / 2}, kReferenciaEmPe);
+}
+
 const engine::Template& modeloCoracaoBoss() {
     static const engine::Template modelo{"CoracaoBoss", [](GameObject& o) {
                                              // 9-pixel art at four units a pixel: 36 wide on a 40-unit pitch.
@@ -329,39 +367,7 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
     hud.nomeBoss =
         engine::refOf(&texto(nomeBoss, "", 38, kOuro, engine::Label::Align::Left, engine::Label::Font::Title));
     nomeBoss.setActive(false);
-    auto achar = [&](const char* nome) -> GameObject& {
-        for (GameObject* c : superficie.transform.children())
-            if (c->name == nome) return *c;
-        return superficie;
-    };
-    if (!emPe) {
-        // Wide: hearts top-left, the stage name and boss top-centre, coins, keys and
-        // pause top-right, each kept where it is from its corner.
-        ancorar(achar("PainelVida"), {-1, 1});
-        ancorar(achar("PainelNome"), {0, 1});
-        ancorar(suporte, {0, 1});
-        ancorar(achar("PainelMoedas"), {1, 1});
-        ancorar(achar("PainelChaves"), {1, 1});
-        ancorar(achar("BotaoPausa"), {1, 1});
-    } else {
-        // Upright (1080 across): hearts and coins along the top, the keys and the
-        // stage name in a row under them, the boss under that; the pause button in
-        // the bottom-right corner, where the thumb of the hand holding the phone is.
-        const float topo = kReferenciaEmPe.y / 2, direita = kReferenciaEmPe.x / 2, esquerda = -direita;
-        constexpr float m = 24;
-        ancorar(achar("PainelVida"), {-1, 1}, Vec2{esquerda + m + 360, topo - m - 96}, kReferenciaEmPe);
-        ancorar(achar("PainelMoedas"), {1, 1}, Vec2{direita - m - 144, topo - m - 55}, kReferenciaEmPe);
-        const float linha2 = topo - m - 192 - 16 - 55;
-        ancorar(achar("PainelChaves"), {1, 1}, Vec2{direita - m - 205, linha2}, kReferenciaEmPe);
-        const float altoNome = alturaPainelNome();
-        ancorar(achar("PainelNome"), {-1, 1}, Vec2{esquerda + m + 170, linha2 + 55 - altoNome / 2}, kReferenciaEmPe);
-        // The hearts' first row lies 512 above the holder's centre: 48 under row two.
-        const float baixoLinha2 = linha2 + 55 - std::max(110.0f, altoNome);
-        ancorar(suporte, {0, 1}, Vec2{0, baixoLinha2 - 48 - 512}, kReferenciaEmPe);
-        GameObject& pausa = achar("BotaoPausa");
-        const float lado = pausa.getComponent<engine::UiRect>()->size.x;
-        ancorar(pausa, {1, -1}, Vec2{direita - 48 - lado / 2, -topo + 96 + lado / 2}, kReferenciaEmPe);
-    }
+    arrumarHud(scene, emPe);
     // Last, so it draws over everything else of the HUD.
     construirPainelPausa(scene, raiz, hud);
     return hud;

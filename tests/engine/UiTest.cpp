@@ -54,12 +54,12 @@ TEST(Ui, TheViewAndTheCanvasTakeTheOutputsShape) {
         float scale;      // output pixels per world pixel
         Vec2 canvas;
     } casos[] = {
-        {1920, 1080, 320, 180, 6, {1920, 1080}},     // the reference, unchanged
-        {1280, 720, 320, 180, 4, {1920, 1080}},      //
-        {720, 1280, 180, 320, 4, {1080, 1920}},      // held upright: the view turns
+        {1920, 1080, 320, 180, 6, {1920, 1080}},              // the reference, unchanged
+        {1280, 720, 320, 180, 4, {1920, 1080}},               //
+        {720, 1280, 180, 320, 4, {1080, 1920}},               // held upright: the view turns
         {844, 390, 422, 195, 2, {1080 * 844 / 390.0f, 1080}}, // a wide phone: no side bars
         {1170, 2532, 195, 422, 6, {1080, 1080 * 2532 / 1170.0f}},
-        {2048, 1536, 342, 256, 6, {1920, 1440}},     // 4:3: taller than the reference
+        {2048, 1536, 342, 256, 6, {1920, 1440}},                              // 4:3: taller than the reference
         {1071, 2379, 180, 400, 1071 / 180.0f, {1080, 1080 * 2379 / 1071.0f}}, // no whole scale fills it
     };
     for (const auto& c : casos) {
@@ -86,9 +86,7 @@ TEST(Ui, TheViewAndTheCanvasTakeTheOutputsShape) {
 // The output's corners are the canvas corners on every shape and scale, and the
 // two mappings undo each other.
 TEST(Ui, CanvasAndScreenMapOntoEachOtherAtEveryScale) {
-    const struct {
-        int w, h;
-    } casos[] = {{1280, 720}, {800, 600}, {720, 1280}, {844, 390}, {750, 1334}};
+    const struct { int w, h; } casos[] = {{1280, 720}, {800, 600}, {720, 1280}, {844, 390}, {750, 1334}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         const Vec2 canvas = engine::canvasFor(c.w, c.h);

@@ -17,8 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -31,7 +31,7 @@ struct Forma {
     int saidaW() const { return int(std::lround(float(w) * densidade)); }
     int saidaH() const { return int(std::lround(float(h) * densidade)); }
 };
-constexpr Forma kFormas[] = {{1920, 1080, 1}, {375, 667, 2},  {390, 844, 3},
+constexpr Forma kFormas[] = {{1920, 1080, 1},  {375, 667, 2}, {390, 844, 3},
                              {412, 915, 2.6f}, {844, 390, 3}, {1024, 768, 2}};
 // The player's text sizes the layouts are measured at (125 and 150 to come).
 constexpr int kTamanhosTexto[] = {100, 125, 150};
@@ -58,9 +58,7 @@ void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string
     {
         int saidaW = 0, saidaH = 0;
         engine::Engine::current().outputSize(saidaW, saidaH);
-        const struct {
-            int w, h;
-        } f{saidaW, saidaH};
+        const struct { int w, h; } f{saidaW, saidaH};
         const float s = engine::Renderer::viewportFor(f.w, f.h).scale();
         const float css = engine::Engine::current().cssPerCanvasUnit();
         const engine::Rect tela{-engine::canvasSize().x / 2, -engine::canvasSize().y / 2, engine::canvasSize().x,
@@ -78,14 +76,13 @@ void medirCena(engine::Scene& cena, engine::FontCache& fontes, const std::string
             botoes.push_back({o.name, r});
             std::ostringstream os;
             if (std::min(r.w, r.h) * css < engine::UiSystem::kButtonCss - 0.05f)
-                os << "drawn " << r.w * css << "x" << r.h * css << " css px, under "
-                   << engine::UiSystem::kButtonCss;
+                os << "drawn " << r.w * css << "x" << r.h * css << " css px, under " << engine::UiSystem::kButtonCss;
             else if (r.x < tela.x - 1 || r.y < tela.y - 1 || r.x + r.w > tela.x + tela.w + 1 ||
                      r.y + r.h > tela.y + tela.h + 1)
                 os << "off the screen";
             if (!os.str().empty())
-                faltas.push_back(onde + ", " + std::to_string(f.w) + "x" + std::to_string(f.h) + ": button '" +
-                                 o.name + "' " + os.str());
+                faltas.push_back(onde + ", " + std::to_string(f.w) + "x" + std::to_string(f.h) + ": button '" + o.name +
+                                 "' " + os.str());
         }
         for (size_t i = 0; i < botoes.size(); ++i)
             for (size_t j = i + 1; j < botoes.size(); ++j) {
@@ -154,15 +151,14 @@ struct Tela {
     int tutorial2;
     // Opens what the screen shows later (panels, pop-ups), measuring each state.
     std::function<void(Telas&, const std::function<void(const std::string&)>&)> abrir;
-    int estagio = 0;      // a boss arena: the stage whose boss it holds
-    bool vencido = false; // the run closed by beating the last boss
+    int estagio = 0;           // a boss arena: the stage whose boss it holds
+    bool vencido = false;      // the run closed by beating the last boss
     bool tamanhoPleno = false; // every text at the player's size, none held back by its box
 };
 
 // The screens whose every text (titles aside) reaches the player's text size, or
 // nearly: the shop, the lessons, the stage and its panels, the menus.
 constexpr const char* kPlenos[] = {"shop", "tutorial", "stage", "menu", "game over", "death log"};
-
 
 class LayoutTelas : public ::testing::TestWithParam<std::tuple<Forma, int>> {};
 
@@ -249,10 +245,9 @@ TEST_P(LayoutTelas, EveryScreenFitsInEachLanguageTextSizeAndScreen) {
             std::vector<std::string>* cheios = tela.tamanhoPleno ? &reduzidos : nullptr;
             medirCena(t.cena(), fontes, onde, faltas, cheios);
             if (tela.abrir)
-                tela.abrir(
-                    t, [&](const std::string& estado) {
-                        medirCena(t.cena(), fontes, onde + ", " + estado, faltas, cheios);
-                    });
+                tela.abrir(t, [&](const std::string& estado) {
+                    medirCena(t.cena(), fontes, onde + ", " + estado, faltas, cheios);
+                });
         }
     }
     std::string todas;
