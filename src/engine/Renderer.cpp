@@ -26,7 +26,7 @@ Renderer::~Renderer() {
     sprites_.releaseAtlas();
 }
 
-float Renderer::Viewport::scale() const { return canvas.x > 0 ? float(outW) / canvas.x : 0; }
+float Renderer::Viewport::scale() const { return unit; }
 
 Renderer::Viewport Renderer::viewportFor(int outW, int outH) {
     Viewport vp;
@@ -49,6 +49,16 @@ Renderer::Viewport Renderer::viewportFor(int outW, int outH) {
     vp.h = int(std::lround(float(vp.viewH) * s));
     vp.x = (outW - vp.w) / 2;
     vp.y = (outH - vp.h) / 2;
+    if (vp.w == outW && vp.h == outH && (vp.canvas.x == kCanvasWidth || vp.canvas.x == kCanvasHeight)) {
+        // The reference shape filled exactly: the canvas on the world's whole pixels.
+        vp.unit = s * float(vp.viewW) / vp.canvas.x;
+        vp.originX = float(vp.x);
+        vp.originY = float(vp.y);
+    } else {
+        vp.unit = float(outW) / vp.canvas.x;
+        vp.originX = (float(outW) - vp.canvas.x * vp.unit) / 2;
+        vp.originY = (float(outH) - vp.canvas.y * vp.unit) / 2;
+    }
     return vp;
 }
 
@@ -244,11 +254,11 @@ void Renderer::drawWorld(Scene& scene, int viewW, int viewH) {
 
 void Renderer::drawUi(Scene& scene, const Viewport& vp) {
     const float s = vp.scale();
-    const float cx = float(vp.outW) / 2, cy = float(vp.outH) / 2;
+    const float halfW = vp.canvas.x / 2, halfH = vp.canvas.y / 2;
     auto toScreen = [&](const Rect& r) {
         SDL_FRect out;
-        out.x = cx + r.x * s;
-        out.y = cy - (r.y + r.h) * s;
+        out.x = vp.originX + (r.x + halfW) * s;
+        out.y = vp.originY + (halfH - (r.y + r.h)) * s;
         out.w = r.w * s;
         out.h = r.h * s;
         return out;

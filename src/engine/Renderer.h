@@ -33,8 +33,10 @@ public:
         PictureFit fit;                              // the reference view's fit (scale: output pixels per world pixel)
         int viewW = kViewWidth, viewH = kViewHeight; // the world pixels shown
         int outW = 0, outH = 0;
-        Vec2 canvas{1920, 1080}; // the canvas, units (canvasFor the output)
-        float scale() const;     // output pixels per canvas unit
+        Vec2 canvas{1920, 1080};        // the canvas, units (canvasFor the output)
+        float unit = 0;                 // output pixels per canvas unit
+        float originX = 0, originY = 0; // the canvas's top-left corner, output pixels
+        float scale() const;            // output pixels per canvas unit
         // Canvas units per world pixel (6 on the reference view).
         float canvasPerWorldPixel() const { return fit.scale / scale(); }
     };
