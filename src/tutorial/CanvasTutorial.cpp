@@ -119,10 +119,11 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
     // Title at the top, the hint at the foot, the page between, each line as tall
     // as the player's text size makes it.
     const float ts = engine::textScale();
-    const float topoPagina = tamanho.y / 2 - 17 - 90 * ts, pePagina = -tamanho.y / 2 + 14 + 60 * ts;
+    const float linhasDica = float(LayoutLicao::linhasDica());
+    const float topoPagina = tamanho.y / 2 - 17 - 90 * ts, pePagina = -tamanho.y / 2 + 14 + 60 * ts * linhasDica;
     const float meioPagina = (topoPagina + pePagina) / 2 + 16.5f;
     const float altoPagina = std::min(topoPagina - pePagina, 180 * ts * LayoutLicao::kCaixa.x / tamanho.x);
-    const float larguraDica = std::min(900.0f, tamanho.x - 260);
+    const float larguraDica = linhasDica > 1 ? tamanho.x - 260 : std::min(900.0f, tamanho.x - 260);
     GameObject& p = telas::painel(cena, "Painel", layout.caixa.center(), tamanho, &raiz, estilo::painelEscuro());
     if (!chaveTitulo.empty()) {
         auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, tamanho.y / 2 - 17 - 45 * ts}, {tamanho.x - 160, 90 * ts},
@@ -144,8 +145,9 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
     }
     caixa.numeroEtapas = int32_t(chaves.size());
     auto& dica = telas::rotuloTraduzido(
-        cena, "Dica", {-tamanho.x / 2 + 80 + larguraDica / 2, -tamanho.y / 2 + 14 + 30 * ts}, {larguraDica, 60 * ts},
-        kTabela, chavePara(*tabela, "dicaContinuar", forma), estilo::kFontePequena, &p);
+        cena, "Dica", {-tamanho.x / 2 + 80 + larguraDica / 2, -tamanho.y / 2 + 14 + 30 * ts * linhasDica},
+        {larguraDica, 60 * ts * linhasDica}, kTabela, chavePara(*tabela, "dicaContinuar", forma), estilo::kFontePequena,
+        &p);
     dica.align = engine::Label::Align::Left;
     dica.color = estilo::textoSuave();
     caixa.setinhaContinuacao =

@@ -46,13 +46,15 @@ Vec2 passo(Direcoes d) {
 
 } // namespace
 
+int LayoutLicao::linhasDica() { return engine::textScale() > 1.01f || engine::canvasPortrait() ? 2 : 1; }
+
 Vec2 LayoutLicao::tamanhoCaixa() {
     const Vec2 canvas = engine::canvasSize();
     const float largura = std::min(kCaixa.x, canvas.x - 2 * kMargem);
     const float t = engine::textScale();
     // Title, page and hint lines grow with the text; the page also with the wrap.
     const float pagina = 180 * t * kCaixa.x / largura;
-    return {largura, kCaixa.y - 330 + 90 * t + pagina + 60 * t};
+    return {largura, kCaixa.y - 330 + 90 * t + pagina + 60 * t * linhasDica()};
 }
 
 bool LayoutLicao::cruzam(const Rect& a, const Rect& b) {

@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "engine/UiSystem.h"
 #include "progress/DadosPartida.h"
+#include "tutorial/CanvasTutorial.h"
+#include "tutorial/LabirintoTutorial.h"
 #include "ui/Estilo.h"
 #include "ui/GameOver.h"
 #include "ui/Loja.h"
@@ -218,7 +220,25 @@ TEST_P(LayoutTelas, EveryScreenFitsInEachLanguageTextSizeAndScreen) {
              medir("highest-level box");
          }},
         {"stage", cenas::kEstagio, 1, nullptr},
-        {"tutorial", cenas::kTutorial, 1, nullptr},
+        {"tutorial", cenas::kTutorial, 1,
+         [](Telas& t, auto medir) {
+             // Every lesson box in turn, each page of it shown (the measure covers
+             // hidden pages too), then closed.
+             auto* tutorial = t.cena().findObjectOfType<LabirintoTutorial>();
+             ASSERT_NE(tutorial, nullptr);
+             std::vector<const engine::Template*> licoes = tutorial->listaTutorial;
+             if (tutorial->canvasTodasChaves) licoes.push_back(tutorial->canvasTodasChaves);
+             ASSERT_FALSE(licoes.empty());
+             for (size_t i = 0; i < licoes.size(); ++i) {
+                 tutorial->abrirCaixaDialogo(licoes[i]);
+                 t.passos(2);
+                 auto* caixa = t.cena().findObjectOfType<CanvasTutorial>();
+                 ASSERT_NE(caixa, nullptr) << "lesson " << i;
+                 medir("lesson " + std::to_string(i));
+                 tutorial->fecharMensagem(caixa->gameObject());
+                 t.passos(1);
+             }
+         }},
         {"bomber's arena", cenas::kBoss, 1, nullptr},
         {"snake's arena", cenas::kBoss, 1, nullptr, 18},
         {"squire's arena", cenas::kBoss, 1, nullptr, 27},
