@@ -2,10 +2,12 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
+#include "engine/Ui.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
 #include "ui/TutorialLoja.h"
 #include "ui/Typewriter.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,39 +29,54 @@ struct Caixa {
 
 void construir(GameObject& raiz, const Caixa& c) {
     Scene& cena = raiz.scene();
-    raiz.addComponent<engine::UiRect>(engine::Vec2{0, 0}, engine::Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    raiz.addComponent<engine::UiRect>().fillParent();
     // Takes the pointer off the screen behind; never reached by keys.
     raiz.addComponent<engine::Button>().navigable = false;
     if (c.veu) telas::veu(cena, "Veu", &raiz);
-    GameObject& p = telas::painel(cena, "Painel", c.pos, c.tam, &raiz, estilo::painelEscuro());
-    TutorialLoja& t = raiz.addComponent<TutorialLoja>();
+    // As wide as the canvas allows; on a narrow one the button goes under the text.
+    const engine::Vec2 canvas = engine::canvasSize();
+    const float largura = std::min(c.tam.x, canvas.x - 48);
+    const bool empilhada = largura < 1300;
     // Wide enough for the longest button text in one line ("Go to the shop").
-    const float larguraBotao = 440;
-    const float larguraTexto = c.tam.x - larguraBotao - 140;
-    const float xTexto = -c.tam.x / 2 + 50 + larguraTexto / 2;
+    const float larguraBotao = 440 * std::max(1.0f, 0.9f * engine::textScale());
+    const float larguraTexto = empilhada ? largura - 100 : largura - larguraBotao - 140;
+    const float larguraReferencia = c.tam.x - 440 - 140;
+    // The page's lines grow with the text size and with the narrower wrap.
+    const float t = engine::textScale();
+    const float altoTexto = (c.tam.y - 70) * t * t * std::max(1.0f, larguraReferencia / larguraTexto);
+    const float alto = altoTexto + 70 + (empilhada ? 150 : 0);
+    // The shop's boxes keep their foot where it was; the game over's its centre.
+    engine::Vec2 pos = c.pos;
+    if (!c.veu) pos.y = c.pos.y - c.tam.y / 2 + alto / 2;
+    pos.y = std::min(pos.y, canvas.y / 2 - 24 - alto / 2);
+    GameObject& p = telas::painel(cena, "Painel", pos, {largura, alto}, &raiz, estilo::painelEscuro());
+    TutorialLoja& tl = raiz.addComponent<TutorialLoja>();
+    const float xTexto = -largura / 2 + 50 + larguraTexto / 2;
+    const float yTexto = empilhada ? alto / 2 - 35 - altoTexto / 2 : 0;
     for (size_t i = 0; i < c.paginas.size(); ++i) {
-        auto& l = telas::rotuloTraduzido(cena, "Pagina" + std::to_string(i), {xTexto, 0}, {larguraTexto, c.tam.y - 70},
-                                         c.tabela, c.paginas[i], estilo::kFonteTexto, &p);
+        auto& l = telas::rotuloTraduzido(cena, "Pagina" + std::to_string(i), {xTexto, yTexto},
+                                         {larguraTexto, altoTexto}, c.tabela, c.paginas[i], estilo::kFonteTexto, &p);
         l.align = engine::Label::Align::Left;
         auto* tw = l.gameObject().getComponent<Typewriter>();
         tw->completou = false;
         tw->tempoDelay = 0.03f;
         l.text.clear();
-        t.textos.push_back(l.gameObject().ref<Typewriter>());
+        tl.textos.push_back(l.gameObject().ref<Typewriter>());
     }
-    t.numeroEtapas = int32_t(c.paginas.size());
-    const float xBotao = c.tam.x / 2 - 50 - larguraBotao / 2;
-    auto& b = telas::botaoTraduzido(cena, "btnCaixaLoja", {xBotao, 0}, {larguraBotao, 120}, c.tabela, c.botao,
-                                    telas::chamar(t, c.acao), &p, telas::TipoBotao::Primario);
-    t.botao = b.gameObject().self();
+    tl.numeroEtapas = int32_t(c.paginas.size());
+    const engine::Vec2 lugarBotao = empilhada ? engine::Vec2{largura / 2 - 50 - larguraBotao / 2, -alto / 2 + 35 + 60}
+                                              : engine::Vec2{largura / 2 - 50 - larguraBotao / 2, 0};
+    auto& b = telas::botaoTraduzido(cena, "btnCaixaLoja", lugarBotao, {larguraBotao, 120}, c.tabela, c.botao,
+                                    telas::chamar(tl, c.acao), &p, telas::TipoBotao::Primario);
+    tl.botao = b.gameObject().self();
     // More pages follow: a small arrow where the button will be.
     if (telas::temSprite("ui_arrow_right")) {
-        auto& seta = telas::imagem(cena, "Seta", {xBotao, 0}, {96, 96}, "ui_arrow_right", 0, &p);
-        t.setinhaContinuacao = seta.gameObject().self();
+        auto& seta = telas::imagem(cena, "Seta", lugarBotao, {96, 96}, "ui_arrow_right", 0, &p);
+        tl.setinhaContinuacao = seta.gameObject().self();
     } else {
-        auto& seta = telas::rotulo(cena, "Seta", {xBotao, 0}, {120, 96}, ">>", estilo::kFonteSubtitulo, &p);
+        auto& seta = telas::rotulo(cena, "Seta", lugarBotao, {120, 96}, ">>", estilo::kFonteSubtitulo, &p);
         seta.color = estilo::titulo();
-        t.setinhaContinuacao = seta.gameObject().self();
+        tl.setinhaContinuacao = seta.gameObject().self();
     }
 }
 

@@ -21,7 +21,9 @@ void construirCenaHistoria(engine::Scene& cena) {
     Intro& pular = intro.addComponent<Intro>();
     auto& b = telas::botaoTraduzido(cena, "btnPular", {770, -470}, {300, 96}, "historia", "pular",
                                     telas::chamar(pular, &Intro::pularCena));
-    b.gameObject().getComponent<engine::Label>()->size = estilo::kFontePequena;
+    b.gameObject().getComponent<engine::Label>()->size = telas::legivel(estilo::kFontePequena);
+    // In the bottom-right corner of any screen.
+    telas::noCanto(b.gameObject(), {1, -1}, {40, 22});
     // The one control: Enter skips as Escape does.
     eng.ui().focus(&b);
 }

@@ -2,6 +2,7 @@
 #include "app/CenaTelas.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/Ui.h"
 #include "ui/ComponentesTela.h"
 #include "ui/Configuracoes.h"
 #include "ui/Estilo.h"
@@ -10,6 +11,7 @@
 #include "ui/ToqueLongo.h"
 #include "ui/TrilhasMusica.h"
 #include "ui/Typewriter.h"
+#include <algorithm>
 
 namespace app {
 
@@ -22,8 +24,63 @@ namespace {
 // How long the title must be held to reach the boss shortcut.
 constexpr float kSegurarAtalhoBoss = 3.0f;
 
+// Away from the reference canvas at text size 100 %, the settings panel becomes a
+// column of rows: each row takes as many buttons as fit the panel's width at the
+// player's text size, the panel as tall as its rows.
+void arrumarConfiguracoes(GameObject& p, GameObject& acessivel, GameObject& fechar) {
+    const float t = engine::textScale();
+    if (t <= 1 && !engine::canvasPortrait()) return;
+    auto filho = [&](const char* nome) -> GameObject* {
+        for (GameObject* c : p.transform.children())
+            if (c->name == nome) return c;
+        return nullptr;
+    };
+    const engine::Vec2 canvas = engine::canvasSize();
+    const float largura = std::min(1320.0f * std::max(1.0f, t), canvas.x - 48);
+    const float dentro = largura - 80, alto = telas::tocavel(112 * std::max(1.0f, 0.8f * t)), folga = 24;
+    // Rows first, to know the panel's height; then placed from its top.
+    auto linhas = [&](float topo) {
+        float y = topo - 40;
+        if (auto* o = filho("Titulo")) {
+            o->getComponent<engine::UiRect>()->position = {0, y - 65 * t};
+            o->getComponent<engine::UiRect>()->size = {dentro, 130 * t};
+            y -= 130 * t + 10;
+        }
+        if (auto* o = filho("LegendaIdioma")) {
+            o->getComponent<engine::UiRect>()->position = {0, y - 35 * t};
+            o->getComponent<engine::UiRect>()->size = {dentro, 70 * t};
+            y -= 70 * t + 10;
+        }
+        y = telas::grade({filho("btnIdioma0"), filho("btnIdioma1"), filho("btnIdioma2")}, y, dentro, 370 * t, 560 * t,
+                         alto, folga) -
+            folga;
+        y = telas::grade({filho("btnSom"), filho("btnLogin")}, y, dentro, 520 * t, 700 * t, alto, folga) - folga;
+        y = telas::grade({filho("btnProfecia"), filho("btnTutorial"), filho("btnCreditos")}, y, dentro, 370 * t,
+                         560 * t, alto, folga) -
+            folga;
+        y = telas::grade({&acessivel, &fechar}, y, dentro, 300 * t, 560 * t, alto, folga);
+        return y - 40;
+    };
+    const float altura = std::min(canvas.y - 48, -linhas(0));
+    auto* r = p.getComponent<engine::UiRect>();
+    r->size = {largura, altura};
+    linhas(altura / 2);
+    // The sound button's icon and word keep to its left and right halves.
+    if (auto* som = filho("btnSom"))
+        for (GameObject* c : som->transform.children()) {
+            auto* cr = c->getComponent<engine::UiRect>();
+            const float w = som->getComponent<engine::UiRect>()->size.x;
+            if (c->name == "IconeSom") cr->position = {-w / 2 + 90, 0};
+            if (c->name == "LegendaSom") {
+                cr->position = {50, 0};
+                cr->size = {w - 240, alto - 12};
+            }
+        }
+}
+
 void construirConfiguracoes(Scene& cena, MenuInicial& menu) {
     GameObject& raiz = telas::elemento(cena, "Configuracoes", {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    raiz.getComponent<engine::UiRect>()->fillParent();
     Configuracoes& c = raiz.addComponent<Configuracoes>();
     telas::veu(cena, "Veu", &raiz);
     GameObject& p = telas::painel(cena, "PainelConfig", {0, 0}, {1320, 940}, &raiz, estilo::painelEscuro());
@@ -63,8 +120,9 @@ void construirConfiguracoes(Scene& cena, MenuInicial& menu) {
                           telas::chamar(c, &Configuracoes::botaoCreditos), &p);
     auto& acessivel = telas::botaoTraduzido(cena, "btnAcessibilidade", {-290, -340}, {560, 112}, "acessibilidade",
                                             "botao", telas::chamar(c, &Configuracoes::botaoAcessibilidade), &p);
-    telas::botaoTraduzido(cena, "btnFecharConfig", {290, -340}, {420, 112}, "comum", "fechar",
-                          telas::chamar(c, &Configuracoes::botaoFecharConfig), &p, TipoBotao::Primario);
+    auto& fechar = telas::botaoTraduzido(cena, "btnFecharConfig", {290, -340}, {420, 112}, "comum", "fechar",
+                                         telas::chamar(c, &Configuracoes::botaoFecharConfig), &p, TipoBotao::Primario);
+    arrumarConfiguracoes(p, acessivel.gameObject(), fechar.gameObject());
     construirPainelAcessibilidade(cena, raiz, p, c, acessivel);
 
     menu.configuracoes = engine::refOf(&c);
@@ -73,11 +131,35 @@ void construirConfiguracoes(Scene& cena, MenuInicial& menu) {
 
 void construirPainelReset(Scene& cena, MenuInicial& menu) {
     GameObject& raiz = telas::elemento(cena, "PainelResetar", {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    raiz.getComponent<engine::UiRect>()->fillParent();
     telas::veu(cena, "Veu", &raiz);
-    GameObject& p = telas::painel(cena, "Painel", {0, 0}, {1180, 600}, &raiz, estilo::painelEscuro());
+    // Narrower on a tall screen, taller for a larger text: the warning and the
+    // body take the rows they need, the two buttons side by side or stacked.
+    const float t = engine::textScale();
+    const float largura = std::min(1180.0f * std::max(1.0f, t), engine::canvasSize().x - 48);
+    const float dentro = largura - 130;
+    // A line to spare where the wrap is narrower than the reference's.
+    const float altoAviso = 120 * t * std::max(1.0f, 1050 * t / dentro);
+    const float altoCorpo = 170 * t * std::max(1.0f, 1000 * t / dentro) + (dentro < 1000 ? 60 * t : 0);
+    const bool empilhados = dentro < 2 * 440 * t + 40;
+    const float altoBotao = telas::tocavel(120 * std::max(1.0f, 0.9f * t));
+    const float altura = t <= 1 && !empilhados ? 600
+                                               : 40 + altoAviso + 20 + altoCorpo + 30 +
+                                                     (empilhados ? 2 * altoBotao + 20 : altoBotao) + 40;
+    GameObject& p = telas::painel(cena, "Painel", {0, 0}, {largura, altura}, &raiz, estilo::painelEscuro());
+    const float topo = altura / 2;
+    const bool referencia = t <= 1 && !empilhados;
+    const engine::Vec2 lugarAviso = referencia ? engine::Vec2{0, 190} : engine::Vec2{0, topo - 40 - altoAviso / 2};
+    const engine::Vec2 lugarCorpo =
+        referencia ? engine::Vec2{0, 30} : engine::Vec2{0, topo - 40 - altoAviso - 20 - altoCorpo / 2};
+    const float yBotoes = referencia ? -180 : -topo + 40 + altoBotao / 2;
+    const engine::Vec2 lugarNao =
+        empilhados ? engine::Vec2{0, yBotoes + altoBotao + 20} : engine::Vec2{260 * t, yBotoes};
+    const engine::Vec2 lugarSim = empilhados ? engine::Vec2{0, yBotoes} : engine::Vec2{-260 * t, yBotoes};
+    const engine::Vec2 tamBotao{std::min(440 * t, dentro), 120};
 
-    auto& aviso = telas::rotuloTraduzido(cena, "Aviso", {0, 190}, {1050, 120}, "menu", "resetTitulo",
-                                         estilo::kFonteSubtitulo, &p);
+    auto& aviso = telas::rotuloTraduzido(cena, "Aviso", lugarAviso, {referencia ? 1050 : dentro, altoAviso}, "menu",
+                                         "resetTitulo", estilo::kFonteSubtitulo, &p);
     aviso.font = engine::Label::Font::Title;
     aviso.color = estilo::perigoRealce();
     // The warning writes itself out when the panel opens.
@@ -86,12 +168,12 @@ void construirPainelReset(Scene& cena, MenuInicial& menu) {
     aviso.text.clear();
 
     // Cancel first: it is the one the keyboard lands on.
-    auto& nao = telas::botaoTraduzido(cena, "btnNao", {260, -180}, {440, 120}, "menu", "resetNao",
+    auto& nao = telas::botaoTraduzido(cena, "btnNao", lugarNao, tamBotao, "menu", "resetNao",
                                       telas::chamar(menu, &MenuInicial::fecharReset), &p, TipoBotao::Primario);
-    auto& sim = telas::botaoTraduzido(cena, "btnSim", {-260, -180}, {440, 120}, "menu", "resetSim",
+    auto& sim = telas::botaoTraduzido(cena, "btnSim", lugarSim, tamBotao, "menu", "resetSim",
                                       telas::chamar(menu, &MenuInicial::resetarDados), &p, TipoBotao::Perigo);
-    auto& corpo =
-        telas::rotuloTraduzido(cena, "Corpo", {0, 30}, {1000, 170}, "menu", "resetCorpo", estilo::kFonteTexto, &p);
+    auto& corpo = telas::rotuloTraduzido(cena, "Corpo", lugarCorpo, {referencia ? 1000 : dentro, altoCorpo}, "menu",
+                                         "resetCorpo", estilo::kFonteTexto, &p);
 
     menu.textosPainelReset = {aviso.gameObject().ref<Typewriter>(), sim.gameObject().ref<Typewriter>(),
                               nao.gameObject().ref<Typewriter>(), corpo.gameObject().ref<Typewriter>()};
@@ -109,14 +191,23 @@ void construirCenaMenu(Scene& cena) {
     MenuInicial& menu = controle.addComponent<MenuInicial>();
 
     GameObject& raiz = telas::elemento(cena, "Menu", {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    raiz.getComponent<engine::UiRect>()->fillParent();
     menu.raizMenu = raiz.self();
+    const float t = engine::textScale();
+    const engine::Vec2 canvas = engine::canvasSize();
+    const bool emPe = engine::canvasPortrait();
+    // The title as wide as the canvas allows; upright it stands higher.
+    const float escalaLogo = std::min(1.0f, (canvas.x - 48) / 1300);
+    const float yLogo = emPe ? canvas.y / 2 - 320 : 370;
 
     // The title; held down for a few seconds it opens the boss shortcut.
     GameObject* logo = nullptr;
     if (telas::temSprite("ui_logo")) {
-        logo = &telas::imagem(cena, "Logo", {0, 370}, {1100, 260}, "ui_logo", 0, &raiz).gameObject();
+        logo = &telas::imagem(cena, "Logo", {0, yLogo}, {1100 * escalaLogo, 260 * escalaLogo}, "ui_logo", 0, &raiz)
+                    .gameObject();
     } else {
-        auto& l = telas::rotulo(cena, "Logo", {0, 370}, {1300, 230}, "LABIRINTO", 190, &raiz);
+        auto& l = telas::rotulo(cena, "Logo", {0, yLogo}, {1300 * escalaLogo, 230 * escalaLogo}, "LABIRINTO",
+                                190 * escalaLogo, &raiz);
         l.font = engine::Label::Font::Title;
         l.color = estilo::titulo();
         logo = &l.gameObject();
@@ -126,7 +217,8 @@ void construirCenaMenu(Scene& cena) {
     atalho.aoSegurar = telas::chamar(menu, &MenuInicial::btnBoss);
     menu.atalhoBoss = engine::refOf(&atalho);
 
-    const engine::Vec2 tam{660, estilo::kAlturaBotao};
+    const engine::Vec2 tam{std::min(660 * t, canvas.x - 48),
+                           estilo::kAlturaBotao * (emPe ? std::max(1.0f, 0.9f * t) : 1.0f)};
     auto& jogar = telas::botaoTraduzido(cena, "btnJogar", {0, 0}, tam, "menu", "jogar",
                                         telas::chamar(menu, &MenuInicial::btnJogar), &raiz, TipoBotao::Primario);
     auto& loja = telas::botaoTraduzido(cena, "btnLoja", {0, 0}, tam, "menu", "loja",
@@ -139,12 +231,25 @@ void construirCenaMenu(Scene& cena) {
     menu.coluna = {jogar.gameObject().self(), loja.gameObject().self(), mortes.gameObject().self(),
                    config.gameObject().self()};
 
-    const engine::Vec2 canto{330, 96};
-    auto& reset = telas::botaoTraduzido(cena, "btnResetar", {-760, -470}, canto, "menu", "resetar",
+    // The two small buttons keep to the bottom corners of any canvas.
+    const engine::Vec2 canto{std::min(330 * t, canvas.x / 2 - 50), 96 * std::max(1.0f, 0.9f * t)};
+    auto& reset = telas::botaoTraduzido(cena, "btnResetar", {0, 0}, canto, "menu", "resetar",
                                         telas::chamar(menu, &MenuInicial::abrirReset), &raiz, TipoBotao::Perigo);
-    auto& online = telas::botaoTraduzido(cena, "btnOnline", {760, -470}, canto, "menu", "online",
+    auto& online = telas::botaoTraduzido(cena, "btnOnline", {0, 0}, canto, "menu", "online",
                                          telas::chamar(menu, &MenuInicial::logarGooglePlay), &raiz);
-    for (auto* b : {&reset, &online}) b->gameObject().getComponent<engine::Label>()->size = estilo::kFontePequena;
+    for (auto* b : {&reset, &online}) {
+        b->gameObject().getComponent<engine::Label>()->size = telas::legivel(estilo::kFontePequena);
+        auto* r = b->gameObject().getComponent<engine::UiRect>();
+        const bool esquerda = b == &reset;
+        r->anchor = {esquerda ? -1.0f : 1.0f, -1};
+        r->position = {(esquerda ? 1 : -1) * (35 + r->size.x / 2), 22 + r->size.y / 2};
+    }
+    if (emPe || t > 1) {
+        // The column between the title and the corners, its buttons a step apart.
+        menu.passoColuna = telas::tocavel(tam.y) + (emPe ? 40 : 16);
+        const float topo = yLogo - 130 * escalaLogo - 30, pe = -canvas.y / 2 + 22 + telas::tocavel(canto.y) + 30;
+        menu.centroColuna = (topo + pe) / 2;
+    }
 
     construirConfiguracoes(cena, menu);
     construirPainelReset(cena, menu);

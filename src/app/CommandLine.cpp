@@ -27,7 +27,8 @@ bool parseSeconds(const std::string& s, double& out) {
 
 std::string usage() {
     return "usage: labirinto [--headless] [--frames N | --seconds S] [--seed N] [--scene N] [--stage K]\n"
-           "                 [--size WxH] [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state "
+           "                 [--size WxH] [--pixel-ratio R] [--measure-ui] [--data-dir DIR] [--content DIR] "
+           "[--screenshot FILE.png] [--dump-state "
            "FILE.json]\n"
            "                 [--record FILE] [--replay FILE] [--bot] [--bot-report FILE] [--check-content] "
            "[--print-save]\n"
@@ -42,6 +43,8 @@ std::string usage() {
            "  --stage K           start a run at stage K\n"
            "  --size WxH          window size (else the largest the display holds), or the offscreen picture's size "
            "headless\n"
+           "  --pixel-ratio R     output pixels per CSS pixel (0.25 to 16; else as the platform says)\n"
+           "  --measure-ui        print the least text height and drawn button size, in CSS pixels, at exit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --content DIR       lay DIR over the shipped content (players' own records)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
@@ -143,6 +146,15 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
                                std::to_string(kImagemMaxima) + ", not '" + v + "'",
                        std::nullopt;
             o.size = std::make_pair(w, h);
+        } else if (a == "--pixel-ratio") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            const float r = std::strtof(v.c_str(), &end);
+            if (end != v.c_str() + v.size() || !(r >= 0.25f && r <= 16))
+                return error = "--pixel-ratio needs a number from 0.25 to 16, not '" + v + "'", std::nullopt;
+            o.pixelRatio = r;
+        } else if (a == "--measure-ui") {
+            o.measureUi = true;
         } else if (a == "--record") {
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--bot-report") {

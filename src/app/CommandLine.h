@@ -22,6 +22,8 @@ struct Options {
     std::string screenshot;
     std::string dumpState;
     std::optional<std::pair<int, int>> size; // window, or the offscreen picture headless
+    std::optional<float> pixelRatio;         // output pixels per CSS pixel (a phone's dense screen)
+    bool measureUi = false;                  // print the least text and button sizes at exit
     std::string record;
     std::string replay;
     bool checkContent = false;

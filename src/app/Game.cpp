@@ -37,6 +37,7 @@
 #include "ui/Aviso.h"
 #include "ui/AvisosSave.h"
 #include "ui/Legendas.h"
+#include "ui/MedidasTela.h"
 #include "ui/Textos.h"
 #include <algorithm>
 #include <cmath>
@@ -210,6 +211,7 @@ int Game::run() {
         cfg.height = options_.size->second;
     }
     cfg.fitDisplay = !options_.size;
+    if (options_.pixelRatio) cfg.pixelRatio = *options_.pixelRatio;
     if (reprodutor && cfg.headless) {
         cfg.width = reprodutor->cabecalho().width;
         cfg.height = reprodutor->cabecalho().height;
@@ -273,6 +275,7 @@ int Game::loop(Reprodutor* reprodutor) {
     registrarTipos(eng.templates());
     registerScenes();
     eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
+    eng.onTurn = aoGirarTela;
     engine::Browser::setPageTexts([] {
         // In the notices' language, which the page keeps for its own lines before
         // the next start.
@@ -383,6 +386,7 @@ int Game::loop(Reprodutor* reprodutor) {
             }
         }
         if (gravador) gravador->fechar();
+        if (opcoes.measureUi) std::cout << MedidasTela::medir(motor.scene()).linha() << "\n";
         if (!opcoes.screenshot.empty()) {
             std::string error;
             if (!motor.screenshot(opcoes.screenshot, &error)) {

@@ -5,8 +5,12 @@
 #include "app/CenaTutorial.h"
 #include "app/ShowcaseScene.h"
 #include "core/Cenas.h"
+#include "core/Preferencias.h"
 #include "engine/ContentError.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/Ui.h"
+#include "ui/HudLayout.h"
 #include <utility>
 
 namespace app {
@@ -29,15 +33,32 @@ engine::SceneManager::Builder protegida(engine::SceneManager& gerente, engine::S
     };
 }
 
+// Every scene is laid out for the player's text size as it is when it opens.
+engine::SceneManager::Builder comTamanhoTexto(engine::SceneManager::Builder construir) {
+    return [construir = std::move(construir)](engine::Scene& cena) {
+        engine::setTextScale(float(pref::tamanhoTexto()) / 100.0f);
+        construir(cena);
+    };
+}
+
 struct Protegidas {
     engine::SceneManager& scenes;
     void add(int numero, const std::string& caminho, engine::SceneManager::Builder construir) {
+        construir = comTamanhoTexto(std::move(construir));
         scenes.add(numero, caminho,
                    numero == cenas::kMenu ? std::move(construir) : protegida(scenes, std::move(construir)));
     }
 };
 
 } // namespace
+
+void aoGirarTela() {
+    auto& e = engine::Engine::current();
+    const int c = e.scenes().current();
+    for (int tela : {cenas::kMenu, cenas::kLoja, cenas::kSelecaoFases, cenas::kRegistroMortes, cenas::kCreditos})
+        if (c == tela && !e.scenes().pending()) e.scenes().load(c);
+    arrumarHud(e.scene(), engine::canvasPortrait());
+}
 
 std::string tomarFalhaConstrucao() { return std::exchange(gFalhaConstrucao, {}); }
 

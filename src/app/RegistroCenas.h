@@ -18,6 +18,12 @@ constexpr int kCenaVitrine = cenas::kVitrine;
 // the menu (see Game::onSceneLoaded).
 void registrarCenas(engine::SceneManager& scenes);
 
+// What the game does when the screen turns between wide and tall (the engine's
+// onTurn): a screen whose contents all come from the save is built again for its
+// new shape; a stage keeps its state and moves its HUD; the game over (it closes
+// the run as it opens) and the story keep theirs.
+void aoGirarTela();
+
 // The fault that stopped the last scene's build, once; empty when it was built.
 std::string tomarFalhaConstrucao();
 

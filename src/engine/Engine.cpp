@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/TemplateLibrary.h"
+#include "engine/Ui.h"
 #include "engine/Window.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -64,6 +65,16 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     fonts_ = std::make_unique<FontCache>();
     if (window_) renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites_, *fonts_, window_->pixelFormat());
     g_current = this;
+    followOutputShape();
+}
+
+void Engine::followOutputShape() {
+    int w, h;
+    outputSize(w, h);
+    const Vec2 before = canvasSize();
+    const Vec2 now = canvasFor(w, h);
+    setCanvasSize(now);
+    if ((before.y > before.x) != (now.y > now.x) && onTurn) onTurn();
 }
 
 Engine::~Engine() {
@@ -76,6 +87,8 @@ Engine::~Engine() {
     window_.reset();
     audio_.reset();
     g_current = nullptr;
+    setCanvasSize({kCanvasWidth, kCanvasHeight});
+    setTextScale(1);
 }
 
 void Engine::outputSize(int& w, int& h) const {
@@ -103,6 +116,29 @@ Vec2 Engine::canvasToScreen(Vec2 canvas) const {
     return Renderer::canvasToScreen(canvas, w, h);
 }
 
+void Engine::setHeadlessSize(int w, int h) {
+    if (window_ || w <= 0 || h <= 0 || (w == config_.width && h == config_.height)) return;
+    config_.width = w;
+    config_.height = h;
+    // Made again at the new size by the next draw.
+    renderer_.reset();
+    if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    offscreenRenderer_ = nullptr;
+    offscreen_ = nullptr;
+}
+
+float Engine::cssPerCanvasUnit() const {
+    int w, h;
+    outputSize(w, h);
+    return UiSystem::cssPerUnit(w, h, pixelRatio());
+}
+
+float Engine::canvasUnitsForCss(float css) const {
+    const float k = cssPerCanvasUnit();
+    return k > 0 ? css / k : css;
+}
+
 bool Engine::portrait() const {
     int w, h;
     outputSize(w, h);
@@ -114,6 +150,7 @@ void Engine::step() {
     const auto begin = frameTimes_ && !window_ ? FrameTimes::Clock::now() : FrameTimes::Clock::time_point{};
     if (beforeStep) beforeStep(input_);
     clock_.advance(Clock::kFixedStep);
+    followOutputShape();
     {
         int w, h;
         outputSize(w, h);
@@ -185,6 +222,7 @@ void Engine::ensureOffscreen() {
 
 void Engine::render() {
     if (!window_) ensureOffscreen();
+    followOutputShape();
     int w, h;
     outputSize(w, h);
     renderer_->draw(*scene_, w, h, portraitHint && h > w ? portraitHint() : std::string());

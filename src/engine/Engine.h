@@ -83,8 +83,15 @@ public:
     void outputSize(int& w, int& h) const;
     // Output pixels per CSS pixel (point): the configured one, else the window's.
     float pixelRatio() const;
-    // The output is taller than wide (a phone held upright): the picture is a band.
+    // The output is taller than wide (a phone held upright).
     bool portrait() const;
+    // Headless: the offscreen picture takes a new size (a turned phone, in tests).
+    void setHeadlessSize(int w, int h);
+    // CSS pixels (points) a canvas unit takes on the output now.
+    float cssPerCanvasUnit() const;
+    // Canvas units that `css` CSS pixels take now: the least drawn button side
+    // and text height of a layout for this screen.
+    float canvasUnitsForCss(float css) const;
 
     Clock& clock() { return clock_; }
     Scene& scene() { return *scene_; }
@@ -109,11 +116,17 @@ public:
     // device), read at each draw so it follows the current language.
     std::function<std::string()> portraitHint;
 
+    // Called when the output turns between wide and tall (a phone turned, a window
+    // dragged to a new shape), after the canvas took the new shape: the screens
+    // laid out for the other way are built again.
+    std::function<void()> onTurn;
+
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
 private:
     void ensureOffscreen();
+    void followOutputShape(); // the canvas takes the output's shape
 
     EngineConfig config_;
     Clock clock_;

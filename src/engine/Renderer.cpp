@@ -16,11 +16,7 @@ namespace engine {
 
 Renderer::Renderer(SDL_Renderer* renderer, SpriteStore& sprites, FontCache& fonts, uint32_t pixelFormat)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
-    world_ = SDL_CreateTexture(renderer_, pixelFormat, SDL_TEXTUREACCESS_TARGET, kViewWidth, kViewHeight);
-    if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
-    // The world picture is opaque: copied over the output, not blended, which spares
-    // a GPU a read of every output pixel each frame.
-    if (world_) SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
+    pixelFormat_ = pixelFormat;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -32,30 +28,89 @@ Renderer::~Renderer() {
 
 uint32_t Renderer::softwareFormat() { return SDL_PIXELFORMAT_BGR888; }
 
-float Renderer::Viewport::scale() const { return fit.scale * float(kViewWidth) / kCanvasWidth; }
+float Renderer::Viewport::scale() const { return unit; }
 
 Renderer::Viewport Renderer::viewportFor(int outW, int outH) {
     Viewport vp;
-    vp.fit = fitPicture(kViewWidth, kViewHeight, outW, outH);
-    vp.x = vp.fit.x;
-    vp.y = vp.fit.y;
-    vp.w = vp.fit.w;
-    vp.h = vp.fit.h;
+    const bool upright = outH > outW;
+    const int refW = upright ? kViewHeight : kViewWidth, refH = upright ? kViewWidth : kViewHeight;
+    vp.fit = fitPicture(refW, refH, outW, outH);
+    vp.outW = std::max(outW, 0);
+    vp.outH = std::max(outH, 0);
+    vp.canvas = canvasFor(outW, outH);
+    if (vp.fit.scale <= 0) {
+        vp.viewW = refW;
+        vp.viewH = refH;
+        return vp;
+    }
+    const float s = vp.fit.scale;
+    // Whole world pixels covering the output; exact to a hair keeps the reference.
+    vp.viewW = std::max(refW, int(std::ceil(float(outW) / s - 1e-3f)));
+    vp.viewH = std::max(refH, int(std::ceil(float(outH) / s - 1e-3f)));
+    vp.w = int(std::lround(float(vp.viewW) * s));
+    vp.h = int(std::lround(float(vp.viewH) * s));
+    vp.x = (outW - vp.w) / 2;
+    vp.y = (outH - vp.h) / 2;
+    if (vp.w == outW && vp.h == outH && (vp.canvas.x == kCanvasWidth || vp.canvas.x == kCanvasHeight)) {
+        // The reference shape filled exactly: the canvas on the world's whole pixels.
+        vp.unit = s * float(vp.viewW) / vp.canvas.x;
+        vp.originX = float(vp.x);
+        vp.originY = float(vp.y);
+    } else {
+        vp.unit = float(outW) / vp.canvas.x;
+        vp.originX = (float(outW) - vp.canvas.x * vp.unit) / 2;
+        vp.originY = (float(outH) - vp.canvas.y * vp.unit) / 2;
+    }
     return vp;
 }
 
 Vec2 Renderer::screenToCanvas(Vec2 screen, int outW, int outH) {
-    Viewport vp = viewportFor(outW, outH);
-    const Vec2 world = vp.fit.toLogical({screen.x, float(outH) - screen.y});
-    const float k = kCanvasWidth / float(kViewWidth);
-    return {world.x * k - kCanvasWidth / 2, kCanvasHeight / 2 - world.y * k};
+    const Viewport vp = viewportFor(outW, outH);
+    const float s = vp.scale();
+    if (s <= 0) return {0, 0};
+    return {(screen.x - float(outW) / 2) / s, (screen.y - float(outH) / 2) / s};
 }
 
 Vec2 Renderer::canvasToScreen(Vec2 canvas, int outW, int outH) {
-    Viewport vp = viewportFor(outW, outH);
-    const float k = float(kViewWidth) / kCanvasWidth;
-    const Vec2 out = vp.fit.toOutput({(canvas.x + kCanvasWidth / 2) * k, (kCanvasHeight / 2 - canvas.y) * k});
-    return {out.x, float(outH) - out.y};
+    const Viewport vp = viewportFor(outW, outH);
+    const float s = vp.scale();
+    return {float(outW) / 2 + canvas.x * s, float(outH) / 2 + canvas.y * s};
+}
+
+int Renderer::labelPixelSize(FontCache& fonts, const Label& label, float boxW, float boxH, float borderPx,
+                             float scale) {
+    const int base = std::max(1, int(std::lround(label.size * scale)));
+    const int want = std::max(1, int(std::lround(label.drawnSize() * scale)));
+    if (want <= base) return want;
+    const std::string& text = label.fitText.empty() ? label.text : label.fitText;
+    Label::Fit& f = label.fit_;
+    const int w = int(boxW), h = int(boxH), border = int(std::lround(borderPx));
+    if (f.px > 0 && f.text == text && f.want == want && f.base == base && f.w == w && f.h == h && f.border == border)
+        return f.px;
+    const int align = label.align == Label::Align::Left ? 0 : label.align == Label::Align::Right ? 2 : 1;
+    const auto role = label.font == Label::Font::Title ? FontCache::Role::Title : FontCache::Role::Body;
+    // Inked pixels inside the box, within its border, as drawUi places the text.
+    auto fits = [&](int px) {
+        const auto m = fonts.measure(role, text, px, label.wrap ? std::max(1, int(boxW)) : 0, align);
+        if (m.inkW == 0) return true;
+        const float x = align == 1 ? (boxW - float(m.w)) / 2 : align == 2 ? boxW - float(m.w) : 0;
+        const float y = std::round((boxH - float(m.h)) / 2);
+        const float x0 = std::round(x) + float(m.inkX), x1 = x0 + float(m.inkW);
+        const float y0 = y + float(m.inkY), y1 = y0 + float(m.inkH);
+        const float e = borderPx - 1; // a pixel's slack for the rounding of the placement
+        return x0 >= e && x1 <= boxW - e && y0 >= e && y1 <= boxH - e;
+    };
+    int px = want;
+    if (!fits(want)) {
+        int lo = base, hi = want; // lo is drawn whether it fits or not; hi does not fit
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        px = lo;
+    }
+    f = {text, want, base, w, h, border, px};
+    return px;
 }
 
 namespace {
@@ -89,7 +144,7 @@ struct Placement {
 };
 } // namespace
 
-void Renderer::drawWorld(Scene& scene) {
+void Renderer::drawWorld(Scene& scene, int viewW, int viewH) {
     const Camera* cam = nullptr;
     for (auto& o : scene.objects())
         if (!o->destroyed() && o->activeInHierarchy())
@@ -110,15 +165,15 @@ void Renderer::drawWorld(Scene& scene) {
     auto place = [&](const DrawItem& it, Placement& p) {
         const PixelSprite& s = *it.entry->sprite;
         int frame = std::clamp(it.frame, 0, s.frames - 1);
-        float px = kViewWidth / 2.0f + (std::round(it.pos.x * ppu) - camX);
-        float py = kViewHeight / 2.0f - (std::round(it.pos.y * ppu) - camY);
+        float px = viewW / 2.0f + (std::round(it.pos.x * ppu) - camX);
+        float py = viewH / 2.0f - (std::round(it.pos.y * ppu) - camY);
         float sx = std::fabs(it.scale.x) * cam->zoom, sy = std::fabs(it.scale.y) * cam->zoom;
         p.flip = it.flipX != (it.scale.x < 0);
         float pivotX = p.flip ? float(s.frameWidth - s.pivotX) : float(s.pivotX);
         p.src = {it.entry->atlasX + frame * s.frameWidth, it.entry->atlasY, s.frameWidth, s.frameHeight};
         p.dst = {px - pivotX * sx, py - s.pivotY * sy, s.frameWidth * sx, s.frameHeight * sy};
         p.centre = {pivotX * sx, s.pivotY * sy};
-        return !(p.dst.x > kViewWidth || p.dst.y > kViewHeight || p.dst.x + p.dst.w < 0 || p.dst.y + p.dst.h < 0);
+        return !(p.dst.x > viewW || p.dst.y > viewH || p.dst.x + p.dst.w < 0 || p.dst.y + p.dst.h < 0);
     };
 
     // Packing the atlas rebuilds the sprite index: take it before looking sprites up.
@@ -161,10 +216,10 @@ void Renderer::drawWorld(Scene& scene) {
                 const float margin = reach + 2;
                 int x0 = 0, x1 = t->columns() - 1, y0 = 0, y1 = t->rows() - 1;
                 if (cellPx > 0) {
-                    std::tie(x0, x1) = span(camX - kViewWidth / 2.0f - margin, camX + kViewWidth / 2.0f + margin,
-                                            t->columns(), origin.x * ppu);
-                    std::tie(y0, y1) = span(camY - kViewHeight / 2.0f - margin, camY + kViewHeight / 2.0f + margin,
-                                            t->rows(), origin.y * ppu);
+                    std::tie(x0, x1) =
+                        span(camX - viewW / 2.0f - margin, camX + viewW / 2.0f + margin, t->columns(), origin.x * ppu);
+                    std::tie(y0, y1) =
+                        span(camY - viewH / 2.0f - margin, camY + viewH / 2.0f + margin, t->rows(), origin.y * ppu);
                 }
                 const size_t first = seq;
                 for (int x = x0; x <= x1; ++x)
@@ -209,10 +264,11 @@ void Renderer::drawWorld(Scene& scene) {
 
 void Renderer::drawUi(Scene& scene, const Viewport& vp) {
     const float s = vp.scale();
+    const float halfW = vp.canvas.x / 2, halfH = vp.canvas.y / 2;
     auto toScreen = [&](const Rect& r) {
         SDL_FRect out;
-        out.x = vp.x + (r.x + kCanvasWidth / 2) * s;
-        out.y = vp.y + (kCanvasHeight / 2 - (r.y + r.h)) * s;
+        out.x = vp.originX + (r.x + halfW) * s;
+        out.y = vp.originY + (halfH - (r.y + r.h)) * s;
         out.w = r.w * s;
         out.h = r.h * s;
         return out;
@@ -273,7 +329,10 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
             frame(dst, img->borderWidth * s, img->borderColor);
         }
         if (auto* label = o->getComponent<Label>(); label && label->enabled && !label->text.empty()) {
-            int px = std::max(1, int(std::lround(label->size * s)));
+            const auto* moldura = o->getComponent<Image>();
+            const float borda =
+                moldura && moldura->borderWidth > 0 && moldura->borderColor.a > 0 ? moldura->borderWidth * s : 0;
+            int px = labelPixelSize(fonts_, *label, dst.w, dst.h, borda, s);
             if (g_keepDrawn)
                 g_drawn.push_back({o->name, label->text.substr(0, 40), false, dst.x, dst.y, dst.w, dst.h, float(px)});
             int wrap = label->wrap ? std::max(1, int(dst.w)) : 0;
@@ -288,7 +347,9 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
                 SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
             };
             if (label->shadow.a) {
-                float off = std::max(1.0f, std::round(label->size * s / 16));
+                const float wanted = label->drawnSize() * s;
+                const float shown = float(px) >= std::round(wanted) ? wanted : float(px);
+                float off = std::max(1.0f, std::round(shown / 16));
                 place(fonts_.render(renderer_, role, label->text, px, label->shadow, wrap, align), off, off);
             }
             Color c = label->color;
@@ -316,9 +377,21 @@ void Renderer::drawBarNote(const std::string& text, const Viewport& vp, int outW
 }
 
 void Renderer::draw(Scene& scene, int outW, int outH, const std::string& barNote) {
-    drawWorld(scene);
-    SDL_SetRenderTarget(renderer_, nullptr);
     Viewport vp = viewportFor(outW, outH);
+    // The world texture follows the view's size (a new shape of window).
+    if (!world_ || worldW_ != vp.viewW || worldH_ != vp.viewH) {
+        if (world_) SDL_DestroyTexture(world_);
+        // In the output's own format, so drawing it out converts nothing.
+        world_ = SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, vp.viewW, vp.viewH);
+        if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
+        // The world picture is opaque: copied over the output, not blended, which spares
+        // a GPU a read of every output pixel each frame.
+        if (world_) SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
+        worldW_ = vp.viewW;
+        worldH_ = vp.viewH;
+    }
+    drawWorld(scene, vp.viewW, vp.viewH);
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_Rect dst{vp.x, vp.y, vp.w, vp.h};
     // The world picture is opaque and covers its place: only the bars beside it need clearing.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

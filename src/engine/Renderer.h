@@ -14,20 +14,33 @@ namespace engine {
 class Scene;
 class SpriteStore;
 class FontCache;
+class Label;
 
 // Draws a scene: the world at a small pixel resolution, scaled up to fill the
-// output (fitPicture) with bars on the spare sides, then the UI canvas over it
-// at full resolution.
+// whole output (the view grows to the output's shape), then the UI canvas over
+// it at full resolution.
 class Renderer {
 public:
-    static constexpr int kViewWidth = 320; // world pixels across (20 cells)
+    // The reference view, world pixels (20 cells across); held upright it turns.
+    static constexpr int kViewWidth = 320;
     static constexpr int kViewHeight = 180;
     static constexpr float kPixelsPerUnit = 16.0f / 1.275f; // one cell is 16 pixels
 
+    // Where the world picture and the canvas land on an output. The world's scale
+    // is found as fitPicture finds it for the reference view (whole pixels when
+    // they fill nearly all), then the view is widened until it covers the output;
+    // the few pixels a whole scale spills past the edges are cut evenly.
     struct Viewport {
-        int x = 0, y = 0, w = 0, h = 0; // in output pixels, top-left origin
-        PictureFit fit;                 // the world picture's placement
+        int x = 0, y = 0, w = 0, h = 0;              // the world picture, output pixels, top-left origin
+        PictureFit fit;                              // the reference view's fit (scale: output pixels per world pixel)
+        int viewW = kViewWidth, viewH = kViewHeight; // the world pixels shown
+        int outW = 0, outH = 0;
+        Vec2 canvas{1920, 1080};        // the canvas, units (canvasFor the output)
+        float unit = 0;                 // output pixels per canvas unit
+        float originX = 0, originY = 0; // the canvas's top-left corner, output pixels
         float scale() const;            // output pixels per canvas unit
+        // Canvas units per world pixel (6 on the reference view).
+        float canvasPerWorldPixel() const { return fit.scale / scale(); }
     };
 
     // `pixelFormat` is the format of the picture drawn into (an SDL_PIXELFORMAT_*): the
@@ -37,8 +50,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // `barNote`, when not empty, is written in the bar above the picture when the
-    // output is taller than wide (the picture is then a band across it).
+    // `barNote`, when not empty, is written in the bar above the picture when there
+    // is one (never since the picture fills the output; kept for a screen that
+    // cannot fit).
     void draw(Scene& scene, int outputW, int outputH, const std::string& barNote = {});
     bool savePng(const std::filesystem::path& file, std::string* error) const;
 
@@ -47,6 +61,12 @@ public:
     static uint32_t softwareFormat();
 
     static Viewport viewportFor(int outputW, int outputH);
+    // The pixel size a label is drawn at in a box of boxW x boxH output pixels
+    // (its border borderPx inside) at `scale` output pixels per canvas unit: its
+    // size at the player's text size where that fits the box, else the largest
+    // that does, never under its own size (what the layout was made for).
+    static int labelPixelSize(FontCache& fonts, const Label& label, float boxW, float boxH, float borderPx,
+                              float scale);
     // Screen pixels with a lower-left origin to canvas units (centre origin, y up).
     static Vec2 screenToCanvas(Vec2 screen, int outputW, int outputH);
     static Vec2 canvasToScreen(Vec2 canvas, int outputW, int outputH);
@@ -65,7 +85,7 @@ public:
     static const std::vector<Drawn>& lastDrawn();
 
 private:
-    void drawWorld(Scene& scene);
+    void drawWorld(Scene& scene, int viewW, int viewH);
     void drawUi(Scene& scene, const Viewport& vp);
     void drawBarNote(const std::string& text, const Viewport& vp, int outW);
 
@@ -73,6 +93,8 @@ private:
     SpriteStore& sprites_;
     FontCache& fonts_;
     SDL_Texture* world_ = nullptr;
+    int worldW_ = 0, worldH_ = 0; // the world texture's size
+    uint32_t pixelFormat_ = 0;    // the output's, for the world texture
 };
 
 } // namespace engine

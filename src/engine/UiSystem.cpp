@@ -1,5 +1,4 @@
 #include "engine/UiSystem.h"
-#include "engine/PictureFit.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
@@ -24,10 +23,15 @@ Rect UiSystem::hitArea(const Rect& r, float minSide) {
     return {r.x - (w - r.w) / 2, r.y - (h - r.h) / 2, w, h};
 }
 
+float UiSystem::cssPerUnit(int outW, int outH, float pixelRatio) {
+    if (!(pixelRatio > 0)) return 0;
+    return Renderer::viewportFor(outW, outH).scale() / pixelRatio;
+}
+
 float UiSystem::minHitSideFor(int outW, int outH, float pixelRatio) {
-    const PictureFit fit = fitPicture(Renderer::kViewWidth, Renderer::kViewHeight, outW, outH);
-    if (fit.w <= 0 || !(pixelRatio > 0)) return kMinHitSize;
-    const float unitsPerOutputPixel = kCanvasWidth / float(fit.w);
+    const Renderer::Viewport vp = Renderer::viewportFor(outW, outH);
+    if (vp.scale() <= 0 || !(pixelRatio > 0)) return kMinHitSize;
+    const float unitsPerOutputPixel = 1 / vp.scale();
     return std::max(kMinHitSize, kFingerCss * pixelRatio * unitsPerOutputPixel);
 }
 

@@ -16,11 +16,17 @@ class UiSystem {
 public:
     using ToCanvas = std::function<Vec2(Vec2 screen)>;
 
-    // The least side of a button's hit area, in canvas units, on any output: 48
-    // pixels on an 844 × 390 picture, where a canvas unit is a third of a pixel.
+    // The least side of a button's hit area, in canvas units, on any output: 52
+    // pixels on an 844 × 390 screen, where a canvas unit is 0.36 of a pixel.
     static constexpr float kMinHitSize = 144.0f;
     // A fingertip, in CSS pixels (points): no target is smaller on a phone.
     static constexpr float kFingerCss = 48.0f;
+    // The least side of a drawn button, in CSS pixels, and of a text's line height.
+    static constexpr float kButtonCss = 44.0f;
+    static constexpr float kTextCss = 12.0f;
+    // CSS pixels per canvas unit on an outW × outH output with pixelRatio output
+    // pixels per CSS pixel.
+    static float cssPerUnit(int outW, int outH, float pixelRatio);
     // The least side on an outW × outH output with pixelRatio output pixels per CSS
     // pixel: a fingertip wherever the picture lands, never under kMinHitSize.
     static float minHitSideFor(int outW, int outH, float pixelRatio);

@@ -1,5 +1,6 @@
 #include "player/MovimentoCamera.h"
 #include "core/Preferencias.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteRenderer.h"
@@ -19,6 +20,14 @@ float zoomInteiro(float zoom) {
     const float z = std::round(zoom * kPixelsCelula) / kPixelsCelula;
     return z > 0 ? z : zoom;
 }
+// World pixels across and down the picture on the current output.
+engine::Vec2 vistaAtual() {
+    if (!engine::Engine::exists()) return {float(engine::Renderer::kViewWidth), float(engine::Renderer::kViewHeight)};
+    int w, h;
+    engine::Engine::current().outputSize(w, h);
+    const auto vp = engine::Renderer::viewportFor(w, h);
+    return {float(vp.viewW), float(vp.viewH)};
+}
 } // namespace
 
 MovimentoCamera::Enquadramento MovimentoCamera::enquadrarArena(int largura, int altura) {
@@ -27,12 +36,14 @@ MovimentoCamera::Enquadramento MovimentoCamera::enquadrarArena(int largura, int 
     Enquadramento e;
     // Cell centres run from 0 to (n - 1) cells: the middle of the arena's squares.
     e.centro = {coordenadaMundo(float(largura - 1) / 2), coordenadaMundo(float(altura - 1) / 2)};
-    const int lado = std::min(engine::Renderer::kViewWidth / largura, engine::Renderer::kViewHeight / altura);
+    // The view the output shows now: it takes the screen's shape.
+    const engine::Vec2 vista = vistaAtual();
+    const int vw = int(vista.x), vh = int(vista.y);
+    const int lado = std::min(vw / largura, vh / altura);
     if (lado >= 1) {
         e.zoom = float(std::min(lado, kPixelsCelula)) / kPixelsCelula;
     } else {
-        e.zoom = std::min(float(engine::Renderer::kViewWidth) / float(largura * kPixelsCelula),
-                          float(engine::Renderer::kViewHeight) / float(altura * kPixelsCelula));
+        e.zoom = std::min(float(vw) / float(largura * kPixelsCelula), float(vh) / float(altura * kPixelsCelula));
     }
     return e;
 }

@@ -106,7 +106,7 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
     if (auto a = LayoutLicao::daCena(cena, direcaoMao)) areas = *a;
     const LayoutLicao layout = LayoutLicao::calcular(areas, direcaoMao);
 
-    raiz.addComponent<engine::UiRect>(Vec2{0, 0}, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    raiz.addComponent<engine::UiRect>().fillParent();
     auto& caixa = raiz.addComponent<CanvasTutorial>();
     caixa.forma = forma;
     GameObject& veu = telas::veu(cena, "Veu", &raiz);
@@ -115,16 +115,25 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
     veu.addComponent<engine::Button>().navigable = false;
     if (layout.meioMao) construirMao(cena, raiz, Direcoes(direcaoMao), *layout.meioMao, forma);
 
-    const Vec2 tamanho = LayoutLicao::kCaixa;
+    const Vec2 tamanho = layout.caixa.w > 0 ? Vec2{layout.caixa.w, layout.caixa.h} : LayoutLicao::tamanhoCaixa();
+    // Title at the top, the hint at the foot, the page between, each line as tall
+    // as the player's text size makes it.
+    const float ts = engine::textScale();
+    const float linhasDica = float(LayoutLicao::linhasDica());
+    const float topoPagina = tamanho.y / 2 - 17 - 90 * ts, pePagina = -tamanho.y / 2 + 14 + 60 * ts * linhasDica;
+    const float meioPagina = (topoPagina + pePagina) / 2 + 16.5f;
+    const float altoPagina = std::min(topoPagina - pePagina, 180 * ts * LayoutLicao::kCaixa.x / tamanho.x);
+    const float larguraDica = linhasDica > 1 ? tamanho.x - 260 : std::min(900.0f, tamanho.x - 260);
     GameObject& p = telas::painel(cena, "Painel", layout.caixa.center(), tamanho, &raiz, estilo::painelEscuro());
     if (!chaveTitulo.empty()) {
-        auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, tamanho.y / 2 - 62}, {1400, 90}, kTabela,
-                                         chavePara(*tabela, chaveTitulo, forma), estilo::kFonteSubtitulo, &p);
+        auto& t = telas::rotuloTraduzido(cena, "Titulo", {0, tamanho.y / 2 - 17 - 45 * ts}, {tamanho.x - 160, 90 * ts},
+                                         kTabela, chavePara(*tabela, chaveTitulo, forma), estilo::kFonteSubtitulo, &p);
         t.font = engine::Label::Font::Title;
         t.color = estilo::titulo();
     }
     for (size_t i = 0; i < chaves.size(); ++i) {
-        auto& l = telas::rotulo(cena, "Pagina", {0, 0}, {1420, 180}, "", estilo::kFonteTexto, &p);
+        auto& l =
+            telas::rotulo(cena, "Pagina", {0, meioPagina}, {tamanho.x - 140, altoPagina}, "", estilo::kFonteTexto, &p);
         l.color = estilo::texto();
         GameObject& pagina = l.gameObject();
         auto& tw = pagina.addComponent<Typewriter>();
@@ -135,12 +144,14 @@ void CanvasTutorial::construir(GameObject& raiz, engine::RecordReader& registro)
         caixa.textos.push_back(pagina.self());
     }
     caixa.numeroEtapas = int32_t(chaves.size());
-    auto& dica = telas::rotuloTraduzido(cena, "Dica", {-250, -tamanho.y / 2 + 44}, {900, 60}, kTabela,
-                                        chavePara(*tabela, "dicaContinuar", forma), estilo::kFontePequena, &p);
+    auto& dica = telas::rotuloTraduzido(
+        cena, "Dica", {-tamanho.x / 2 + 80 + larguraDica / 2, -tamanho.y / 2 + 14 + 30 * ts * linhasDica},
+        {larguraDica, 60 * ts * linhasDica}, kTabela, chavePara(*tabela, "dicaContinuar", forma), estilo::kFontePequena,
+        &p);
     dica.align = engine::Label::Align::Left;
     dica.color = estilo::textoSuave();
     caixa.setinhaContinuacao =
-        telas::imagem(cena, "Setinha", {700, -tamanho.y / 2 + 46}, {72, 72}, "ui_arrow_right", 0, &p)
+        telas::imagem(cena, "Setinha", {tamanho.x / 2 - 80, -tamanho.y / 2 + 46}, {72, 72}, "ui_arrow_right", 0, &p)
             .gameObject()
             .self();
 }

@@ -1,4 +1,5 @@
 #include "tutorial/LayoutLicao.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -24,8 +25,18 @@ Rect inflar(const Rect& r, float d) { return {r.x - d, r.y - d, r.w + 2 * d, r.h
 Rect aoRedor(Vec2 c, float lado) { return {c.x - lado / 2, c.y - lado / 2, lado, lado}; }
 
 bool dentroDoCanvas(const Rect& r) {
-    const float meiaL = engine::kCanvasWidth / 2 - kMargem, meiaA = engine::kCanvasHeight / 2 - kMargem;
+    const engine::Vec2 canvas = engine::canvasSize();
+    const float meiaL = canvas.x / 2 - kMargem, meiaA = canvas.y / 2 - kMargem;
     return r.x >= -meiaL && r.y >= -meiaA && r.x + r.w <= meiaL && r.y + r.h <= meiaA;
+}
+
+// Canvas units per world pixel on the current output (6 on the reference).
+float unidadesPorPixelMundo() {
+    if (!engine::Engine::exists()) return engine::kCanvasWidth / float(engine::Renderer::kViewWidth);
+    int w, h;
+    engine::Engine::current().outputSize(w, h);
+    const float k = engine::Renderer::viewportFor(w, h).canvasPerWorldPixel();
+    return k > 0 ? k : engine::kCanvasWidth / float(engine::Renderer::kViewWidth);
 }
 
 Vec2 passo(Direcoes d) {
@@ -35,14 +46,24 @@ Vec2 passo(Direcoes d) {
 
 } // namespace
 
+int LayoutLicao::linhasDica() { return engine::textScale() > 1.01f || engine::canvasPortrait() ? 2 : 1; }
+
+Vec2 LayoutLicao::tamanhoCaixa() {
+    const Vec2 canvas = engine::canvasSize();
+    const float largura = std::min(kCaixa.x, canvas.x - 2 * kMargem);
+    const float t = engine::textScale();
+    // Title, page and hint lines grow with the text; the page also with the wrap.
+    const float pagina = 180 * t * kCaixa.x / largura;
+    return {largura, kCaixa.y - 330 + 90 * t + pagina + 60 * t * linhasDica()};
+}
+
 bool LayoutLicao::cruzam(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 Rect LayoutLicao::retanguloCelula(Celula c, Vec2 camera, float zoom) {
-    // World units to canvas units: the world picture is kViewWidth pixels across the canvas.
-    const float escala =
-        engine::Renderer::kPixelsPerUnit * zoom * (engine::kCanvasWidth / float(engine::Renderer::kViewWidth));
+    // World units to canvas units, as the picture on the output now shows them.
+    const float escala = engine::Renderer::kPixelsPerUnit * zoom * unidadesPorPixelMundo();
     const Vec2 m = centro(c);
     const float lado = kLadoCelula * escala;
     return aoRedor({(m.x - camera.x) * escala, (m.y - camera.y) * escala}, lado);
@@ -102,13 +123,16 @@ std::optional<LayoutLicao::Areas> LayoutLicao::daCena(const engine::Scene& cena,
     if (engine::GameObject* superficie = cena.findByName("SuperficieHud"))
         for (engine::GameObject* peca : superficie->transform.children())
             if (peca->activeInHierarchy())
-                if (auto* r = peca->getComponent<engine::UiRect>()) a.hud.push_back(r->canvasRect());
+                if (auto* r = peca->getComponent<engine::UiRect>(); r && r->canvasSizeNow().x > 0)
+                    a.hud.push_back(r->canvasRect());
     return a;
 }
 
 LayoutLicao LayoutLicao::calcular(const Areas& areas, int direcaoMao) {
     LayoutLicao l;
-    const float meiaA = engine::kCanvasHeight / 2;
+    const engine::Vec2 canvas = engine::canvasSize();
+    const float meiaA = canvas.y / 2;
+    const Vec2 tam = tamanhoCaixa();
     auto esconde = [&](const Rect& r, bool hud) {
         if (cruzam(inflar(areas.heroi, kFolga), r)) return true;
         for (const Rect& c : areas.corredor)
@@ -120,8 +144,8 @@ LayoutLicao LayoutLicao::calcular(const Areas& areas, int direcaoMao) {
     };
     // The bottom keeps the HUD in sight (the lessons speak of it); the top only when
     // the hero's way lies below.
-    const Rect embaixo{-kCaixa.x / 2, -meiaA + kMargem, kCaixa.x, kCaixa.y};
-    const Rect emCima{-kCaixa.x / 2, meiaA - kMargem - kCaixa.y, kCaixa.x, kCaixa.y};
+    const Rect embaixo{-tam.x / 2, -meiaA + kMargem, tam.x, tam.y};
+    const Rect emCima{-tam.x / 2, meiaA - kMargem - tam.y, tam.x, tam.y};
     l.caixa = !esconde(embaixo, false) || esconde(emCima, false) ? embaixo : emCima;
     if (!direcaoValida(direcaoMao)) return l;
 

@@ -28,7 +28,13 @@ public:
     static constexpr float kCurso = 160;
     static constexpr float kSetinha = 128;
     static constexpr float kDistanciaSetinha = 250;
-    static constexpr engine::Vec2 kCaixa{1560, 380};
+    static constexpr engine::Vec2 kCaixa{1560, 380}; // on the reference canvas at text size 100 %
+    // The box on the canvas now: as wide as it allows (less margins), and tall
+    // enough for its text at the player's text size, wrapped to that width.
+    static engine::Vec2 tamanhoCaixa();
+    // Lines the hint at the box's foot may take: two where the text is larger or
+    // the box narrower than on the reference canvas.
+    static int linhasDica();
 
     engine::Rect caixa;
     // The centre of the hand's lane; none for a lesson without a hand, or when no

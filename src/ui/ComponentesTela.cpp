@@ -5,9 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/UiSystem.h"
 #include "ui/Estilo.h"
 #include "ui/Textos.h"
 #include "ui/Typewriter.h"
+#include <algorithm>
 
 namespace telas {
 
@@ -53,14 +55,25 @@ GameObject& painel(Scene& cena, const std::string& nome, Vec2 pos, Vec2 tam, Gam
 
 GameObject& veu(Scene& cena, const std::string& nome, GameObject* pai) {
     GameObject& o = elemento(cena, nome, {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight}, pai);
+    o.getComponent<engine::UiRect>()->fillParent();
     o.addComponent<engine::Image>().color = Color::hex(0x140f1c, 210);
     return o;
+}
+
+float legivel(float tamanhoFonte) {
+    if (!engine::Engine::exists()) return tamanhoFonte;
+    return std::max(tamanhoFonte, engine::Engine::current().canvasUnitsForCss(engine::UiSystem::kTextCss + 0.5f));
+}
+
+float tocavel(float lado) {
+    if (!engine::Engine::exists()) return lado;
+    return std::max(lado, engine::Engine::current().canvasUnitsForCss(engine::UiSystem::kButtonCss + 2));
 }
 
 engine::Label& rotulo(Scene& cena, const std::string& nome, Vec2 pos, Vec2 tam, const std::string& texto,
                       float tamanhoFonte, GameObject* pai) {
     GameObject& o = elemento(cena, nome, pos, tam, pai);
-    auto& l = o.addComponent<engine::Label>(texto, tamanhoFonte);
+    auto& l = o.addComponent<engine::Label>(texto, legivel(tamanhoFonte));
     l.color = estilo::texto();
     l.shadow = estilo::tinta();
     return l;
@@ -87,7 +100,12 @@ engine::Label& rotuloTraduzido(Scene& cena, const std::string& nome, Vec2 pos, V
 
 engine::Label& titulo(Scene& cena, const std::string& nome, Vec2 pos, const std::string& tabela,
                       const std::string& chave, GameObject* pai) {
-    engine::Label& l = rotuloTraduzido(cena, nome, pos, {1700, 140}, tabela, chave, estilo::kFonteTitulo, pai);
+    // One line, as tall as the player's text size makes it, as wide as the canvas lets it.
+    // Upright a long title takes two lines.
+    const float largura = std::min(1700.0f, engine::canvasSize().x - 48);
+    const float linhas = largura < 1400 ? 2 : 1;
+    engine::Label& l = rotuloTraduzido(cena, nome, pos, {largura, 140 * linhas * engine::textScale()}, tabela, chave,
+                                       estilo::kFonteTitulo, pai);
     l.font = engine::Label::Font::Title;
     l.color = estilo::titulo();
     return l;
@@ -104,10 +122,10 @@ engine::Image& imagem(Scene& cena, const std::string& nome, Vec2 pos, Vec2 tam, 
 
 engine::Button& botao(Scene& cena, const std::string& nome, Vec2 pos, Vec2 tam, const std::string& texto,
                       std::function<void()> aoClicar, GameObject* pai, TipoBotao tipo) {
-    GameObject& o = elemento(cena, nome, pos, tam, pai);
+    GameObject& o = elemento(cena, nome, pos, {tocavel(tam.x), tocavel(tam.y)}, pai);
     auto& img = o.addComponent<engine::Image>();
     img.borderWidth = estilo::kBordaBotao;
-    auto& l = o.addComponent<engine::Label>(texto, estilo::kFonteBotao);
+    auto& l = o.addComponent<engine::Label>(texto, legivel(estilo::kFonteBotao));
     l.color = estilo::texto();
     l.shadow = estilo::tinta();
     l.font = engine::Label::Font::Title;
@@ -128,6 +146,31 @@ engine::Button& botaoTraduzido(Scene& cena, const std::string& nome, Vec2 pos, V
     engine::Button& b = botao(cena, nome, pos, tam, "", std::move(aoClicar), pai, tipo);
     traduzir(b.gameObject(), tabela, chave);
     return b;
+}
+
+float grade(const std::vector<GameObject*>& itens, float topo, float larguraDisponivel, float larguraMinima,
+            float larguraMaxima, float alto, float folga) {
+    if (itens.empty()) return topo;
+    const int n = int(itens.size());
+    const int porLinha = std::clamp(int((larguraDisponivel + folga) / (larguraMinima + folga)), 1, n);
+    const int linhas = (n + porLinha - 1) / porLinha;
+    const float largura = std::min(larguraMaxima, (larguraDisponivel - folga * float(porLinha - 1)) / float(porLinha));
+    for (int i = 0; i < n; ++i) {
+        auto* r = itens[size_t(i)]->getComponent<engine::UiRect>();
+        if (!r) continue;
+        const int linha = i / porLinha, naLinha = std::min(porLinha, n - linha * porLinha);
+        const float x = (float(i % porLinha) - float(naLinha - 1) / 2) * (largura + folga);
+        r->position = {x, topo - alto / 2 - float(linha) * (alto + folga)};
+        r->size = {largura, alto};
+    }
+    return topo - float(linhas) * alto - float(linhas - 1) * folga;
+}
+
+void noCanto(GameObject& o, Vec2 canto, Vec2 margem) {
+    auto* r = o.getComponent<engine::UiRect>();
+    if (!r) return;
+    r->anchor = canto;
+    r->position = {-canto.x * (margem.x + r->size.x / 2), -canto.y * (margem.y + r->size.y / 2)};
 }
 
 void arrumarColuna(const std::vector<GameObject*>& coluna, float centro, float passo) {

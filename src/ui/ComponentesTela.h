@@ -34,6 +34,12 @@ engine::GameObject& painel(engine::Scene& cena, const std::string& nome, engine:
                            engine::GameObject* pai = nullptr, engine::Color cor = engine::Color::clear());
 // A full-canvas veil that dims what lies behind a panel.
 engine::GameObject& veu(engine::Scene& cena, const std::string& nome, engine::GameObject* pai = nullptr);
+// A text size never under 12 CSS pixels on the screen drawn on now (the size
+// itself wherever that is already more, as on a desktop window).
+float legivel(float tamanhoFonte);
+// A drawn button side never under 44 CSS pixels now (a little over, for rounding).
+float tocavel(float lado);
+
 engine::Label& rotulo(engine::Scene& cena, const std::string& nome, engine::Vec2 pos, engine::Vec2 tam,
                       const std::string& texto, float tamanhoFonte, engine::GameObject* pai = nullptr);
 // A label whose text comes from the catalogue and follows language changes (it is
@@ -58,6 +64,16 @@ engine::Button& botaoTraduzido(engine::Scene& cena, const std::string& nome, eng
 // Stacks the visible objects of a column around `centro`, `passo` apart, so a hidden
 // button leaves no gap.
 void arrumarColuna(const std::vector<engine::GameObject*>& coluna, float centro, float passo);
+
+// Lays `itens` out in rows from `topo` down, centred on x = 0: as many a row as
+// fit `larguraDisponivel` at `larguraMinima` each (`folga` apart), each as wide as
+// its row lets it up to `larguraMaxima`, `alto` tall. Returns the last row's foot.
+float grade(const std::vector<engine::GameObject*>& itens, float topo, float larguraDisponivel, float larguraMinima,
+            float larguraMaxima, float alto, float folga);
+
+// Keeps `o` in a corner of its parent (the canvas for a root), `margem` from its
+// sides, whatever their shape: `canto` -1 or 1 each way (left/bottom, right/top).
+void noCanto(engine::GameObject& o, engine::Vec2 canto, engine::Vec2 margem);
 
 // Enables or disables every button under `raiz` (a panel on top blocks those behind).
 void bloquearBotoes(engine::GameObject& raiz, bool bloqueados);

@@ -136,8 +136,10 @@ void Hud::criarCoracoesBoss(int32_t quantidade) {
     }
     if (coracaoBoss) {
         for (int32_t i = 0; i < quantidade; ++i) {
-            engine::GameObject& coracao =
-                instantiate(*coracaoBoss, {0, 0}, 0, superficie ? superficie.get() : &gameObject());
+            engine::GameObject& coracao = instantiate(*coracaoBoss, {0, 0}, 0,
+                                                      suporteBoss  ? suporteBoss.get()
+                                                      : superficie ? superficie.get()
+                                                                   : &gameObject());
             auto* rect = coracao.getComponent<engine::UiRect>();
             if (!rect) rect = &coracao.addComponent<engine::UiRect>();
             rect->position = posicaoCoracaoBoss(i, quantidade);

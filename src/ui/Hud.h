@@ -43,6 +43,8 @@ public:
     // The drawing surface that carries every part above and the boss hearts (not
     // the pause panel). Empty: the HUD's own object.
     engine::Ref<engine::GameObject> superficie;
+    // Where the boss hearts and his name hang (under the stage name); none: the surface.
+    engine::Ref<engine::GameObject> suporteBoss;
 
     // Shows or hides the drawing surface; what it displays is kept meanwhile.
     void mostrarSuperficie(bool visivel);

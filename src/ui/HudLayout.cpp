@@ -7,8 +7,10 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
+#include "ui/ComponentesTela.h"
 #include "ui/HudImagemAnimada.h"
 #include "ui/MenuPausa.h"
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -25,6 +27,12 @@ constexpr float kBorda = 2 * kPixel;
 // The HUD's own origin sits below the canvas centre so that the boss hearts'
 // rows (y 494 to 540 in its coordinates) fall just under the stage name.
 constexpr Vec2 kOrigemHud{0, -160};
+
+// The pause button's least drawn side, CSS pixels: a drawn button of 44 is the
+// least, and the art's whole-pixel scaling may take up to a sixth off.
+constexpr float kDedoCss = 54;
+// Buttons with a face: a little over the least, for the rounding of the picture.
+constexpr float kBotaoCss = 46;
 
 const Color kTinta = Color::hex(0x140f1c);
 const Color kPedra0 = Color::hex(0x262a36, 230);
@@ -92,7 +100,7 @@ engine::Animator& animar(GameObject& o, const std::string& controlador) {
 engine::Label& texto(GameObject& o, const std::string& t, float tamanho, Color cor,
                      engine::Label::Align alinhamento = engine::Label::Align::Center,
                      engine::Label::Font fonte = engine::Label::Font::Body) {
-    auto& l = o.addComponent<engine::Label>(t, tamanho);
+    auto& l = o.addComponent<engine::Label>(t, telas::legivel(tamanho));
     l.color = cor;
     l.shadow = kSombra;
     l.align = alinhamento;
@@ -109,6 +117,21 @@ engine::Button& botaoComTexto(engine::Scene& s, const std::string& nome, GameObj
     GameObject& l = ui(s, nome + " Texto", &o, centro, tamanho);
     texto(l, textoHud(rotulo), 60, kCreme, engine::Label::Align::Center, engine::Label::Font::Title);
     return b;
+}
+
+// The reference canvas the HUD is written in, and the upright one.
+constexpr Vec2 kReferencia{engine::kCanvasWidth, engine::kCanvasHeight};
+constexpr Vec2 kReferenciaEmPe{engine::kCanvasHeight, engine::kCanvasWidth};
+
+// Hangs a piece of the surface from a point of its edge (`ancora`, in halves of its
+// size), where its centre is `centro` on the canvas `referencia`: it keeps that
+// distance from the edge on a canvas of any shape.
+void ancorar(GameObject& peca, Vec2 ancora, Vec2 centro, Vec2 referencia = kReferencia) {
+    auto* r = peca.getComponent<engine::UiRect>();
+    if (!r) return;
+    const Vec2 relativo = centro - kOrigemHud;
+    r->position = relativo - Vec2{ancora.x * referencia.x / 2, ancora.y * referencia.y / 2};
+    r->anchor = ancora;
 }
 
 // --- the pieces of the HUD, in canvas coordinates ---
@@ -160,12 +183,17 @@ void construirVidaEAdrenalina(engine::Scene& s, GameObject& raiz, Hud& hud) {
     centro.setActive(false);
 }
 
+// The stage-name panel's height: its two lines grow with the player's text size.
+float alturaPainelNome() { return 12 + 98 * engine::textScale(); }
+
 void construirNomeFase(engine::Scene& s, GameObject& raiz, Hud& hud) {
-    GameObject& p = ui(s, "PainelNome", &raiz, {0, 455}, {340, 110});
+    // Its top stays 30 under the canvas top; it grows downwards.
+    const float t = engine::textScale(), alto = alturaPainelNome(), topo = 510;
+    GameObject& p = ui(s, "PainelNome", &raiz, {0, topo - alto / 2}, {340, alto});
     painel(p, kPedra0);
-    GameObject& legenda = ui(s, "Legenda", &p, {0, 486}, {300, 34});
+    GameObject& legenda = ui(s, "Legenda", &p, {0, topo - 7 - 17 * t}, {300, 34 * t});
     texto(legenda, textoHud("estagio"), 34, kCreme);
-    GameObject& nome = ui(s, "NomeFase", &p, {0, 436}, {300, 64});
+    GameObject& nome = ui(s, "NomeFase", &p, {0, topo - 8 - 66 * t}, {300, 64 * t});
     hud.nomeFase = engine::refOf(&texto(nome, "", 60, kOuro, engine::Label::Align::Center, engine::Label::Font::Title));
 }
 
@@ -200,7 +228,9 @@ void construirMoedasEChaves(engine::Scene& s, GameObject& raiz, Hud& hud) {
 }
 
 void construirBotaoPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
-    GameObject& o = ui(s, "BotaoPausa", &raiz, {882, 455}, {kIcone, kIcone});
+    // Never drawn under a fingertip's size on a dense phone screen.
+    const float lado = std::max(kIcone, engine::Engine::current().canvasUnitsForCss(kDedoCss));
+    GameObject& o = ui(s, "BotaoPausa", &raiz, {882, 455}, {lado, lado});
     figura(o, "hud_pause", 0);
     auto& b = o.addComponent<engine::Button>();
     // Space and Escape reach it through the hero; arrows and Tab leave it alone.
@@ -210,6 +240,9 @@ void construirBotaoPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
 
 void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
     GameObject& fundo = ui(s, "PainelPausa", &raiz, {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    // Centred on the canvas whatever its shape (the HUD's own origin is lower).
+    fundo.getComponent<engine::UiRect>()->fillParent().anchor = {0, 0};
+    fundo.getComponent<engine::UiRect>()->position = Vec2{0, 0} - kOrigemHud;
     fundo.addComponent<engine::Image>().color = Color::hex(0x0b0a12, 170);
     auto& menu = fundo.addComponent<MenuPausa>();
     menu.statusSom = {engine::SpriteRef::parse("ui_sound:0"), engine::SpriteRef::parse("ui_sound:1")};
@@ -229,18 +262,21 @@ void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
     GameObject& anima = ui(s, "QuantidadeAnima", &caixa, {230, 110}, {110, 80});
     menu.quantidadeAnima = &texto(anima, "0", 56, kCreme, engine::Label::Align::Left);
 
-    auto& continuar = botaoComTexto(s, "BotaoContinuar", &caixa, {0, -10}, {560, 110}, "continuar");
+    // Buttons of a fingertip's height at least on a dense phone screen.
+    const float alto = std::max(110.0f, engine::Engine::current().canvasUnitsForCss(kBotaoCss));
+    const float yLinha = alto > 110 ? -150.0f : -140.0f;
+    auto& continuar = botaoComTexto(s, "BotaoContinuar", &caixa, {0, -10}, {560, alto}, "continuar");
     continuar.onClick = [&menu] { menu.botaoContinuar(); };
     menu.botaoInicial = &continuar;
 
-    GameObject& som = ui(s, "BotaoSom", &caixa, {-215, -140}, {130, 110});
+    GameObject& som = ui(s, "BotaoSom", &caixa, {-215, yLinha}, {std::max(130.0f, alto), alto});
     painel(som, kPedra1);
     auto& botaoSom = som.addComponent<engine::Button>();
     botaoSom.onClick = [&menu] { menu.btnAlterarSom(); };
-    GameObject& iconeSom = ui(s, "IconeSom", &som, {-215, -140}, {kIcone, kIcone});
+    GameObject& iconeSom = ui(s, "IconeSom", &som, {-215, yLinha}, {kIcone, kIcone});
     menu.botaoSom = &figura(iconeSom, "ui_sound", 1);
 
-    auto& voltar = botaoComTexto(s, "BotaoMenu", &caixa, {75, -140}, {410, 110}, "menu");
+    auto& voltar = botaoComTexto(s, "BotaoMenu", &caixa, {75, yLinha}, {410, alto}, "menu");
     voltar.onClick = [&menu] { menu.botaoRetornarMenu(); };
     // Space resumes like Escape, whichever of them has the focus; Enter presses it.
     for (engine::Button* b : {&continuar, &botaoSom, &voltar}) b->spacePresses = false;
@@ -249,6 +285,46 @@ void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
 }
 
 } // namespace
+
+void arrumarHud(engine::Scene& scene, bool emPe) {
+    GameObject* superficie = scene.findByName("SuperficieHud");
+    if (!superficie) return;
+    auto achar = [&](const char* nome) -> GameObject* {
+        for (GameObject* c : superficie->transform.children())
+            if (c->name == nome) return c;
+        return nullptr;
+    };
+    GameObject *vida = achar("PainelVida"), *nome = achar("PainelNome"), *moedas = achar("PainelMoedas"),
+               *chaves = achar("PainelChaves"), *pausa = achar("BotaoPausa"), *suporte = achar("SuporteBoss");
+    if (!vida || !nome || !moedas || !chaves || !pausa || !suporte) return;
+    const float altoNome = nome->getComponent<engine::UiRect>()->size.y;
+    const float lado = pausa->getComponent<engine::UiRect>()->size.x;
+    if (!emPe) {
+        // Wide: hearts top-left, the stage name and boss top-centre, coins, keys and
+        // pause top-right, each kept where it is from its corner.
+        ancorar(*vida, {-1, 1}, Vec2{-570, 414});
+        ancorar(*nome, {0, 1}, Vec2{0, 510 - altoNome / 2});
+        ancorar(*suporte, {0, 1}, kOrigemHud - Vec2{0, std::max(110.0f, altoNome) - 110});
+        ancorar(*moedas, {1, 1}, Vec2{664, 455});
+        ancorar(*chaves, {1, 1}, Vec2{725, 333});
+        ancorar(*pausa, {1, 1}, Vec2{930 - lado / 2, 503 - lado / 2});
+        return;
+    }
+    // Upright (1080 across): hearts and coins along the top, the keys and the
+    // stage name in a row under them, the boss under that; the pause button in
+    // the bottom-right corner, where the thumb of the hand holding the phone is.
+    const float topo = kReferenciaEmPe.y / 2, direita = kReferenciaEmPe.x / 2, esquerda = -direita;
+    constexpr float m = 24;
+    ancorar(*vida, {-1, 1}, Vec2{esquerda + m + 360, topo - m - 96}, kReferenciaEmPe);
+    ancorar(*moedas, {1, 1}, Vec2{direita - m - 144, topo - m - 55}, kReferenciaEmPe);
+    const float linha2 = topo - m - 192 - 16 - 55;
+    ancorar(*chaves, {1, 1}, Vec2{direita - m - 205, linha2}, kReferenciaEmPe);
+    ancorar(*nome, {-1, 1}, Vec2{esquerda + m + 170, linha2 + 55 - altoNome / 2}, kReferenciaEmPe);
+    // The hearts' first row lies 512 above the holder's centre: 48 under row two.
+    const float baixoLinha2 = linha2 + 55 - std::max(110.0f, altoNome);
+    ancorar(*suporte, {0, 1}, Vec2{0, baixoLinha2 - 48 - 512}, kReferenciaEmPe);
+    ancorar(*pausa, {1, -1}, Vec2{direita - 48 - lado / 2, -topo + 96 + lado / 2}, kReferenciaEmPe);
+}
 
 const engine::Template& modeloCoracaoBoss() {
     static const engine::Template modelo{"CoracaoBoss", [](GameObject& o) {
@@ -262,8 +338,11 @@ const engine::Template& modeloCoracaoBoss() {
 }
 
 Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObject&)>& fabrica) {
+    // Written on the reference canvas, then hung from the edges of the real one.
+    const bool emPe = engine::canvasPortrait();
+    const engine::ReferenceCanvas referencia;
     GameObject& raiz = scene.createObject("Hud");
-    raiz.addComponent<engine::UiRect>(kOrigemHud, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    raiz.addComponent<engine::UiRect>(kOrigemHud, Vec2{0, 0}).stretch = {1, 1};
     Hud& hud = fabrica ? fabrica(raiz) : raiz.addComponent<Hud>();
     hud.coracaoBoss = &modeloCoracaoBoss();
     hud.statusOlhoBoss = {engine::SpriteRef::parse("hud_boss_heart:0"), engine::SpriteRef::parse("hud_boss_heart:1")};
@@ -272,16 +351,23 @@ Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObj
     // its opening; the pause panel stays outside it, so a pause is always seen.
     GameObject& superficie =
         ui(scene, "SuperficieHud", &raiz, kOrigemHud, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    superficie.getComponent<engine::UiRect>()->fillParent();
     hud.superficie = superficie.self();
     construirVidaEAdrenalina(scene, superficie, hud);
     construirNomeFase(scene, superficie, hud);
     construirMoedasEChaves(scene, superficie, hud);
     construirBotaoPausa(scene, superficie, hud);
+    // The boss hearts' rows hang under the stage name; a holder of no size keeps
+    // their coordinates those of the surface on the reference canvas.
+    GameObject& suporte =
+        ui(scene, "SuporteBoss", &superficie, kOrigemHud - Vec2{0, alturaPainelNome() - 110}, Vec2{0, 0});
+    hud.suporteBoss = suporte.self();
     // Whose hearts they are; placed beside them when they are made.
-    GameObject& nomeBoss = ui(scene, "NomeBoss", &superficie, {300, 355}, {320, 44});
+    GameObject& nomeBoss = ui(scene, "NomeBoss", &suporte, {300, 355}, {320, 44});
     hud.nomeBoss =
         engine::refOf(&texto(nomeBoss, "", 38, kOuro, engine::Label::Align::Left, engine::Label::Font::Title));
     nomeBoss.setActive(false);
+    arrumarHud(scene, emPe);
     // Last, so it draws over everything else of the HUD.
     construirPainelPausa(scene, raiz, hud);
     return hud;
@@ -292,19 +378,22 @@ HudFase& construirHudFase(engine::Scene& scene) {
     raiz.addComponent<engine::UiRect>(Vec2{0, 0}, Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
     HudFase& fase = raiz.addComponent<HudFase>();
 
-    GameObject& cartao = ui(scene, "CartaoFase", &raiz, {0, 80}, {1000, 380});
+    // Each line as tall as the player's text size makes it; the card keeps its centre.
+    const float t = engine::textScale(), topo = 80 + 190 * t;
+    GameObject& cartao = ui(scene, "CartaoFase", &raiz, {0, 80}, {1000, 380 * t});
     painel(cartao, Color::hex(0x262a36, 240));
     fase.cartao = &cartao;
-    GameObject& legenda = ui(scene, "LegendaFase", &cartao, {0, 215}, {900, 60});
+    GameObject& legenda = ui(scene, "LegendaFase", &cartao, {0, topo - 55 * t}, {900, 60 * t});
     texto(legenda, textoHud("estagio"), 52, kCreme);
-    GameObject& numero = ui(scene, "NumeroFase", &cartao, {0, 115}, {900, 160});
+    GameObject& numero = ui(scene, "NumeroFase", &cartao, {0, topo - 155 * t}, {900, 160 * t});
     fase.numeroFase = &texto(numero, "", 150, kOuro, engine::Label::Align::Center, engine::Label::Font::Title);
-    GameObject& nome = ui(scene, "NomeFase", &cartao, {0, -25}, {900, 100});
+    GameObject& nome = ui(scene, "NomeFase", &cartao, {0, topo - 295 * t}, {900, 100 * t});
     fase.nomeFase = &texto(nome, "", 76, Color::white(), engine::Label::Align::Center, engine::Label::Font::Title);
     // The hint hangs under the card, on a strip of its own, only where there is one.
-    GameObject& faixa = ui(scene, "PainelDica", &cartao, {0, -175}, {1000, 130});
+    const float baixo = 80 - 190 * t;
+    GameObject& faixa = ui(scene, "PainelDica", &cartao, {0, baixo - 65 * t}, {1000, 130 * t});
     painel(faixa, Color::hex(0x262a36, 240));
-    GameObject& dica = ui(scene, "DicaFase", &faixa, {0, -175}, {940, 112});
+    GameObject& dica = ui(scene, "DicaFase", &faixa, {0, baixo - 65 * t}, {940, 112 * t});
     fase.dicaFase = &texto(dica, "", 40, kCreme);
     fase.dicaFase->wrap = true;
     fase.painelDica = &faixa;

@@ -13,6 +13,10 @@ class MenuPausa;
 // `fabrica` adds the HUD component (a stage kind may bring its own); none: a plain Hud.
 Hud& construirHud(engine::Scene& scene, const std::function<Hud&(engine::GameObject&)>& fabrica = {});
 
+// Places the HUD's panels for a wide or a tall canvas (built with the HUD; again
+// when the screen turns).
+void arrumarHud(engine::Scene& scene, bool emPe);
+
 // The title card, big in the middle of the screen.
 HudFase& construirHudFase(engine::Scene& scene);
 

@@ -4,7 +4,9 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "progress/DadosPartida.h"
+#include "ui/ComponentesTela.h"
 #include "ui/Estilo.h"
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -36,7 +38,7 @@ GameObject& elemento(engine::Scene& s, const char* nome, engine::Vec2 pos, engin
 }
 
 GameObject& botao(engine::Scene& s, const char* nome, const char* texto, engine::Vec2 pos, Color cor, GameObject* pai) {
-    GameObject& b = elemento(s, nome, pos, {440, 120}, pai);
+    GameObject& b = elemento(s, nome, pos, {440, telas::tocavel(120)}, pai);
     auto& face = b.addComponent<engine::Image>();
     face.color = cor;
     face.borderColor = Color::hex(0x07060d);
@@ -52,13 +54,15 @@ GameObject& botao(engine::Scene& s, const char* nome, const char* texto, engine:
 GameObject& construirPainelAnima(engine::Scene& s, engine::Ref<DonoPainelAnima> ref) {
     const TextosAnima& t = textos();
     GameObject& fundo = elemento(s, "PainelAnima", {0, 0}, {1920, 1080}, nullptr);
+    fundo.getComponent<engine::UiRect>()->fillParent();
     fundo.addComponent<engine::Image>().color = Color::hex(0x07060d, 170);
-    GameObject& painel = elemento(s, "Caixa", {0, 0}, {1040, 560}, &fundo);
+    const float larguraCaixa = std::min(1040.0f, engine::canvasSize().x - 40);
+    GameObject& painel = elemento(s, "Caixa", {0, 0}, {larguraCaixa, 560}, &fundo);
     auto& img = painel.addComponent<engine::Image>();
     img.color = Color::hex(0x1c1a2b);
     img.borderColor = Color::hex(0x07060d);
     img.borderWidth = 12;
-    GameObject& titulo = elemento(s, "Titulo", {0, 170}, {960, 120}, &painel);
+    GameObject& titulo = elemento(s, "Titulo", {0, 170}, {larguraCaixa - 80, 120 * engine::textScale()}, &painel);
     auto& lt = titulo.addComponent<engine::Label>(t.titulo, 92);
     lt.font = engine::Label::Font::Title;
     lt.color = Color::hex(0xffe9a8);

@@ -60,7 +60,10 @@ std::string Typewriter::prefixo(const std::string& s, size_t caracteres) {
 std::string Typewriter::textoDoIdioma() const { return telas::textoDaLista(textosIdiomas, idioma); }
 
 void Typewriter::mostrar(const std::string& s) {
-    if (texto) texto->text = semNotacao(s);
+    if (!texto) return;
+    texto->text = semNotacao(s);
+    // Sized for the whole text, so it keeps its size while it writes itself out.
+    texto->fitText = semNotacao(textoCompleto);
 }
 
 void Typewriter::mostrarItens() {

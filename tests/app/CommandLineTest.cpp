@@ -19,9 +19,12 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o->content, "mods");
     EXPECT_EQ(o->screenshot, "s.png");
     EXPECT_EQ(o->dumpState, "s.json");
-    auto sz = parseCommandLine({"--size", "720x1280", "--record", "r.rec"}, err);
+    auto sz =
+        parseCommandLine({"--size", "720x1280", "--record", "r.rec", "--pixel-ratio", "2.6", "--measure-ui"}, err);
     ASSERT_TRUE(sz) << err;
     EXPECT_EQ(sz->size, std::make_pair(720, 1280));
+    EXPECT_FLOAT_EQ(*sz->pixelRatio, 2.6f);
+    EXPECT_TRUE(sz->measureUi);
     EXPECT_EQ(sz->record, "r.rec");
     auto ft = parseCommandLine({"--frame-times", "quadros.txt"}, err);
     ASSERT_TRUE(ft) << err;
@@ -58,6 +61,10 @@ TEST(CommandLine, RefusesBadInputNamingIt) {
         {{"headless"}, "headless"},
         {{"--size", "100x100"}, "--size"},
         {{"--size", "1280"}, "--size"},
+        {{"--pixel-ratio", "0"}, "--pixel-ratio"},
+        {{"--pixel-ratio", "3x"}, "--pixel-ratio"},
+        {{"--pixel-ratio", "nan"}, "--pixel-ratio"},
+        {{"--pixel-ratio"}, "--pixel-ratio"},
         {{"--record", "a", "--replay", "b"}, "together"},
         {{"--replay", "a", "--seed", "3"}, "recording"},
     };

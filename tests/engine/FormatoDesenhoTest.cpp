@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-// Not a multiple of the world's size, so the picture has bars and odd scaling.
+// Not a multiple of the world's size, so the view and its scaling are odd.
 constexpr int kLargura = 701, kAltura = 523;
 
 // Pixel art's alpha is all or nothing (the palette has no translucent colour).
@@ -123,8 +123,9 @@ TEST(FormatoDesenho, OffscreenPictureIsTheOneTheRgbaPictureWas) {
         if (antes[i] != agora[i] || antes[i + 1] != agora[i + 1] || antes[i + 2] != agora[i + 2])
             if (!diferentes++) primeiro = i / 4;
     EXPECT_EQ(diferentes, 0u) << "first at x=" << primeiro % kLargura << " y=" << primeiro / kLargura;
-    // The scene really drew something of each kind: not all one colour.
+    // The scene really drew something: a good share of the picture is not the
+    // background the world view is cleared to.
     size_t fundo = 0;
     for (size_t i = 0; i < agora.size(); i += 4) fundo += agora[i] == agora[0] && agora[i + 1] == agora[1];
-    EXPECT_LT(fundo, agora.size() / 4 / 2);
+    EXPECT_GT(agora.size() / 4 - fundo, agora.size() / 4 / 20);
 }

@@ -44,45 +44,90 @@ struct Menu {
 
 } // namespace
 
-TEST(Ui, ViewportKeepsAspectAndFillsTheWidthOfATallScreen) {
-    auto vp = Renderer::viewportFor(1366, 768);
-    EXPECT_EQ(vp.w, 1280);
-    EXPECT_EQ(vp.h, 720);
-    EXPECT_EQ(vp.x, 43);
-    EXPECT_EQ(vp.y, 24);
-    auto tall = Renderer::viewportFor(720, 1280);
-    EXPECT_EQ(tall.w, 720);
-    EXPECT_EQ(tall.h, 405);
-    // The odd spare pixel puts the centre within one screen pixel of the middle.
-    Vec2 c = Renderer::screenToCanvas({720 / 2.0f, 1280 / 2.0f}, 720, 1280);
-    EXPECT_NEAR(c.x, 0, 1 / tall.scale());
-    EXPECT_NEAR(c.y, 0, 1 / tall.scale());
-}
-
-// Screen corners of the picture are the canvas corners, at whole and fractional
-// scales, and the two mappings undo each other.
-TEST(Ui, CanvasAndScreenMapOntoEachOtherAtEveryScale) {
+// The picture fills every output, held either way: the world view grows to the
+// output's shape in whole pixels (a whole scale spills under one world pixel past
+// each edge), and the canvas holds the reference with the output's shape.
+TEST(Ui, TheViewAndTheCanvasTakeTheOutputsShape) {
     const struct {
         int w, h;
-        Vec2 lowerLeft, upperRight; // the picture's corners on screen, lower-left origin
-    } casos[] = {{1280, 720, {0, 0}, {1280, 720}},
-                 {800, 600, {0, 75}, {800, 525}},
-                 {720, 1280, {0, 438}, {720, 843}},
-                 {844, 390, {102, 15}, {742, 375}}};
+        int viewW, viewH; // world pixels shown
+        float scale;      // output pixels per world pixel
+        Vec2 canvas;
+    } casos[] = {
+        {1920, 1080, 320, 180, 6, {1920, 1080}},              // the reference, unchanged
+        {1280, 720, 320, 180, 4, {1920, 1080}},               //
+        {720, 1280, 180, 320, 4, {1080, 1920}},               // held upright: the view turns
+        {844, 390, 422, 195, 2, {1080 * 844 / 390.0f, 1080}}, // a wide phone: no side bars
+        {1170, 2532, 195, 422, 6, {1080, 1080 * 2532 / 1170.0f}},
+        {2048, 1536, 342, 256, 6, {1920, 1440}},                              // 4:3: taller than the reference
+        {1071, 2379, 180, 400, 1071 / 180.0f, {1080, 1080 * 2379 / 1071.0f}}, // no whole scale fills it
+    };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const Vec2 ll = Renderer::canvasToScreen({-kCanvasWidth / 2, -kCanvasHeight / 2}, c.w, c.h);
-        const Vec2 ur = Renderer::canvasToScreen({kCanvasWidth / 2, kCanvasHeight / 2}, c.w, c.h);
-        EXPECT_NEAR(ll.x, c.lowerLeft.x, 0.5f);
-        EXPECT_NEAR(ll.y, c.lowerLeft.y, 0.5f);
-        EXPECT_NEAR(ur.x, c.upperRight.x, 0.5f);
-        EXPECT_NEAR(ur.y, c.upperRight.y, 0.5f);
-        for (Vec2 p : {Vec2{0, 0}, Vec2{-700, 300}, Vec2{912, -517}}) {
+        const auto vp = Renderer::viewportFor(c.w, c.h);
+        EXPECT_EQ(vp.viewW, c.viewW);
+        EXPECT_EQ(vp.viewH, c.viewH);
+        EXPECT_NEAR(vp.fit.scale, c.scale, 1e-3);
+        EXPECT_NEAR(vp.canvas.x, c.canvas.x, 0.5f);
+        EXPECT_NEAR(vp.canvas.y, c.canvas.y, 0.5f);
+        EXPECT_LE(vp.x, 0);
+        EXPECT_LE(vp.y, 0);
+        EXPECT_GE(vp.x + vp.w, c.w);
+        EXPECT_GE(vp.y + vp.h, c.h);
+        EXPECT_LT(float(vp.w - c.w), vp.fit.scale + 1) << "spills less than a world pixel";
+        EXPECT_LT(float(vp.h - c.h), vp.fit.scale + 1);
+        // Six canvas units a world pixel, a little less where a whole scale shows more.
+        EXPECT_GE(vp.canvasPerWorldPixel(), 6 * kWholeScaleFill - 1e-3f);
+        EXPECT_LE(vp.canvasPerWorldPixel(), 6 + 1e-3f);
+        EXPECT_EQ(engine::canvasFor(c.w, c.h).x, vp.canvas.x);
+    }
+}
+
+// The output's corners are the canvas corners on every shape and scale, and the
+// two mappings undo each other.
+TEST(Ui, CanvasAndScreenMapOntoEachOtherAtEveryScale) {
+    const struct { int w, h; } casos[] = {{1280, 720}, {800, 600}, {720, 1280}, {844, 390}, {750, 1334}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const Vec2 canvas = engine::canvasFor(c.w, c.h);
+        const Vec2 ll = Renderer::canvasToScreen({-canvas.x / 2, -canvas.y / 2}, c.w, c.h);
+        const Vec2 ur = Renderer::canvasToScreen({canvas.x / 2, canvas.y / 2}, c.w, c.h);
+        EXPECT_NEAR(ll.x, 0, 0.5f);
+        EXPECT_NEAR(ll.y, 0, 0.5f);
+        EXPECT_NEAR(ur.x, c.w, 0.5f);
+        EXPECT_NEAR(ur.y, c.h, 0.5f);
+        EXPECT_GE(std::min(canvas.x, canvas.y), kCanvasHeight - 0.01f) << "the reference fits inside";
+        EXPECT_GE(std::max(canvas.x, canvas.y), kCanvasWidth - 0.01f);
+        for (Vec2 p : {Vec2{0, 0}, Vec2{-500, 300}, Vec2{512, -517}}) {
             const Vec2 back = Renderer::screenToCanvas(Renderer::canvasToScreen(p, c.w, c.h), c.w, c.h);
             EXPECT_NEAR(back.x, p.x, 1e-2);
             EXPECT_NEAR(back.y, p.y, 1e-2);
         }
     }
+}
+
+// A rect anchored to an edge of its parent keeps its distance from that edge
+// whatever the canvas's shape; one that fills its parent follows its size.
+TEST(Ui, AnchoredRectsFollowTheCanvasEdges) {
+    engine::Clock clock;
+    engine::Scene scene(clock);
+    GameObject& raiz = scene.createObject("raiz");
+    raiz.addComponent<UiRect>().fillParent();
+    GameObject& canto = scene.createObject("canto", &raiz);
+    auto& r = canto.addComponent<UiRect>(Vec2{100, -50}, Vec2{200, 100});
+    r.anchor = {-1, 1};
+    GameObject& dentro = scene.createObject("dentro", &canto);
+    dentro.addComponent<UiRect>(Vec2{10, 0}, Vec2{20, 20});
+    for (Vec2 canvas : {Vec2{1920, 1080}, Vec2{1080, 2337}, Vec2{2337, 1080}}) {
+        SCOPED_TRACE(std::to_string(canvas.x) + "x" + std::to_string(canvas.y));
+        engine::setCanvasSize(canvas);
+        const Rect rr = r.canvasRect();
+        EXPECT_NEAR(rr.x, -canvas.x / 2, 1e-3) << "touches the left edge";
+        EXPECT_NEAR(rr.y + rr.h, canvas.y / 2, 1e-3) << "touches the top edge";
+        EXPECT_EQ(raiz.getComponent<UiRect>()->canvasRect().w, canvas.x);
+        EXPECT_NEAR(dentro.getComponent<UiRect>()->canvasCentre().x, rr.center().x + 10, 1e-3);
+    }
+    engine::setCanvasSize({kCanvasWidth, kCanvasHeight});
 }
 
 TEST(Ui, SmallButtonsAreHitAroundThemButNeverOverANeighbour) {
@@ -115,8 +160,9 @@ TEST(Ui, FingerSizedAreasOnADenseScreenGoToTheNearestButton) {
         {1920, 1080, 1, UiSystem::kMinHitSize},              // a desktop: the plain least side
         {844, 390, 1, UiSystem::kMinHitSize},                // a phone's CSS size: 48 px is that side
         {2532, 1170, 3, UiSystem::kMinHitSize},              // the same phone in device pixels
-        {1170, 2532, 3, 48.0f * 3 * 1920 / 1170},            // held upright: the picture is a band
-        {568 * 2, 320 * 2, 2, 48.0f * 2 * 1920 / (568 * 2)}, // a small phone held sideways
+        {1170, 2532, 3, UiSystem::kMinHitSize},              // held upright: the canvas is 1080 across
+        {640, 1136, 2, 48.0f * 2 * 1080 / 640},              // a small phone upright
+        {568 * 2, 320 * 2, 2, 48.0f * 2 * 1080 / (320 * 2)}, // a small phone held sideways
     };
     for (const auto& c : lados)
         EXPECT_NEAR(UiSystem::minHitSideFor(c.w, c.h, c.ratio), c.side, 0.5f) << c.w << "x" << c.h << " @" << c.ratio;

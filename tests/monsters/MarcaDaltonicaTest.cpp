@@ -81,7 +81,8 @@ TEST(MarcaDaltonica, OnStage12EveryKeyCoinTrapAndTheDoorCarryTheirSignAndTheDoor
     for (auto& o : cena.objects())
         if (!o->destroyed() && o->tag == "Trap")
             if (const MarcaDaltonica* m = marcaDe(cena, *o)) {
-                EXPECT_TRUE(desenho(*m).frame == MarcaDaltonica::ESPINHOS || desenho(*m).frame == MarcaDaltonica::TEIA_ARANHA);
+                EXPECT_TRUE(desenho(*m).frame == MarcaDaltonica::ESPINHOS ||
+                            desenho(*m).frame == MarcaDaltonica::TEIA_ARANHA);
                 ++armadilhas;
             }
     EXPECT_GT(armadilhas, 0);

@@ -238,8 +238,13 @@ TEST(Hud, BossHeartPositions) {
         ASSERT_EQ(c.hud->listaCoracoesBoss.size(), k.posicoes.size());
         for (size_t i = 0; i < k.posicoes.size(); ++i) {
             engine::GameObject* h = c.hud->listaCoracoesBoss[i].get();
-            EXPECT_EQ(h->transform.parent(), c.hud->superficie.get());
+            // Under the surface, so they hide with it during a boss's opening.
+            ASSERT_EQ(h->transform.parent(), c.hud->suporteBoss.get());
+            EXPECT_EQ(c.hud->suporteBoss->transform.parent(), c.hud->superficie.get());
             EXPECT_EQ(h->getComponent<engine::UiRect>()->position, k.posicoes[i]) << "q " << k.q << " heart " << i;
+            const engine::Vec2 naTela = h->getComponent<engine::UiRect>()->canvasCentre();
+            EXPECT_NEAR(naTela.x, k.posicoes[i].x, 1e-3) << "where the reference canvas has them";
+            EXPECT_NEAR(naTela.y, k.posicoes[i].y - 160, 1e-3);
         }
     }
 }
