@@ -39,6 +39,12 @@ public:
     // when none is.
     Celula maisLonge(Celula de, const std::vector<Celula>& bloqueadas) const;
 
+    // The same search over cells as they are: what a start off the whole cells
+    // takes, and the reference the search over indices must agree with.
+    std::optional<Direcoes> primeiroPassoCelulas(Celula de, const std::vector<Celula>& alvos,
+                                                 const std::vector<Celula>& bloqueadas, int limite = kSemLimite,
+                                                 int teto = kSemLimite) const;
+
 private:
     bool dentro(Celula c) const;
     size_t indice(Celula c) const { return size_t(int(c.x) * h_ + int(c.y)); }
