@@ -29,7 +29,10 @@ int MapaPerigo::custo(Celula c) const { return dentro(c) ? custo_[indice(c)] : k
 void MapaPerigo::somar(Celula c, int preco) {
     if (!dentro(c)) return;
     int& v = custo_[indice(c)];
-    if (v != kProibida) v += preco;
+    if (v != kProibida) {
+        v += preco;
+        precoMaximo_ = std::max(precoMaximo_, v);
+    }
 }
 
 void MapaPerigo::proibir(Celula c) {
@@ -84,23 +87,138 @@ Celula MapaPerigo::maisLonge(Celula de, const std::vector<Celula>& bloqueadas) c
 namespace {
 bool inteira(Celula c) { return std::floor(c.x) == c.x && std::floor(c.y) == c.y; }
 
+// The search's queue: cells by price, and among equal prices by push, the earlier
+// first. A binary heap does it for any prices.
+class FilaHeap {
+public:
+    void comecar() {
+        nos_.clear();
+        ordem_ = 0;
+    }
+    void por(int d, int indice) {
+        nos_.push_back({(uint64_t(uint32_t(d)) << 32) | ordem_++, indice});
+        std::push_heap(nos_.begin(), nos_.end(), std::greater<No>());
+    }
+    bool tirar(int& d, int& indice) {
+        if (nos_.empty()) return false;
+        std::pop_heap(nos_.begin(), nos_.end(), std::greater<No>());
+        d = int(nos_.back().chave >> 32);
+        indice = nos_.back().indice;
+        nos_.pop_back();
+        return true;
+    }
+    void acabar() {}
+
+private:
+    struct No {
+        uint64_t chave;
+        int indice;
+        bool operator>(const No& o) const { return chave > o.chave; }
+    };
+    std::vector<No> nos_;
+    uint64_t ordem_ = 0;
+};
+
+// The same order in constant time a cell while a step costs at most `largura` - 1: one
+// first-in-first-out bucket per price, on a ring of `largura` (every waiting price
+// lies between the current one and the current plus the dearest step).
+class FilaBaldes {
+public:
+    void comecar(size_t largura) {
+        if (baldes_.size() < largura) {
+            baldes_.resize(largura);
+            lidos_.resize(largura, 0);
+        }
+        largura_ = largura;
+        atual_ = 0;
+        esperando_ = 0;
+    }
+    void por(int d, int indice) {
+        const size_t k = size_t(d) % largura_;
+        if (baldes_[k].empty()) tocados_.push_back(k);
+        baldes_[k].push_back(indice);
+        ++esperando_;
+    }
+    bool tirar(int& d, int& indice) {
+        if (esperando_ == 0) return false;
+        for (;;) {
+            const size_t k = size_t(atual_) % largura_;
+            if (lidos_[k] < baldes_[k].size()) {
+                indice = baldes_[k][lidos_[k]++];
+                d = atual_;
+                --esperando_;
+                return true;
+            }
+            baldes_[k].clear();
+            lidos_[k] = 0;
+            ++atual_;
+        }
+    }
+    void acabar() {
+        for (size_t k : tocados_) {
+            baldes_[k].clear();
+            lidos_[k] = 0;
+        }
+        tocados_.clear();
+    }
+
+private:
+    std::vector<std::vector<int>> baldes_;
+    std::vector<size_t> lidos_;
+    std::vector<size_t> tocados_;
+    size_t largura_ = 1;
+    int atual_ = 0;
+    size_t esperando_ = 0;
+};
+// Dearer steps than this go to the heap: a ring that wide would cost more to walk.
+constexpr int kLarguraMaximaBaldes = 4096;
+
 // What one search needs per cell, kept from one search to the next: a decision runs
 // several, and each would otherwise allocate and clear its own.
 struct Rascunho {
     std::vector<int> dist, primeiro;
     // Per cell: 1 a target, 2 blocked.
     std::vector<uint8_t> marca;
-    // The queue's key orders by price, then by push: the earlier push wins a tie.
-    struct No {
-        uint64_t chave;
-        int indice;
-        bool operator>(const No& o) const { return chave > o.chave; }
-    };
-    std::vector<No> fila;
+    FilaHeap heap;
+    FilaBaldes baldes;
 };
 Rascunho& rascunho() {
     thread_local Rascunho r;
     return r;
+}
+
+// The search over indices (x * h + y) of a w x h board.
+template <class Fila>
+std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, const std::vector<int>& custo, int w,
+                               int h, int inicio, int limite, int teto) {
+    r.dist[size_t(inicio)] = 0;
+    fila.por(0, inicio);
+    int d, c;
+    while (fila.tirar(d, c)) {
+        if (d != r.dist[size_t(c)]) continue;
+        const uint8_t m = r.marca[size_t(c)];
+        if (c != inicio && (m & 1)) return static_cast<Direcoes>(r.primeiro[size_t(c)]);
+        // A character is a target or a wall, never a way through.
+        if (c != inicio && (m & 2)) continue;
+        const int cx = c / h, cy = c % h;
+        for (Direcoes dir : kTodasDirecoes) {
+            const Celula passo = passoDirecao(dir);
+            const int px = cx + int(passo.x), py = cy + int(passo.y);
+            if (px < 0 || py < 0 || px >= w || py >= h) continue;
+            const int p = px * h + py;
+            const int codigo = grade(px, py);
+            const bool alvo = r.marca[size_t(p)] & 1;
+            if (codigo == PAREDE || (codigo == PORTA && !alvo)) continue;
+            const int extra = custo[size_t(p)];
+            if ((extra == MapaPerigo::kProibida || extra > limite) && !alvo) continue;
+            const int nd = d + 1 + std::max(extra, 0);
+            if (nd > teto || (r.dist[size_t(p)] != -1 && r.dist[size_t(p)] <= nd)) continue;
+            r.dist[size_t(p)] = nd;
+            r.primeiro[size_t(p)] = c == inicio ? int(dir) : r.primeiro[size_t(c)];
+            fila.por(nd, p);
+        }
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -125,46 +243,16 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
     };
     marcar(alvos, 1);
     marcar(bloqueadas, 2);
-    auto& fila = r.fila;
-    fila.clear();
-    const auto maior = std::greater<Rascunho::No>();
-    uint64_t ordem = 0;
     const int inicio = int(indice(de));
-    r.dist[size_t(inicio)] = 0;
-    fila.push_back({ordem++, inicio});
     std::optional<Direcoes> achado;
-    while (!fila.empty()) {
-        std::pop_heap(fila.begin(), fila.end(), maior);
-        const Rascunho::No no = fila.back();
-        fila.pop_back();
-        const int c = no.indice;
-        const int d = int(no.chave >> 32);
-        if (d != r.dist[size_t(c)]) continue;
-        const uint8_t m = r.marca[size_t(c)];
-        if (c != inicio && (m & 1)) {
-            achado = static_cast<Direcoes>(r.primeiro[size_t(c)]);
-            break;
-        }
-        // A character is a target or a wall, never a way through.
-        if (c != inicio && (m & 2)) continue;
-        const int cx = c / h_, cy = c % h_;
-        for (Direcoes dir : kTodasDirecoes) {
-            const Celula passo = passoDirecao(dir);
-            const int px = cx + int(passo.x), py = cy + int(passo.y);
-            if (px < 0 || py < 0 || px >= w_ || py >= h_) continue;
-            const int p = px * h_ + py;
-            const int codigo = grade_(px, py);
-            const bool alvo = r.marca[size_t(p)] & 1;
-            if (codigo == PAREDE || (codigo == PORTA && !alvo)) continue;
-            const int extra = custo_[size_t(p)];
-            if ((extra == kProibida || extra > limite) && !alvo) continue;
-            const int nd = d + 1 + std::max(extra, 0);
-            if (nd > teto || (r.dist[size_t(p)] != -1 && r.dist[size_t(p)] <= nd)) continue;
-            r.dist[size_t(p)] = nd;
-            r.primeiro[size_t(p)] = c == inicio ? int(dir) : r.primeiro[size_t(c)];
-            fila.push_back({(uint64_t(uint32_t(nd)) << 32) | ordem++, p});
-            std::push_heap(fila.begin(), fila.end(), maior);
-        }
+    // A step costs 1 plus its cell's price, at most 1 + precoMaximo_.
+    if (precoMaximo_ + 2 <= kLarguraMaximaBaldes) {
+        r.baldes.comecar(size_t(precoMaximo_ + 2));
+        achado = buscar(r.baldes, r, grade_, custo_, w_, h_, inicio, limite, teto);
+        r.baldes.acabar();
+    } else {
+        r.heap.comecar();
+        achado = buscar(r.heap, r, grade_, custo_, w_, h_, inicio, limite, teto);
     }
     for (const auto* v : {&alvos, &bloqueadas})
         for (Celula c : *v)

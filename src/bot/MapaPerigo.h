@@ -51,6 +51,8 @@ private:
     const Grade& grade_;
     int w_, h_;
     std::vector<int> custo_;
+    // No cell's price is above this (a bound: it never comes down).
+    int precoMaximo_ = 0;
 };
 
 } // namespace bot

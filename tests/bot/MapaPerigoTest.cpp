@@ -119,13 +119,13 @@ TEST(MapaPerigo, BlastCrossIsPricedUpToWallsAndFarthestCellAvoidsIt) {
 }
 
 // The search over indices against the search over cells on random boards: walls,
-// doors, prices and shut cells, targets and characters anywhere (some off the board,
+// doors, prices (some dearer than a step the bucket queue takes) and shut cells, targets and characters anywhere (some off the board,
 // some on half cells), with limits and ceilings, from every open cell.
 TEST(MapaPerigo, SearchOverIndicesAgreesWithSearchOverCells) {
     std::mt19937 rng(7);
     auto dado = [&](int n) { return int(rng() % uint32_t(n)); };
     int passos = 0, nenhum = 0;
-    for (int rodada = 0; rodada < 40; ++rodada) {
+    for (int rodada = 0; rodada < 80; ++rodada) {
         const int w = 3 + dado(12), h = 3 + dado(12);
         Grade g(w, h);
         for (int x = 0; x < w; ++x)
@@ -137,7 +137,9 @@ TEST(MapaPerigo, SearchOverIndicesAgreesWithSearchOverCells) {
         for (int k = 0; k < w * h / 3; ++k) {
             const Celula c = cel(dado(w), dado(h));
             if (dado(4) == 0) m.proibir(c);
-            else m.somar(c, dado(12));
+            // Every fourth board has a few dear cells: steps too dear for the queue of
+            // buckets, which the heap takes.
+            else m.somar(c, rodada % 4 == 3 && dado(5) == 0 ? 3000 + dado(3000) : dado(12));
         }
         auto celulas = [&](int n) {
             std::vector<Celula> v;
@@ -150,8 +152,8 @@ TEST(MapaPerigo, SearchOverIndicesAgreesWithSearchOverCells) {
             return v;
         };
         const std::vector<Celula> alvos = celulas(1 + dado(6)), bloqueadas = celulas(dado(10));
-        const int limite = dado(3) == 0 ? MapaPerigo::kSemLimite : dado(12);
-        const int teto = dado(3) == 0 ? MapaPerigo::kSemLimite : 2 + dado(30);
+        const int limite = dado(3) == 0 ? MapaPerigo::kSemLimite : dado(3) == 0 ? 7000 : dado(12);
+        const int teto = dado(3) == 0 ? MapaPerigo::kSemLimite : dado(3) == 0 ? 20000 : 2 + dado(30);
         for (int x = 0; x < w; ++x)
             for (int y = 0; y < h; ++y) {
                 const auto rapido = m.primeiroPasso(cel(x, y), alvos, bloqueadas, limite, teto);
