@@ -124,17 +124,18 @@ private:
 // lies between the current one and the current plus the dearest step).
 class FilaBaldes {
 public:
+    // `largura` a power of two, so the ring's slot is a mask, not a division.
     void comecar(size_t largura) {
         if (baldes_.size() < largura) {
             baldes_.resize(largura);
             lidos_.resize(largura, 0);
         }
-        largura_ = largura;
+        mascara_ = largura - 1;
         atual_ = 0;
         esperando_ = 0;
     }
     void por(int d, int indice) {
-        const size_t k = size_t(d) % largura_;
+        const size_t k = size_t(d) & mascara_;
         if (baldes_[k].empty()) tocados_.push_back(k);
         baldes_[k].push_back(indice);
         ++esperando_;
@@ -142,7 +143,7 @@ public:
     bool tirar(int& d, int& indice) {
         if (esperando_ == 0) return false;
         for (;;) {
-            const size_t k = size_t(atual_) % largura_;
+            const size_t k = size_t(atual_) & mascara_;
             if (lidos_[k] < baldes_[k].size()) {
                 indice = baldes_[k][lidos_[k]++];
                 d = atual_;
@@ -166,7 +167,7 @@ private:
     std::vector<std::vector<int>> baldes_;
     std::vector<size_t> lidos_;
     std::vector<size_t> tocados_;
-    size_t largura_ = 1;
+    size_t mascara_ = 0;
     int atual_ = 0;
     size_t esperando_ = 0;
 };
@@ -179,6 +180,10 @@ struct Rascunho {
     std::vector<int> dist, primeiro;
     // Per cell: 1 a target, 2 blocked.
     std::vector<uint8_t> marca;
+    // Per index, its y (index % h), for as many indices as it holds, made for the
+    // board side ladoYs.
+    std::vector<int> ys;
+    int ladoYs = 0;
     FilaHeap heap;
     FilaBaldes baldes;
 };
@@ -187,34 +192,43 @@ Rascunho& rascunho() {
     return r;
 }
 
-// The search over indices (x * h + y) of a w x h board.
+// The search over indices (x * h + y) of a w x h board. Plain pointers: the
+// compiler cannot tell the buffers from one another through the vectors.
 template <class Fila>
-std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, const std::vector<int>& custo, int w,
+std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, const std::vector<int>& custos, int w,
                                int h, int inicio, int limite, int teto) {
-    r.dist[size_t(inicio)] = 0;
+    int* const dist = r.dist.data();
+    int* const primeiro = r.primeiro.data();
+    const uint8_t* const marca = r.marca.data();
+    const int32_t* const codigos = grade.celulas().data();
+    const int* const custo = custos.data();
+    const int* const ys = r.ys.data();
+    const int n = w * h;
+    dist[inicio] = 0;
     fila.por(0, inicio);
     int d, c;
     while (fila.tirar(d, c)) {
-        if (d != r.dist[size_t(c)]) continue;
-        const uint8_t m = r.marca[size_t(c)];
-        if (c != inicio && (m & 1)) return static_cast<Direcoes>(r.primeiro[size_t(c)]);
+        if (d != dist[c]) continue;
+        const uint8_t m = marca[c];
+        if (c != inicio && (m & 1)) return static_cast<Direcoes>(primeiro[c]);
         // A character is a target or a wall, never a way through.
         if (c != inicio && (m & 2)) continue;
-        const int cx = c / h, cy = c % h;
+        const int cy = ys[c];
         for (Direcoes dir : kTodasDirecoes) {
+            // x steps move the index by h, y steps by 1; the ends are tested on the
+            // index and on y.
             const Celula passo = passoDirecao(dir);
-            const int px = cx + int(passo.x), py = cy + int(passo.y);
-            if (px < 0 || py < 0 || px >= w || py >= h) continue;
-            const int p = px * h + py;
-            const int codigo = grade(px, py);
-            const bool alvo = r.marca[size_t(p)] & 1;
+            const int dy = int(passo.y), p = c + int(passo.x) * h + dy;
+            if (p < 0 || p >= n || cy + dy < 0 || cy + dy >= h) continue;
+            const int codigo = codigos[p];
+            const bool alvo = marca[p] & 1;
             if (codigo == PAREDE || (codigo == PORTA && !alvo)) continue;
-            const int extra = custo[size_t(p)];
+            const int extra = custo[p];
             if ((extra == MapaPerigo::kProibida || extra > limite) && !alvo) continue;
             const int nd = d + 1 + std::max(extra, 0);
-            if (nd > teto || (r.dist[size_t(p)] != -1 && r.dist[size_t(p)] <= nd)) continue;
-            r.dist[size_t(p)] = nd;
-            r.primeiro[size_t(p)] = c == inicio ? int(dir) : r.primeiro[size_t(c)];
+            if (nd > teto || (dist[p] != -1 && dist[p] <= nd)) continue;
+            dist[p] = nd;
+            primeiro[p] = c == inicio ? int(dir) : primeiro[c];
             fila.por(nd, p);
         }
     }
@@ -236,6 +250,11 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
         r.marca.assign(n, 0);
     }
     std::fill(r.dist.begin(), r.dist.begin() + std::ptrdiff_t(n), -1);
+    if (r.ys.size() < n || r.ladoYs != h_) {
+        r.ys.resize(n);
+        for (size_t i = 0; i < n; ++i) r.ys[i] = int(i % size_t(h_));
+        r.ladoYs = h_;
+    }
     // Only a whole cell on the board can equal a cell the search reaches.
     auto marcar = [&](const std::vector<Celula>& v, uint8_t bit) {
         for (Celula c : v)
@@ -247,7 +266,9 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
     std::optional<Direcoes> achado;
     // A step costs 1 plus its cell's price, at most 1 + precoMaximo_.
     if (precoMaximo_ + 2 <= kLarguraMaximaBaldes) {
-        r.baldes.comecar(size_t(precoMaximo_ + 2));
+        size_t largura = 1;
+        while (largura < size_t(precoMaximo_ + 2)) largura *= 2;
+        r.baldes.comecar(largura);
         achado = buscar(r.baldes, r, grade_, custo_, w_, h_, inicio, limite, teto);
         r.baldes.acabar();
     } else {
