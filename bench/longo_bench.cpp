@@ -76,9 +76,7 @@ struct Estagio26 {
         for (size_t i = size_t(kPrimeiroMonstro); i < registro.size(); ++i) n += !(registro[i] == kCelulaRetirada);
         return n;
     }
-    int retirados() const {
-        return int(lab->quadro().posicaoPersonagens().size()) - int(kPrimeiroMonstro) - vivos();
-    }
+    int retirados() const { return int(lab->quadro().posicaoPersonagens().size()) - int(kPrimeiroMonstro) - vivos(); }
 };
 
 // Stage 26 with the hero standing still for N game seconds (120, 300, 600): the

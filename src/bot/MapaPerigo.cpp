@@ -282,7 +282,8 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
 }
 
 std::optional<Direcoes> MapaPerigo::primeiroPassoCelulas(Celula de, const std::vector<Celula>& alvos,
-                                                  const std::vector<Celula>& bloqueadas, int limite, int teto) const {
+                                                         const std::vector<Celula>& bloqueadas, int limite,
+                                                         int teto) const {
     if (alvos.empty() || !dentro(de)) return std::nullopt;
     auto contem = [](const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); };
     const size_t n = custo_.size();

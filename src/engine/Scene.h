@@ -5,8 +5,8 @@
 #include "engine/Time.h"
 #include <deque>
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {

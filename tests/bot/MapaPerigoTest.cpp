@@ -119,8 +119,9 @@ TEST(MapaPerigo, BlastCrossIsPricedUpToWallsAndFarthestCellAvoidsIt) {
 }
 
 // The search over indices against the search over cells on random boards: walls,
-// doors, prices (some dearer than a step the bucket queue takes) and shut cells, targets and characters anywhere (some off the board,
-// some on half cells), with limits and ceilings, from every open cell.
+// doors, prices (some dearer than a step the bucket queue takes) and shut cells,
+// targets and characters anywhere (some off the board, some on half cells), with
+// limits and ceilings, from every open cell.
 TEST(MapaPerigo, SearchOverIndicesAgreesWithSearchOverCells) {
     std::mt19937 rng(7);
     auto dado = [&](int n) { return int(rng() % uint32_t(n)); };
