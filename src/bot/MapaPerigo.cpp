@@ -22,18 +22,7 @@ Direcoes oposta(Direcoes d) {
 MapaPerigo::MapaPerigo(const Grade& grade)
     : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(size_t(w_ * h_), 0) {}
 
-bool MapaPerigo::dentro(Celula c) const { return grade_.dentro(int(c.x), int(c.y)); }
-
 int MapaPerigo::custo(Celula c) const { return dentro(c) ? custo_[indice(c)] : kProibida; }
-
-void MapaPerigo::somar(Celula c, int preco) {
-    if (!dentro(c)) return;
-    int& v = custo_[indice(c)];
-    if (v != kProibida) {
-        v += preco;
-        precoMaximo_ = std::max(precoMaximo_, v);
-    }
-}
 
 void MapaPerigo::proibir(Celula c) {
     if (dentro(c)) custo_[indice(c)] = kProibida;
