@@ -93,8 +93,11 @@ void construirEstagio(benchmark::State& state) {
     state.SetLabel(std::to_string(e.lab->tamanhoX) + "x" + std::to_string(e.lab->tamanhoY));
 }
 
-// A frame of the built stage scene: what a large board costs every frame. Together
-// with the build, this is what GeradorLabirinto::kLadoMaximo is chosen by.
+// A frame of the built stage scene over its first ten game seconds (600 frames, a
+// fixed count: left to choose, the benchmark ran the small board for half an hour
+// of game and timed its breeding spherids instead): what a large board costs every
+// frame. Together with the build, this is what GeradorLabirinto::kLadoMaximo is
+// chosen by.
 void quadroEstagio(benchmark::State& state) {
     EstagioGrande e(int(state.range(0)));
     e.montar();
@@ -117,4 +120,5 @@ BENCHMARK(quadroEstagio)
     ->Arg(101)
     ->Arg(151)
     ->Arg(GeradorLabirinto::kLadoMaximo)
+    ->Iterations(600)
     ->Unit(benchmark::kMicrosecond);

@@ -93,12 +93,14 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
 MapaPerigo Leitura::perigo(const VistaTabuleiro& vista) const {
     const Grade& g = grade;
     MapaPerigo mapa(g);
-    for (int x = 0; x < g.tamanhoX(); ++x)
-        for (int y = 0; y < g.tamanhoY(); ++y)
-            if (armadilha(g(x, y))) {
-                const int preco = g(x, y) == ESPINHO ? kPrecoEspinho : g(x, y) == TEIA ? kPrecoTeia : kPrecoParedeFalsa;
-                mapa.somar(Celula{float(x), float(y)}, fraco ? kPrecoArmadilhaFraco : preco);
-            }
+    // The grid in its own order (x * height + y), the cells read once each.
+    const std::vector<int32_t>& codigos = g.celulas();
+    const size_t altura = size_t(std::max(g.tamanhoY(), 1));
+    for (size_t i = 0; i < codigos.size(); ++i)
+        if (const int32_t codigo = codigos[i]; armadilha(codigo)) {
+            const int preco = codigo == ESPINHO ? kPrecoEspinho : codigo == TEIA ? kPrecoTeia : kPrecoParedeFalsa;
+            mapa.somar(Celula{float(i / altura), float(i % altura)}, fraco ? kPrecoArmadilhaFraco : preco);
+        }
     for (const auto& m : monstros) {
         if (!luta(m)) continue;
         const bool vence = m.vida <= dano;

@@ -1,5 +1,7 @@
 #include "bot/MapaPerigo.h"
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <queue>
 #include <tuple>
@@ -20,15 +22,7 @@ Direcoes oposta(Direcoes d) {
 MapaPerigo::MapaPerigo(const Grade& grade)
     : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(size_t(w_ * h_), 0) {}
 
-bool MapaPerigo::dentro(Celula c) const { return grade_.dentro(int(c.x), int(c.y)); }
-
 int MapaPerigo::custo(Celula c) const { return dentro(c) ? custo_[indice(c)] : kProibida; }
-
-void MapaPerigo::somar(Celula c, int preco) {
-    if (!dentro(c)) return;
-    int& v = custo_[indice(c)];
-    if (v != kProibida) v += preco;
-}
 
 void MapaPerigo::proibir(Celula c) {
     if (dentro(c)) custo_[indice(c)] = kProibida;
@@ -79,8 +73,206 @@ Celula MapaPerigo::maisLonge(Celula de, const std::vector<Celula>& bloqueadas) c
     return melhor;
 }
 
+namespace {
+bool inteira(Celula c) { return std::floor(c.x) == c.x && std::floor(c.y) == c.y; }
+
+// The search's queue: cells by price, and among equal prices by push, the earlier
+// first. A binary heap does it for any prices.
+class FilaHeap {
+public:
+    void comecar() {
+        nos_.clear();
+        ordem_ = 0;
+    }
+    void por(int d, int indice) {
+        nos_.push_back({(uint64_t(uint32_t(d)) << 32) | ordem_++, indice});
+        std::push_heap(nos_.begin(), nos_.end(), std::greater<No>());
+    }
+    bool tirar(int& d, int& indice) {
+        if (nos_.empty()) return false;
+        std::pop_heap(nos_.begin(), nos_.end(), std::greater<No>());
+        d = int(nos_.back().chave >> 32);
+        indice = nos_.back().indice;
+        nos_.pop_back();
+        return true;
+    }
+    void acabar() {}
+
+private:
+    struct No {
+        uint64_t chave;
+        int indice;
+        bool operator>(const No& o) const { return chave > o.chave; }
+    };
+    std::vector<No> nos_;
+    uint64_t ordem_ = 0;
+};
+
+// The same order in constant time a cell while a step costs at most `largura` - 1: one
+// first-in-first-out bucket per price, on a ring of `largura` (every waiting price
+// lies between the current one and the current plus the dearest step).
+class FilaBaldes {
+public:
+    // `largura` a power of two, so the ring's slot is a mask, not a division.
+    void comecar(size_t largura) {
+        if (baldes_.size() < largura) {
+            baldes_.resize(largura);
+            lidos_.resize(largura, 0);
+        }
+        mascara_ = largura - 1;
+        atual_ = 0;
+        esperando_ = 0;
+    }
+    void por(int d, int indice) {
+        const size_t k = size_t(d) & mascara_;
+        if (baldes_[k].empty()) tocados_.push_back(k);
+        baldes_[k].push_back(indice);
+        ++esperando_;
+    }
+    bool tirar(int& d, int& indice) {
+        if (esperando_ == 0) return false;
+        for (;;) {
+            const size_t k = size_t(atual_) & mascara_;
+            if (lidos_[k] < baldes_[k].size()) {
+                indice = baldes_[k][lidos_[k]++];
+                d = atual_;
+                --esperando_;
+                return true;
+            }
+            baldes_[k].clear();
+            lidos_[k] = 0;
+            ++atual_;
+        }
+    }
+    void acabar() {
+        for (size_t k : tocados_) {
+            baldes_[k].clear();
+            lidos_[k] = 0;
+        }
+        tocados_.clear();
+    }
+
+private:
+    std::vector<std::vector<int>> baldes_;
+    std::vector<size_t> lidos_;
+    std::vector<size_t> tocados_;
+    size_t mascara_ = 0;
+    int atual_ = 0;
+    size_t esperando_ = 0;
+};
+// Dearer steps than this go to the heap: a ring that wide would cost more to walk.
+constexpr int kLarguraMaximaBaldes = 4096;
+
+// What one search needs per cell, kept from one search to the next: a decision runs
+// several, and each would otherwise allocate and clear its own.
+struct Rascunho {
+    std::vector<int> dist, primeiro;
+    // Per cell: 1 a target, 2 blocked.
+    std::vector<uint8_t> marca;
+    // Per index, its y (index % h), for as many indices as it holds, made for the
+    // board side ladoYs.
+    std::vector<int> ys;
+    int ladoYs = 0;
+    FilaHeap heap;
+    FilaBaldes baldes;
+};
+Rascunho& rascunho() {
+    thread_local Rascunho r;
+    return r;
+}
+
+// The search over indices (x * h + y) of a w x h board. Plain pointers: the
+// compiler cannot tell the buffers from one another through the vectors.
+template <class Fila>
+std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, const std::vector<int>& custos, int w,
+                               int h, int inicio, int limite, int teto) {
+    int* const dist = r.dist.data();
+    int* const primeiro = r.primeiro.data();
+    const uint8_t* const marca = r.marca.data();
+    const int32_t* const codigos = grade.celulas().data();
+    const int* const custo = custos.data();
+    const int* const ys = r.ys.data();
+    const int n = w * h;
+    dist[inicio] = 0;
+    fila.por(0, inicio);
+    int d, c;
+    while (fila.tirar(d, c)) {
+        if (d != dist[c]) continue;
+        const uint8_t m = marca[c];
+        if (c != inicio && (m & 1)) return static_cast<Direcoes>(primeiro[c]);
+        // A character is a target or a wall, never a way through.
+        if (c != inicio && (m & 2)) continue;
+        const int cy = ys[c];
+        for (Direcoes dir : kTodasDirecoes) {
+            // x steps move the index by h, y steps by 1; the ends are tested on the
+            // index and on y.
+            const Celula passo = passoDirecao(dir);
+            const int dy = int(passo.y), p = c + int(passo.x) * h + dy;
+            if (p < 0 || p >= n || cy + dy < 0 || cy + dy >= h) continue;
+            const int codigo = codigos[p];
+            const bool alvo = marca[p] & 1;
+            if (codigo == PAREDE || (codigo == PORTA && !alvo)) continue;
+            const int extra = custo[p];
+            if ((extra == MapaPerigo::kProibida || extra > limite) && !alvo) continue;
+            const int nd = d + 1 + std::max(extra, 0);
+            if (nd > teto || (dist[p] != -1 && dist[p] <= nd)) continue;
+            dist[p] = nd;
+            primeiro[p] = c == inicio ? int(dir) : primeiro[c];
+            fila.por(nd, p);
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
 std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<Celula>& alvos,
                                                   const std::vector<Celula>& bloqueadas, int limite, int teto) const {
+    if (alvos.empty() || !dentro(de)) return std::nullopt;
+    // From a whole cell every cell reached is whole, so the search runs over indices;
+    // from anywhere else it compares cells as they are.
+    if (!inteira(de)) return primeiroPassoCelulas(de, alvos, bloqueadas, limite, teto);
+    Rascunho& r = rascunho();
+    const size_t n = custo_.size();
+    if (r.dist.size() < n) {
+        r.dist.resize(n);
+        r.primeiro.resize(n);
+        r.marca.assign(n, 0);
+    }
+    std::fill(r.dist.begin(), r.dist.begin() + std::ptrdiff_t(n), -1);
+    if (r.ys.size() < n || r.ladoYs != h_) {
+        r.ys.resize(n);
+        for (size_t i = 0; i < n; ++i) r.ys[i] = int(i % size_t(h_));
+        r.ladoYs = h_;
+    }
+    // Only a whole cell on the board can equal a cell the search reaches.
+    auto marcar = [&](const std::vector<Celula>& v, uint8_t bit) {
+        for (Celula c : v)
+            if (dentro(c) && inteira(c)) r.marca[indice(c)] |= bit;
+    };
+    marcar(alvos, 1);
+    marcar(bloqueadas, 2);
+    const int inicio = int(indice(de));
+    std::optional<Direcoes> achado;
+    // A step costs 1 plus its cell's price, at most 1 + precoMaximo_.
+    if (precoMaximo_ + 2 <= kLarguraMaximaBaldes) {
+        size_t largura = 1;
+        while (largura < size_t(precoMaximo_ + 2)) largura *= 2;
+        r.baldes.comecar(largura);
+        achado = buscar(r.baldes, r, grade_, custo_, w_, h_, inicio, limite, teto);
+        r.baldes.acabar();
+    } else {
+        r.heap.comecar();
+        achado = buscar(r.heap, r, grade_, custo_, w_, h_, inicio, limite, teto);
+    }
+    for (const auto* v : {&alvos, &bloqueadas})
+        for (Celula c : *v)
+            if (dentro(c) && inteira(c)) r.marca[indice(c)] = 0;
+    return achado;
+}
+
+std::optional<Direcoes> MapaPerigo::primeiroPassoCelulas(Celula de, const std::vector<Celula>& alvos,
+                                                         const std::vector<Celula>& bloqueadas, int limite,
+                                                         int teto) const {
     if (alvos.empty() || !dentro(de)) return std::nullopt;
     auto contem = [](const std::vector<Celula>& v, Celula c) { return std::find(v.begin(), v.end(), c) != v.end(); };
     const size_t n = custo_.size();

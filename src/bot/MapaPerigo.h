@@ -18,7 +18,15 @@ public:
     explicit MapaPerigo(const Grade& grade);
 
     int custo(Celula c) const; // kProibida, or the extra price of entering c
-    void somar(Celula c, int preco);
+    // Inline: a decision prices hundreds of cells.
+    void somar(Celula c, int preco) {
+        if (!dentro(c)) return;
+        int& v = custo_[indice(c)];
+        if (v != kProibida) {
+            v += preco;
+            if (v > precoMaximo_) precoMaximo_ = v;
+        }
+    }
     void proibir(Celula c);
 
     // The cells a monster on `de` facing `olhar` sees: straight rays up to `alcance`
@@ -39,12 +47,20 @@ public:
     // when none is.
     Celula maisLonge(Celula de, const std::vector<Celula>& bloqueadas) const;
 
+    // The same search over cells as they are: what a start off the whole cells
+    // takes, and the reference the search over indices must agree with.
+    std::optional<Direcoes> primeiroPassoCelulas(Celula de, const std::vector<Celula>& alvos,
+                                                 const std::vector<Celula>& bloqueadas, int limite = kSemLimite,
+                                                 int teto = kSemLimite) const;
+
 private:
-    bool dentro(Celula c) const;
+    bool dentro(Celula c) const { return grade_.dentro(int(c.x), int(c.y)); }
     size_t indice(Celula c) const { return size_t(int(c.x) * h_ + int(c.y)); }
     const Grade& grade_;
     int w_, h_;
     std::vector<int> custo_;
+    // No cell's price is above this (a bound: it never comes down).
+    int precoMaximo_ = 0;
 };
 
 } // namespace bot

@@ -1,6 +1,7 @@
 #include "bot/VigiaProgresso.h"
 #include "progress/DadosPartida.h"
 #include "stage/Grade.h"
+#include <algorithm>
 
 namespace bot {
 
@@ -38,14 +39,16 @@ bool VigiaProgresso::tabuleiroAndou(const VistaTabuleiro& lab) {
     banco_ = banco;
 
     // A blow that costs health, or fells: the entry leaves the board.
-    std::map<size_t, int> vidas;
+    // The board lists each index once, in ascending order, so both lists are sorted.
+    auto& vidas = vidasNovas_;
+    vidas.clear();
     for (const auto& e : lab.personagens())
-        if (!e.retirado && conta(e, soChefe)) vidas[e.indice] = e.vida;
+        if (!e.retirado && conta(e, soChefe)) vidas.emplace_back(e.indice, e.vida);
     for (const auto& [i, vida] : vidas_) {
-        auto it = vidas.find(i);
-        if (it == vidas.end() || it->second < vida) andou = true;
+        auto it = std::lower_bound(vidas.begin(), vidas.end(), i, [](const auto& p, size_t k) { return p.first < k; });
+        if (it == vidas.end() || it->first != i || it->second < vida) andou = true;
     }
-    vidas_ = std::move(vidas);
+    std::swap(vidas_, vidasNovas_);
 
     // A cell stood on for the first time this attempt.
     if (lab.temGrade() && !lab.registroVazio()) {

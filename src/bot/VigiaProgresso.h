@@ -1,6 +1,6 @@
 #pragma once
 #include "bot/VistaTabuleiro.h"
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace bot {
@@ -44,7 +44,9 @@ private:
     // The last look at the board.
     int chaves_ = 0, moedas_ = 0, banco_ = 0;
     bool vencido_ = false;
-    std::map<size_t, int> vidas_; // by registry index: whoever a blow on counts
+    // By registry index, ascending: whoever a blow on counts. Two lists swapped each
+    // frame, so reading the board allocates nothing once they have grown.
+    std::vector<std::pair<size_t, int>> vidas_, vidasNovas_;
     int w_ = 0, h_ = 0;
     std::vector<char> pisadas_;
 };

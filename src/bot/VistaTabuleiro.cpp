@@ -70,6 +70,7 @@ Celula VistaTabuleiro::celulaHeroi() const { return lab_->quadro().posicaoPerson
 
 std::vector<Celula> VistaTabuleiro::ocupadas() const {
     std::vector<Celula> v;
+    v.reserve(lab_->quadro().posicaoPersonagens().size());
     for (size_t i = kSlotPorta; i < lab_->quadro().posicaoPersonagens().size(); ++i)
         v.push_back(lab_->quadro().posicaoPersonagens()[i]);
     return v;
@@ -82,7 +83,9 @@ std::vector<VistaTabuleiro::Personagem> VistaTabuleiro::personagens() const {
     const auto& refs = lab_->quadro().personagensLabirinto();
     for (size_t i = kPrimeiroMonstro; i < posicoes.size() && i < refs.size(); ++i) {
         const Celula c = posicoes[i];
-        if (!refs[i] || c == kCelulaRetirada) continue;
+        // The retired entry is read first: most of a long registry is retired, and
+        // its cell is at hand where the object is not.
+        if (c == kCelulaRetirada || !refs[i]) continue;
         if (const auto* e = refs[i]->getComponent<Enemy>()) v.push_back(ler(i, c, *e, g));
     }
     return v;
@@ -115,6 +118,7 @@ VistaTabuleiro::Heroi VistaTabuleiro::heroi() const {
 
 std::vector<VistaTabuleiro::Item> VistaTabuleiro::itens() const {
     std::vector<Item> v;
+    v.reserve(lab_->quadro().posicaoItens().size());
     for (size_t i = 0; i < lab_->quadro().posicaoItens().size() && i < lab_->quadro().itensLabirinto().size(); ++i) {
         const auto& item = lab_->quadro().itensLabirinto()[i];
         v.push_back({lab_->quadro().posicaoItens()[i], item ? item->tag : std::string(), bool(item)});

@@ -21,8 +21,13 @@ Animator::Animator(std::shared_ptr<const AnimationController> controller) : ctl_
 }
 
 int Animator::indexOf(const std::string& name) const {
-    for (size_t i = 0; i < names_.size(); ++i)
-        if (*names_[i] == name) return int(i);
+    // Parameter names often share a length; the first letter settles most of those
+    // without a full compare.
+    const size_t n = name.size();
+    for (size_t i = 0; i < names_.size(); ++i) {
+        const std::string& s = *names_[i];
+        if (s.size() == n && (n == 0 || s[0] == name[0]) && s == name) return int(i);
+    }
     return -1;
 }
 

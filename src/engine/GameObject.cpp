@@ -30,6 +30,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->phase_ = c->phase();
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    steps_.push_back(!raw->updates_ ? 0 : raw->phase_ == Component::Phase::Game ? 1 : 2);
     scene_->noteComponent(*this, *raw);
     // Inside instantiate the template finishes first, then every component wakes.
     if (!constructing_) {

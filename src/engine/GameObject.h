@@ -101,6 +101,9 @@ private:
 
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Beside each component, the frame steps its class takes (1 game, 2 late, 0 none),
+    // fixed when it is added: the frame step skips the others without touching them.
+    std::vector<uint8_t> steps_;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
     bool active_ = true;
     bool pendingDestroy_ = false;

@@ -203,13 +203,17 @@ void Scene::runUpdates(Component::Phase phase) {
     // Only what stood before the frame steps: objects made during them wait in
     // newUpdates_, so the list is fixed while it is walked.
     const auto& list = updates_[phaseIndex(phase)];
+    const uint8_t step = phase == Component::Phase::Game ? 1 : 2;
     for (size_t i = 0; i < list.size(); ++i) {
         GameObject* o = list[i];
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        for (size_t k = 0; k < o->components().size(); ++k) {
-            Component* c = o->components()[k].get();
-            if (c->started_ && c->enabled && c->updates_ && c->phase_ == phase) c->update();
-            if (o->destroyed()) break;
+        // An object on these lists is alive (it leaves them before it is freed or
+        // its life ends), so only the destroy mark is read, not the shared life.
+        if (o->pendingDestroy_ || !o->activeInHierarchy()) continue;
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            if (!(o->steps_[k] & step)) continue;
+            Component* c = o->components_[k].get();
+            if (c->started_ && c->enabled) c->update();
+            if (o->pendingDestroy_) break;
         }
     }
 }

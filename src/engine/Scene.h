@@ -3,8 +3,10 @@
 #include "engine/Scheduler.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include <deque>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -32,20 +34,36 @@ public:
     GameObject* findWithTag(const std::string& tag) const;
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
     GameObject* findByName(const std::string& name) const;
+    // The first live object holding a T, in creation order. A component class is
+    // looked up in the scene's list of the objects holding one, not in every object.
     template <class T>
     T* findObjectOfType() const {
-        for (auto& o : objects_)
-            if (!o->destroyed())
-                if (auto* t = o->getComponent<T>()) return t;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (GameObject* o : tracking<T>())
+                if (!o->destroyed())
+                    if (auto* t = o->getComponent<T>()) return t;
+        } else {
+            for (auto& o : objects_)
+                if (!o->destroyed())
+                    if (auto* t = o->getComponent<T>()) return t;
+        }
         return nullptr;
     }
+    // Every T of the live objects, in creation order and each object's component order.
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
-        for (auto& o : objects_)
-            if (!o->destroyed())
-                for (auto& c : o->components())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (GameObject* o : tracking<T>())
+                if (!o->destroyed())
+                    for (auto& c : o->components())
+                        if (GameObject::isA<T>(*c)) out.push_back(static_cast<T*>(c.get()));
+        } else {
+            for (auto& o : objects_)
+                if (!o->destroyed())
+                    for (auto& c : o->components())
+                        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
         return out;
     }
 
@@ -53,15 +71,7 @@ public:
     // components come and go (the first call walks the scene once).
     template <class T>
     const std::vector<GameObject*>& objectsWith() {
-        const uint32_t id = componentTypeId<T>();
-        if (id >= trackedIndex_.size()) trackedIndex_.resize(id + 1, -1);
-        if (trackedIndex_[id] < 0) {
-            trackedIndex_[id] = int(tracked_.size());
-            tracked_.push_back({[](const GameObject& o, Component& c) { return o.isA<T>(c); }, {}});
-            for (auto& o : objects_)
-                if (o->getComponent<T>()) tracked_.back().objects.push_back(o.get());
-        }
-        return tracked_[size_t(trackedIndex_[id])].objects;
+        return tracking<T>();
     }
 
     // Runs this component's start ahead of every other pending start on the next
@@ -90,6 +100,18 @@ private:
     void runStarts();
     void runUpdates(Component::Phase phase);
     void runTimedDestroys();
+    template <class T>
+    const std::vector<GameObject*>& tracking() const {
+        const uint32_t id = componentTypeId<T>();
+        if (id >= trackedIndex_.size()) trackedIndex_.resize(id + 1, -1);
+        if (trackedIndex_[id] < 0) {
+            trackedIndex_[id] = int(tracked_.size());
+            tracked_.push_back({[](const GameObject& o, Component& c) { return o.isA<T>(c); }, {}});
+            for (auto& o : objects_)
+                if (o->getComponent<T>()) tracked_.back().objects.push_back(o.get());
+        }
+        return tracked_[size_t(trackedIndex_[id])].objects;
+    }
 
     Clock& clock_;
     Scheduler scheduler_;
@@ -105,8 +127,11 @@ private:
         bool (*matches)(const GameObject&, Component&);
         std::vector<GameObject*> objects;
     };
-    std::vector<Tracked> tracked_;
-    std::vector<int> trackedIndex_;
+    // A deque: a list handed out stays where it is when another type joins
+    // (a lookup of a new type while a caller walks one). Kept by the const
+    // lookups too: the lists only mirror the objects.
+    mutable std::deque<Tracked> tracked_;
+    mutable std::vector<int> trackedIndex_;
     bool anyPendingDestroy_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     struct TimedDestroy {

@@ -250,8 +250,39 @@ void Enemy::movimentar() {
 
 // --- Looking ---
 
+namespace {
+// A whole cell near the board: one where stepping one cell at a time adds exactly.
+bool celulaInteira(Celula c) {
+    return std::isfinite(c.x) && std::isfinite(c.y) && std::floor(c.x) == c.x && std::floor(c.y) == c.y &&
+           std::fabs(c.x) < 1e6f && std::fabs(c.y) < 1e6f;
+}
+} // namespace
+
+// Hunting starts; its start is a sound that carries information.
+void Enemy::avistar() {
+    if (!cacando) legendas::soar(legendas::Som::Avistou, transform().position());
+    cacando = true;
+}
+
 void Enemy::procurarPlayer() {
     if (campoVisao <= 0) return;
+    // Only the hero's cell answers the board's question, so only the ray that
+    // reaches it needs walking, and only up to it.
+    const Celula heroi = model->posicaoDe(kSlotHeroi);
+    if (celulaInteira(posicaoAtual) && celulaInteira(heroi)) {
+        const float dx = heroi.x - posicaoAtual.x, dy = heroi.y - posicaoAtual.y;
+        if ((dx == 0) == (dy == 0)) return; // on the monster's cell, or off its row and column
+        const Direcoes raio = dx == 0 ? (dy > 0 ? CIMA : BAIXO) : (dx > 0 ? DIREITA : ESQUERDA);
+        const int passos = int(std::fabs(dx + dy));
+        if (raio == direcaoOposta(direcaoAtual) || passos > campoVisao) return;
+        Celula c = posicaoAtual;
+        for (int i = 1; i < passos; ++i) {
+            c = vizinho(c, raio);
+            if (labirinto->codigo(int(c.x), int(c.y)) == PAREDE) return;
+        }
+        if (model->checarPosicaoPlayer(heroi)) avistar();
+        return;
+    }
     // Up, down, right, left; never the ray straight behind.
     static constexpr Direcoes raios[] = {CIMA, BAIXO, DIREITA, ESQUERDA};
     for (Direcoes raio : raios) {
@@ -260,8 +291,7 @@ void Enemy::procurarPlayer() {
         for (int i = 1; i <= campoVisao; ++i) {
             c = vizinho(c, raio);
             if (model->checarPosicaoPlayer(c)) {
-                if (!cacando) legendas::soar(legendas::Som::Avistou, transform().position());
-                cacando = true;
+                avistar();
                 return;
             }
             if (labirinto->codigo(int(c.x), int(c.y)) == PAREDE) break;

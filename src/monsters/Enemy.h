@@ -78,6 +78,7 @@ public:
                                bool comLoot);
     virtual void movimentar();
     virtual void procurarPlayer();
+    void avistar(); // starts the hunt, telling the captions once
     virtual void ajustarPosicaoAtacar();
     virtual void causarDano();
     virtual void pararDeAtacar();

@@ -1,5 +1,6 @@
 #include "bot/MapaPerigo.h"
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 using bot::MapaPerigo;
@@ -115,4 +116,54 @@ TEST(MapaPerigo, BlastCrossIsPricedUpToWallsAndFarthestCellAvoidsIt) {
     EXPECT_EQ(curto.maisLonge(cel(1, 1), {}), cel(5, 1));
     // With (5, 2) taken by a character, (5, 3) is as far as it gets.
     EXPECT_EQ(curto.maisLonge(cel(1, 1), {cel(5, 2)}), cel(5, 3));
+}
+
+// The search over indices against the search over cells on random boards: walls,
+// doors, prices (some dearer than a step the bucket queue takes) and shut cells,
+// targets and characters anywhere (some off the board, some on half cells), with
+// limits and ceilings, from every open cell.
+TEST(MapaPerigo, SearchOverIndicesAgreesWithSearchOverCells) {
+    std::mt19937 rng(7);
+    auto dado = [&](int n) { return int(rng() % uint32_t(n)); };
+    int passos = 0, nenhum = 0;
+    for (int rodada = 0; rodada < 80; ++rodada) {
+        const int w = 3 + dado(12), h = 3 + dado(12);
+        Grade g(w, h);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) {
+                const int r = dado(10);
+                g(x, y) = r < 3 ? PAREDE : r == 3 ? PORTA : CHAO;
+            }
+        MapaPerigo m(g);
+        for (int k = 0; k < w * h / 3; ++k) {
+            const Celula c = cel(dado(w), dado(h));
+            if (dado(4) == 0) m.proibir(c);
+            // Every fourth board has a few dear cells: steps too dear for the queue of
+            // buckets, which the heap takes.
+            else m.somar(c, rodada % 4 == 3 && dado(5) == 0 ? 3000 + dado(3000) : dado(12));
+        }
+        auto celulas = [&](int n) {
+            std::vector<Celula> v;
+            for (int k = 0; k < n; ++k) {
+                const int r = dado(10);
+                if (r == 0) v.push_back(Celula{float(dado(w)) + 0.5f, float(dado(h))});
+                else if (r == 1) v.push_back(cel(-1, dado(h)));
+                else v.push_back(cel(dado(w), dado(h)));
+            }
+            return v;
+        };
+        const std::vector<Celula> alvos = celulas(1 + dado(6)), bloqueadas = celulas(dado(10));
+        const int limite = dado(3) == 0 ? MapaPerigo::kSemLimite : dado(3) == 0 ? 7000 : dado(12);
+        const int teto = dado(3) == 0 ? MapaPerigo::kSemLimite : dado(3) == 0 ? 20000 : 2 + dado(30);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) {
+                const auto rapido = m.primeiroPasso(cel(x, y), alvos, bloqueadas, limite, teto);
+                ASSERT_EQ(rapido, m.primeiroPassoCelulas(cel(x, y), alvos, bloqueadas, limite, teto))
+                    << "round " << rodada << " from (" << x << ", " << y << ")";
+                rapido ? ++passos : ++nenhum;
+            }
+    }
+    // Both outcomes came up often enough to mean something.
+    EXPECT_GT(passos, 500);
+    EXPECT_GT(nenhum, 500);
 }

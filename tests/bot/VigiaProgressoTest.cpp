@@ -92,6 +92,38 @@ TEST(VigiaProgresso, ANormalStageStandsStillUntilAKeyCoinsOrANewCellMoveItOn) {
     EXPECT_EQ(v.atual().estagio, 0);
 }
 
+// A counted entry that leaves the board moves the stage on, whatever entries come
+// after it in the registry.
+TEST(VigiaProgresso, AKeyCarrierGoneMovesItOnThoughAnotherStaysAfterIt) {
+    auto rec = testsupport::registroEstagio(11, 11);
+    rec["quantidadeScaly"] = 2;
+    rec["qntdChavesInimigos"] = 2;
+    testsupport::EstagioTeste t(rec);
+    VigiaProgresso v;
+    jogar(t, v, cenas::kEstagio, 4);
+    ASSERT_TRUE(t.lab->construido);
+    // The first counted entry, with another after it.
+    Enemy* primeiro = nullptr;
+    int depois = 0;
+    const auto& registro = t.lab->quadro().posicaoPersonagens();
+    for (size_t i = size_t(kPrimeiroMonstro); i < registro.size(); ++i) {
+        engine::GameObject* o = t.lab->personagem(int(i));
+        Enemy* e = o ? o->getComponent<Enemy>() : nullptr;
+        if (!e || !e->temChave) continue;
+        if (!primeiro) primeiro = e;
+        else ++depois;
+    }
+    ASSERT_NE(primeiro, nullptr);
+    ASSERT_GT(depois, 0);
+    jogar(t, v, cenas::kEstagio, 15);
+    const double antes = v.atual().segundos;
+    ASSERT_GE(antes, 4.9);
+    // Gone from the board at once, no blow first: only its absence can tell.
+    t.eng->scene().destroy(primeiro->gameObject());
+    jogar(t, v, cenas::kEstagio, 1);
+    EXPECT_LT(v.atual().segundos, 1.1) << "the first key carrier gone";
+}
+
 TEST(VigiaProgresso, InABossArenaOnlyABlowOnTheBossSideMovesItOnTillTheBossIsBeaten) {
     testsupport::ArenaTeste a;
     VigiaProgresso v;

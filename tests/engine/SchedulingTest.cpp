@@ -250,3 +250,93 @@ TEST(Scheduling, TagsNamesChildrenAndWorldPositions) {
     EXPECT_FALSE(childRef) << "children die with their parent";
     EXPECT_EQ(w.scene.findWithTag("Player"), nullptr);
 }
+
+namespace {
+struct Base : Component {};
+struct Derived : Base {};
+struct Other : Component {};
+struct LateSteps : Behaviour {
+    Log* log;
+    std::string id;
+    LateSteps(Log* l, std::string i) : log(l), id(std::move(i)) {}
+    Phase phase() const override { return Phase::Late; }
+    void update() override { log->add(id + ".late"); }
+};
+
+// What a type lookup must give: every live object in creation order, each one's
+// components in order, by the language's own cast.
+template <class T>
+std::vector<T*> porCast(const Scene& s) {
+    std::vector<T*> v;
+    for (auto& o : s.objects())
+        if (!o->destroyed())
+            for (auto& c : o->components())
+                if (auto* t = dynamic_cast<T*>(c.get())) v.push_back(t);
+    return v;
+}
+} // namespace
+
+// The scene's type lookups read its per-type lists; they must agree with a cast over
+// every object as objects and components come and go, and a type first asked for
+// while another type's list is being walked must leave that list where it was.
+TEST(Scheduling, TypeLookupsAgreeWithACastOverEveryObject) {
+    World w;
+    auto confere = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        EXPECT_EQ(w.scene.findObjectsOfType<Base>(), porCast<Base>(w.scene));
+        EXPECT_EQ(w.scene.findObjectsOfType<Derived>(), porCast<Derived>(w.scene));
+        EXPECT_EQ(w.scene.findObjectsOfType<Other>(), porCast<Other>(w.scene));
+        const auto bases = porCast<Base>(w.scene);
+        EXPECT_EQ(w.scene.findObjectOfType<Base>(), bases.empty() ? nullptr : bases.front());
+    };
+    GameObject& a = w.scene.createObject("a");
+    a.addComponent<Derived>();
+    a.addComponent<Base>();
+    GameObject& b = w.scene.createObject("b");
+    b.addComponent<Other>();
+    confere("first lookups");
+    GameObject& c = w.scene.createObject("c");
+    c.addComponent<Base>();
+    b.addComponent<Derived>(); // an older object gains a component later
+    confere("after additions");
+    w.scene.destroy(a);
+    confere("a destroyed this frame");
+    w.frame();
+    confere("a gone");
+    // A first lookup of a type while walking another type's list.
+    struct Novo : Component {};
+    int vistos = 0;
+    for (GameObject* o : w.scene.objectsWith<Base>()) {
+        EXPECT_EQ(w.scene.findObjectOfType<Novo>(), nullptr);
+        ++vistos;
+        (void)o;
+    }
+    EXPECT_EQ(vistos, 2);
+}
+
+// The frame step runs each component in its own phase only, in component order,
+// and stops at an object destroyed by one of its own components.
+TEST(Scheduling, FrameStepsRunEachComponentInItsPhase) {
+    struct Destroi : Behaviour {
+        void update() override { destroy(gameObject()); }
+    };
+    Log log;
+    World w;
+    GameObject& o = w.scene.createObject("o");
+    o.addComponent<LateSteps>(&log, "x");
+    o.addComponent<Base>();
+    o.addComponent<Steps>(&log, "y");
+    o.addComponent<Steps>(&log, "z");
+    w.frame();
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"y.awake", "z.awake", "y.start", "z.start", "y.update", "z.update", "x.late"}));
+    log.lines.clear();
+    GameObject& d = w.scene.createObject("d");
+    d.addComponent<Steps>(&log, "p");
+    d.addComponent<Destroi>();
+    d.addComponent<Steps>(&log, "q");
+    d.addComponent<LateSteps>(&log, "r");
+    w.frame();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"p.awake", "q.awake", "p.start", "q.start", "y.update", "z.update",
+                                                   "p.update", "x.late"}));
+}

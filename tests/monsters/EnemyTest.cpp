@@ -37,6 +37,11 @@ TEST(EnemyVisao, LooksAlongThreeRaysThatOnlyWallsStop) {
         {"a wall beyond", CIMA, {4, 6}, 3, {{4, 7}}, {}, true},
         {"a monster between", CIMA, {4, 7}, 3, {}, {{4, 5}}, true},
         {"no sight at all", DIREITA, {5, 4}, 0, {}, {}, false},
+        {"hero on a wall cell it reaches", CIMA, {4, 6}, 3, {{4, 6}}, {}, true},
+        {"hero next to it", ESQUERDA, {3, 4}, 1, {}, {}, true},
+        {"hero on its own cell", CIMA, {4, 4}, 3, {}, {}, false},
+        {"hero off its row by a wall's width", CIMA, {4.5f, 6}, 3, {}, {}, false},
+        {"hero between cells on its ray", CIMA, {4, 5.5f}, 3, {}, {}, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
