@@ -40,7 +40,6 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 // Checks of features other branches are bringing: until they land, a failure is
 // shown with its reason and not counted. Delete an entry once its feature is in.
 const PENDING = {
-  layout: 'the upright layout (branch i24-layout) is not merged: picture, text and button sizes',
 };
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -511,7 +510,7 @@ async function behaviour() {
     await h.ctx.close();
   }, { covers: ['error'] });
 
-  await check('held upright, a tap asks for the whole screen turned sideways', async () => {
+  await check('held upright, the game plays as it is held: a tap neither locks the screen sideways nor asks for it', async () => {
     const u = await openPage(browser, address, {
       prepare: () => {
         window.labirintoAsked = [];
@@ -531,9 +530,7 @@ async function behaviour() {
     await u.page.touchscreen.tap(4, 4);
     await sleep(500);
     const asked = await u.page.evaluate(() => window.labirintoAsked);
-    expect(asked[0] === 'fullscreen', `asked for ${JSON.stringify(asked)}`);
-    expect(asked.length === 1 || asked[1] === 'lock landscape', `asked for ${JSON.stringify(asked)}`);
-    // Refused or not, the game goes on in its band.
+    expect(asked.length === 0, `asked for ${JSON.stringify(asked)}`);
     expect((await state(u.page)).scene === scenes.menu, 'the menu is gone');
     expect(u.problems.length === 0, u.problems.join('; '));
     await u.ctx.close();

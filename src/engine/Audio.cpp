@@ -153,6 +153,15 @@ void Audio::applyVolumes() {
     SDL_UnlockAudio();
 }
 
+namespace {
+// A page has no threads to make music on: there it is made on the frame that asks.
+#ifdef __EMSCRIPTEN__
+constexpr auto kMusicPolicy = std::launch::deferred;
+#else
+constexpr auto kMusicPolicy = std::launch::async;
+#endif
+} // namespace
+
 void Audio::playMusic(const std::string& track, AssetStore& assets) {
     if (track == musicName_) return;
     if (!device_) {
@@ -163,7 +172,7 @@ void Audio::playMusic(const std::string& track, AssetStore& assets) {
     }
     // The record is read here, so a bad one is refused at once; only the samples wait.
     if (!renderedLoop_[track] && !rendering_.count(track))
-        rendering_[track] = std::async(std::launch::async, [record = assets.load<MusicTrack>("music/" + track)] {
+        rendering_[track] = std::async(kMusicPolicy, [record = assets.load<MusicTrack>("music/" + track)] {
             return Tracker::render(record);
         });
     musicName_ = track;
@@ -178,7 +187,8 @@ void Audio::playMusic(const std::string& track, AssetStore& assets) {
 
 void Audio::startReadyMusic() {
     for (auto it = rendering_.begin(); it != rendering_.end();) {
-        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        // A deferred track (no threads) is made here, when first asked for.
+        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
             ++it;
             continue;
         }
