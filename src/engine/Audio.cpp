@@ -172,9 +172,8 @@ void Audio::playMusic(const std::string& track, AssetStore& assets) {
     }
     // The record is read here, so a bad one is refused at once; only the samples wait.
     if (!renderedLoop_[track] && !rendering_.count(track))
-        rendering_[track] = std::async(kMusicPolicy, [record = assets.load<MusicTrack>("music/" + track)] {
-            return Tracker::render(record);
-        });
+        rendering_[track] = std::async(
+            kMusicPolicy, [record = assets.load<MusicTrack>("music/" + track)] { return Tracker::render(record); });
     musicName_ = track;
     musicWaiting_ = true;
     // What played before stops now, as it did when the new track started at once.
