@@ -90,17 +90,43 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
     return l;
 }
 
-MapaPerigo Leitura::perigo(const VistaTabuleiro& vista) const {
-    const Grade& g = grade;
+namespace {
+// The traps' prices, laid once per board: a decision is taken most frames, and the
+// grid changes only when a trap or a false wall does. Kept with the grid they were
+// read from and compared whole, which is cheaper than reading it cell by cell.
+struct PrecosArmadilhas {
+    std::vector<int32_t> codigos;
+    int altura = -1;
+    bool fraco = false;
+    std::vector<int> custos;
+    int maximo = 0;
+};
+
+const PrecosArmadilhas& precosArmadilhas(const Grade& g, bool fraco) {
+    thread_local PrecosArmadilhas p;
+    const std::vector<int32_t>& codigos = g.celulas();
+    if (p.altura == g.tamanhoY() && p.fraco == fraco && p.codigos == codigos) return p;
+    p.codigos = codigos;
+    p.altura = g.tamanhoY();
+    p.fraco = fraco;
     MapaPerigo mapa(g);
     // The grid in its own order (x * height + y), the cells read once each.
-    const std::vector<int32_t>& codigos = g.celulas();
     const size_t altura = size_t(std::max(g.tamanhoY(), 1));
     for (size_t i = 0; i < codigos.size(); ++i)
         if (const int32_t codigo = codigos[i]; armadilha(codigo)) {
             const int preco = codigo == ESPINHO ? kPrecoEspinho : codigo == TEIA ? kPrecoTeia : kPrecoParedeFalsa;
             mapa.somar(Celula{float(i / altura), float(i % altura)}, fraco ? kPrecoArmadilhaFraco : preco);
         }
+    p.custos = mapa.custos();
+    p.maximo = mapa.precoMaximo();
+    return p;
+}
+} // namespace
+
+MapaPerigo Leitura::perigo(const VistaTabuleiro& vista) const {
+    const Grade& g = grade;
+    const PrecosArmadilhas& armadilhas = precosArmadilhas(g, fraco);
+    MapaPerigo mapa(g, armadilhas.custos, armadilhas.maximo);
     for (const auto& m : monstros) {
         if (!luta(m)) continue;
         const bool vence = m.vida <= dano;

@@ -22,6 +22,11 @@ Direcoes oposta(Direcoes d) {
 MapaPerigo::MapaPerigo(const Grade& grade)
     : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(size_t(w_ * h_), 0) {}
 
+MapaPerigo::MapaPerigo(const Grade& grade, const std::vector<int>& custos, int precoMaximo)
+    : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(custos), precoMaximo_(precoMaximo) {
+    custo_.resize(size_t(w_ * h_), 0);
+}
+
 int MapaPerigo::custo(Celula c) const { return dentro(c) ? custo_[indice(c)] : kProibida; }
 
 void MapaPerigo::proibir(Celula c) {
@@ -166,7 +171,11 @@ constexpr int kLarguraMaximaBaldes = 4096;
 // What one search needs per cell, kept from one search to the next: a decision runs
 // several, and each would otherwise allocate and clear its own.
 struct Rascunho {
+    // dist[i] holds for this search only where visto[i] is the search's `geracao`:
+    // a new search moves the number on instead of clearing the board.
     std::vector<int> dist, primeiro;
+    std::vector<uint32_t> visto;
+    uint32_t geracao = 0;
     // Per cell: 1 a target, 2 blocked.
     std::vector<uint8_t> marca;
     // Per index, its y (index % h), for as many indices as it holds, made for the
@@ -187,6 +196,8 @@ template <class Fila>
 std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, const std::vector<int>& custos, int w,
                                int h, int inicio, int limite, int teto) {
     int* const dist = r.dist.data();
+    uint32_t* const visto = r.visto.data();
+    const uint32_t g = r.geracao;
     int* const primeiro = r.primeiro.data();
     const uint8_t* const marca = r.marca.data();
     const int32_t* const codigos = grade.celulas().data();
@@ -194,6 +205,7 @@ std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, cons
     const int* const ys = r.ys.data();
     const int n = w * h;
     dist[inicio] = 0;
+    visto[inicio] = g;
     fila.por(0, inicio);
     int d, c;
     while (fila.tirar(d, c)) {
@@ -215,8 +227,9 @@ std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, cons
             const int extra = custo[p];
             if ((extra == MapaPerigo::kProibida || extra > limite) && !alvo) continue;
             const int nd = d + 1 + std::max(extra, 0);
-            if (nd > teto || (dist[p] != -1 && dist[p] <= nd)) continue;
+            if (nd > teto || (visto[p] == g && dist[p] <= nd)) continue;
             dist[p] = nd;
+            visto[p] = g;
             primeiro[p] = c == inicio ? int(dir) : primeiro[c];
             fila.por(nd, p);
         }
@@ -237,8 +250,13 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
         r.dist.resize(n);
         r.primeiro.resize(n);
         r.marca.assign(n, 0);
+        r.visto.assign(n, 0);
+        r.geracao = 0;
     }
-    std::fill(r.dist.begin(), r.dist.begin() + std::ptrdiff_t(n), -1);
+    if (++r.geracao == 0) {
+        std::fill(r.visto.begin(), r.visto.end(), 0);
+        r.geracao = 1;
+    }
     if (r.ys.size() < n || r.ladoYs != h_) {
         r.ys.resize(n);
         for (size_t i = 0; i < n; ++i) r.ys[i] = int(i % size_t(h_));

@@ -16,6 +16,9 @@ public:
     static constexpr int kProibida = -1;
 
     explicit MapaPerigo(const Grade& grade);
+    // Starting from prices already laid (one per cell, in the grid's order) whose
+    // dearest is `precoMaximo`.
+    MapaPerigo(const Grade& grade, const std::vector<int>& custos, int precoMaximo);
 
     int custo(Celula c) const; // kProibida, or the extra price of entering c
     // Inline: a decision prices hundreds of cells.
@@ -28,6 +31,8 @@ public:
         }
     }
     void proibir(Celula c);
+    const std::vector<int>& custos() const { return custo_; }
+    int precoMaximo() const { return precoMaximo_; }
 
     // The cells a monster on `de` facing `olhar` sees: straight rays up to `alcance`
     // cells that stop at walls, leaving out the ray behind it.
