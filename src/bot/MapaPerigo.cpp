@@ -171,10 +171,15 @@ constexpr int kLarguraMaximaBaldes = 4096;
 // What one search needs per cell, kept from one search to the next: a decision runs
 // several, and each would otherwise allocate and clear its own.
 struct Rascunho {
-    // dist[i] holds for this search only where visto[i] is the search's `geracao`:
-    // a new search moves the number on instead of clearing the board.
-    std::vector<int> dist, primeiro;
-    std::vector<uint32_t> visto;
+    // A cell's entry holds for this search only where its `visto` is the search's
+    // `geracao`: a new search moves the number on instead of clearing the board. One
+    // entry per cell, so a step reads one place.
+    struct Alcance {
+        int dist;
+        int primeiro;
+        uint32_t visto;
+    };
+    std::vector<Alcance> alcance;
     uint32_t geracao = 0;
     // Per cell: 1 a target, 2 blocked.
     std::vector<uint8_t> marca;
@@ -195,31 +200,35 @@ Rascunho& rascunho() {
 template <class Fila>
 std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, const std::vector<int>& custos, int w,
                                int h, int inicio, int limite, int teto) {
-    int* const dist = r.dist.data();
-    uint32_t* const visto = r.visto.data();
+    Rascunho::Alcance* const alcance = r.alcance.data();
     const uint32_t g = r.geracao;
-    int* const primeiro = r.primeiro.data();
     const uint8_t* const marca = r.marca.data();
     const int32_t* const codigos = grade.celulas().data();
     const int* const custo = custos.data();
     const int* const ys = r.ys.data();
     const int n = w * h;
-    dist[inicio] = 0;
-    visto[inicio] = g;
+    // Each direction's step as a move of the index (x by h, y by 1) and of y.
+    int deslocamento[4], dys[4];
+    for (size_t k = 0; k < 4; ++k) {
+        const Celula passo = passoDirecao(kTodasDirecoes[k]);
+        dys[k] = int(passo.y);
+        deslocamento[k] = int(passo.x) * h + dys[k];
+    }
+    alcance[inicio] = {0, -1, g};
     fila.por(0, inicio);
     int d, c;
     while (fila.tirar(d, c)) {
-        if (d != dist[c]) continue;
+        if (d != alcance[c].dist) continue;
         const uint8_t m = marca[c];
-        if (c != inicio && (m & 1)) return static_cast<Direcoes>(primeiro[c]);
+        const bool saida = c == inicio;
+        if (!saida && (m & 1)) return static_cast<Direcoes>(alcance[c].primeiro);
         // A character is a target or a wall, never a way through.
-        if (c != inicio && (m & 2)) continue;
+        if (!saida && (m & 2)) continue;
         const int cy = ys[c];
-        for (Direcoes dir : kTodasDirecoes) {
-            // x steps move the index by h, y steps by 1; the ends are tested on the
-            // index and on y.
-            const Celula passo = passoDirecao(dir);
-            const int dy = int(passo.y), p = c + int(passo.x) * h + dy;
+        const int primeiroC = alcance[c].primeiro;
+        for (size_t k = 0; k < 4; ++k) {
+            // The ends are tested on the index and on y.
+            const int dy = dys[k], p = c + deslocamento[k];
             if (p < 0 || p >= n || cy + dy < 0 || cy + dy >= h) continue;
             const int codigo = codigos[p];
             const bool alvo = marca[p] & 1;
@@ -227,10 +236,9 @@ std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, cons
             const int extra = custo[p];
             if ((extra == MapaPerigo::kProibida || extra > limite) && !alvo) continue;
             const int nd = d + 1 + std::max(extra, 0);
-            if (nd > teto || (visto[p] == g && dist[p] <= nd)) continue;
-            dist[p] = nd;
-            visto[p] = g;
-            primeiro[p] = c == inicio ? int(dir) : primeiro[c];
+            Rascunho::Alcance& a = alcance[p];
+            if (nd > teto || (a.visto == g && a.dist <= nd)) continue;
+            a = {nd, saida ? int(kTodasDirecoes[k]) : primeiroC, g};
             fila.por(nd, p);
         }
     }
@@ -246,15 +254,13 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
     if (!inteira(de)) return primeiroPassoCelulas(de, alvos, bloqueadas, limite, teto);
     Rascunho& r = rascunho();
     const size_t n = custo_.size();
-    if (r.dist.size() < n) {
-        r.dist.resize(n);
-        r.primeiro.resize(n);
+    if (r.alcance.size() < n) {
+        r.alcance.assign(n, {0, 0, 0});
         r.marca.assign(n, 0);
-        r.visto.assign(n, 0);
         r.geracao = 0;
     }
     if (++r.geracao == 0) {
-        std::fill(r.visto.begin(), r.visto.end(), 0);
+        for (auto& a : r.alcance) a.visto = 0;
         r.geracao = 1;
     }
     if (r.ys.size() < n || r.ladoYs != h_) {
