@@ -5,11 +5,19 @@
 #include "stage/Grade.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace bot {
 
 namespace {
 bool armadilha(int codigo) { return codigo == ESPINHO || codigo == TEIA || codigo == PAREDE_FALSA; }
+// A kind or tag against a name: the length first, then bytes of a known count, which
+// the compiler compares in place (a decision makes hundreds of these).
+template <size_t N>
+bool eh(std::string_view s, const char (&nome)[N]) {
+    return s.size() == N - 1 && std::memcmp(s.data(), nome, N - 1) == 0;
+}
 int distancia(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.y - b.y)); }
 
 // A hunter this near makes a chest a bad place to stand.
@@ -22,7 +30,7 @@ constexpr double kSegundosAteOusar = 45;
 } // namespace
 
 bool Leitura::luta(const Personagem& m) {
-    return m.tipo != "Bau" && m.tipo != "BauBoss" && m.tipo != "Cofre" && m.tipo != "Ovo";
+    return !eh(m.tipo, "Bau") && !eh(m.tipo, "BauBoss") && !eh(m.tipo, "Cofre") && !eh(m.tipo, "Ovo");
 }
 
 Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
@@ -45,7 +53,7 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
     const auto itens = vista.itens();
     bool haErva = false;
     for (const auto& item : itens)
-        if (item.existe && item.tag == "Herb") haErva = true;
+        if (item.existe && eh(item.tag, "Herb")) haErva = true;
     // Weak with no herb to be had, the laps that charge the blow end once the bar is
     // as full as it gets (or after a long wait): the key carrier is fought, or the
     // hero would run laps till the end of time.
@@ -64,9 +72,9 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
     l.bloqueadas = vista.ocupadas();
 
     for (const auto& item : itens) {
-        if (item.existe && item.tag == "Herb") {
+        if (item.existe && eh(item.tag, "Herb")) {
             if (l.ferido) l.ervas.push_back(item.celula);
-        } else if (item.existe && item.tag == "Key") {
+        } else if (item.existe && eh(item.tag, "Key")) {
             l.chaves.push_back(item.celula);
         } else {
             l.moedasNoChao.push_back(item.celula);
@@ -74,13 +82,13 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
     }
     for (const auto& m : l.monstros) {
         l.todos.push_back(m.celula);
-        if (m.tipo == "Cofre") {
+        if (eh(m.tipo, "Cofre")) {
             if (l.moedas > 0) l.cofre.push_back(m.celula);
         } else if (!luta(m)) {
             // A chest holding a key is wanted like a key; otherwise only while nothing hunts near.
-            if (m.tipo != "Ovo" && m.temChave) l.chaves.push_back(m.celula);
-            else if (m.tipo != "Ovo" && !l.cacadorPerto) l.baus.push_back(m.celula);
-        } else if (m.tipo == "DummyTutorial") {
+            if (!eh(m.tipo, "Ovo") && m.temChave) l.chaves.push_back(m.celula);
+            else if (!eh(m.tipo, "Ovo") && !l.cacadorPerto) l.baus.push_back(m.celula);
+        } else if (eh(m.tipo, "DummyTutorial")) {
             l.vencendo.push_back(m.celula);
         } else if (m.temChave) {
             l.chavesEmMonstros.push_back(m.celula);
