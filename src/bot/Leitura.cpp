@@ -48,8 +48,8 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
     // a retreat to charge again.
     const bool carregado = l.dano > dados.ataquePlayer;
     // A dormant golem waits on a wall cell.
-    for (auto& p : vista.personagens())
-        if (!p.naParede) l.monstros.push_back(std::move(p));
+    l.monstros = vista.personagens();
+    std::erase_if(l.monstros, [](const Personagem& p) { return p.naParede; });
     const auto itens = vista.itens();
     bool haErva = false;
     for (const auto& item : itens)

@@ -81,6 +81,12 @@ std::vector<VistaTabuleiro::Personagem> VistaTabuleiro::personagens() const {
     const Grade* g = lab_->labirinto.get();
     const auto& posicoes = lab_->quadro().posicaoPersonagens();
     const auto& refs = lab_->quadro().personagensLabirinto();
+    // Room for every entry still on the board, counted on the cells alone: one
+    // allocation instead of one each time the list doubles.
+    size_t naTabuleiro = 0;
+    for (size_t i = kPrimeiroMonstro; i < posicoes.size() && i < refs.size(); ++i)
+        if (posicoes[i] != kCelulaRetirada) ++naTabuleiro;
+    v.reserve(naTabuleiro);
     for (size_t i = kPrimeiroMonstro; i < posicoes.size() && i < refs.size(); ++i) {
         const Celula c = posicoes[i];
         // The retired entry is read first: most of a long registry is retired, and
