@@ -4,7 +4,9 @@
 #include "bot/DecisaoLuta.h"
 #include "bot/Leitura.h"
 #include "bot/Plano.h"
+#include "bot/Precos.h"
 #include "bot/VistaTabuleiro.h"
+#include "stage/Grade.h"
 #include "support/TabuleiroTeste.h"
 #include <gtest/gtest.h>
 
@@ -136,4 +138,30 @@ TEST(Plano, TheFirstGoalWithAWayGivesTheStepAndAGoalPutBeforeComesFirst) {
     EXPECT_EQ(p.primeiroPasso(mapa, {1, 1}, {}), CIMA);
     p.esquecer();
     EXPECT_FALSE(p.primeiroPasso(mapa, {1, 1}, {}));
+}
+
+TEST(Leitura, TrapPricesFollowTheGridAsItChangesAndTheHeroWeakening) {
+    // The traps' prices are kept from one decision to the next; a trap laid or gone,
+    // or the hero weakening, must show in the next one all the same.
+    Sala s;
+    Grade& g = *s.t.lab->labirinto;
+    const VistaTabuleiro v = s.vista();
+    bot::Leitura l(g);
+    const Celula c{4, 1};
+    struct Passo {
+        int32_t codigo;
+        bool fraco;
+        int preco;
+    };
+    for (const Passo& p : std::vector<Passo>{{CHAO, false, 0},
+                                             {ESPINHO, false, bot::kPrecoEspinho},
+                                             {TEIA, false, bot::kPrecoTeia},
+                                             {TEIA, true, bot::kPrecoArmadilhaFraco},
+                                             {PAREDE_FALSA, false, bot::kPrecoParedeFalsa},
+                                             {CHAO, false, 0}}) {
+        g(int(c.x), int(c.y)) = p.codigo;
+        l.fraco = p.fraco;
+        // Asked twice: the second answer comes from what the first one kept.
+        for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(l.perigo(v).custo(c), p.preco) << p.codigo << " " << p.fraco;
+    }
 }
