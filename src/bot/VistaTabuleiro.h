@@ -54,7 +54,7 @@ public:
     // An item slot; one whose item is gone reads `existe` false.
     struct Item {
         Celula celula;
-        std::string tag; // Coin, Key, Herb, PowerUp
+        std::string_view tag; // Coin, Key, Herb, PowerUp: the item's own, for the frame
         bool existe = false;
     };
     struct Bomba {
