@@ -37,7 +37,7 @@ const enforcePending = argv.includes('--no-pending');
 if (shots) fs.mkdirSync(shots, { recursive: true });
 const here = path.dirname(new URL(import.meta.url).pathname);
 
-// Checks of features other branches are bringing: until they land, a failure is
+// Checks of features still being built: until they land, a failure is
 // shown with its reason and not counted. Delete an entry once its feature is in.
 const PENDING = {
 };
@@ -288,14 +288,25 @@ async function heroStill(page, seconds = 6) {
 // Swipes the hero along open corridors, each swipe towards an open cell (ways not
 // yet tried first), and holds every swipe to its way: the first cell the hero
 // steps to is the neighbour on that side. A swipe that moves nothing (something
-// in the way) is tried again another way; `moves` swipes must move. The ways.
-async function steer(page, moves = 4) {
+// in the way) is tried again another way; `moves` swipes must move. A hero that a
+// monster kills meanwhile is no fault of the steering: with `again` (which starts
+// the stage anew) the count goes on on a fresh stage, twice at most. The ways.
+async function steer(page, moves = 4, again = null) {
   const tried = [], stuck = [];
+  let lives = again ? 2 : 0;
+  const fallen = async () => {
+    if (lives <= 0 || (await state(page)).scene === scenes.stage) return false;
+    lives--;
+    await again();
+    return true;
+  };
   for (let n = 0; tried.length < moves; n++) {
     expect(n < moves + 4, `only ${tried.length} of ${n} swipes moved the hero (${tried}; stuck: ${stuck.join(', ')})`);
+    if (await fallen()) { n--; continue; }
     await heroStill(page);
     const s = await state(page);
     const at = heroAt(s);
+    if (!at && (await fallen())) { n--; continue; }
     expect(at, 'no hero on the board');
     const grid = s.stage.grid;
     const open = (x, y) => grid && grid[x] !== undefined && grid[x][y] !== undefined && grid[x][y] !== 1;
@@ -314,6 +325,7 @@ async function steer(page, moves = 4) {
       stuck.push(`${w.way} from ${at}`);
       continue;
     }
+    if (!now && (await fallen())) { n--; continue; }
     expect(now === want, `a swipe ${w.way} from ${at} moved the hero to ${now}, not ${want}`);
     tried.push(w.way);
   }
@@ -465,16 +477,24 @@ async function behaviour() {
   await main.ctx.close();
 
   {
-    const h = await openPage(browser, address, { query: '?arg=--scene&arg=1&arg=--stage&arg=1' });
+    const stage1 = '?arg=--scene&arg=1&arg=--stage&arg=1';
+    const h = await openPage(browser, address, { query: stage1 });
     const { page } = h;
+    const again = async () => {
+      await page.goto(address + stage1, { waitUntil: 'load' });
+      await page.waitForFunction(() => window.labirintoFirstFrameAt !== undefined, { timeout: 30000 });
+      await waitForScene(page, scenes.stage);
+      await sleep(4000); // the title card
+    };
     await check('in stage 1 each swipe moves the hero the way it was drawn', async () => {
       await waitForScene(page, scenes.stage);
       await sleep(4000); // the title card
-      const tried = await steer(page, 4);
+      const tried = await steer(page, 4, again);
       expect(new Set(tried).size >= 3, `only ${tried} tried`);
       await colours(page, shot('stage1-portrait.png'));
     }, { covers: ['swipes'] });
     await check('a stage pauses when the tab is hidden', async () => {
+      if ((await state(page)).scene !== scenes.stage) await again(); // the hero fell above
       await waitForScene(page, scenes.stage);
       expect(heroCell(await state(page)), 'no hero');
       expect((await state(page)).timeScale > 0, 'already paused');
@@ -807,7 +827,7 @@ async function layoutChecks() {
       if (m.smallButtons.length) wrong.push(`${at}: buttons ${m.smallButtons.slice(0, 4).join(', ')}`);
     }
     expect(wrong.length === 0, `${wrong.length} screens: ${wrong.join('; ')}`);
-  }, { covers: ['button'], pending: 'layout' });
+  }, { covers: ['button'] });
 }
 
 // Closing the tab 0, 50, 100 and 200 ms after each kind of write, then opening the
@@ -895,7 +915,7 @@ async function closeChecks() {
       }));
       const bad = lost.filter(Boolean);
       expect(bad.length === 0, `lost when closed ${bad.join(', ')} after it`);
-    }, { covers: ['save'], pending: 'close' });
+    }, { covers: ['save'] });
   }
 }
 
@@ -903,7 +923,7 @@ async function closeChecks() {
 // and a second start works with the network off.
 async function pageChecks() {
   await check('a refused address (?arg=--stage&arg=999) shows the game\'s message in #erro, not the loading note', async () => {
-    const h = await openPage(browser, address, { query: '?arg=--stage&arg=999', started: false, allowed: ['labirinto:'] });
+    const h = await openPage(browser, address, { query: '?arg=--stage&arg=999', started: false, allowed: ['labirinto: there is no stage 999'] });
     await h.page.waitForFunction(() => {
       const e = document.getElementById('erro');
       return e && getComputedStyle(e).display !== 'none' && e.textContent.trim() !== '';
@@ -918,7 +938,7 @@ async function pageChecks() {
     expect(seen.loading === false, `#carregando is still shown or missing: ${JSON.stringify(seen)}`);
     expect(h.problems.length === 0, h.problems.join('; '));
     await h.ctx.close();
-  }, { covers: ['error'], pending: 'page' });
+  });
 
   await check('on a slow line the page shows its download in <progress id="progresso">, gone once the game draws', async () => {
     const ctx = await browser.createBrowserContext();
@@ -949,7 +969,7 @@ async function pageChecks() {
     expect(seen.after === 'none', `the bar stays after the first frame (${seen.after})`);
     expect(problems.length === 0, problems.join('; '));
     await ctx.close();
-  }, { pending: 'page' });
+  });
 
   await check('after one visit the game starts with the network off (service worker sw.js)', async () => {
     const h = await openPage(browser, address);
@@ -967,6 +987,6 @@ async function pageChecks() {
     await toMenu(off.page);
     expect(await buttonCentre(off.page, 'btnJogar'), 'offline, the menu has no play button');
     await h.ctx.close();
-  }, { pending: 'page' });
+  });
 }
 
