@@ -127,7 +127,8 @@ std::vector<VistaTabuleiro::Item> VistaTabuleiro::itens() const {
     v.reserve(lab_->quadro().posicaoItens().size());
     for (size_t i = 0; i < lab_->quadro().posicaoItens().size() && i < lab_->quadro().itensLabirinto().size(); ++i) {
         const auto& item = lab_->quadro().itensLabirinto()[i];
-        v.push_back({lab_->quadro().posicaoItens()[i], item ? std::string_view(item->tag) : std::string_view(), bool(item)});
+        v.push_back(
+            {lab_->quadro().posicaoItens()[i], item ? std::string_view(item->tag) : std::string_view(), bool(item)});
     }
     return v;
 }
