@@ -291,14 +291,30 @@ async function heroStill(page, seconds = 6) {
 // in the way) is tried again another way; `moves` swipes must move. A hero that a
 // monster kills meanwhile is no fault of the steering: with `again` (which starts
 // the stage anew) the count goes on on a fresh stage, twice at most. The ways.
+// Stage 1 started from the address, past its title card.
+const STAGE1 = '?arg=--scene&arg=1&arg=--stage&arg=1';
+async function freshStage(page) {
+  await page.goto(address + STAGE1, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.labirintoFirstFrameAt !== undefined, { timeout: 30000 });
+  await waitForScene(page, scenes.stage);
+  await sleep(4000); // the title card
+}
 async function steer(page, moves = 4, again = null) {
   const tried = [], stuck = [];
   let lives = again ? 2 : 0;
+  // A fallen hero leaves the board a moment before the game-over screen comes.
   const fallen = async () => {
-    if (lives <= 0 || (await state(page)).scene === scenes.stage) return false;
-    lives--;
-    await again();
-    return true;
+    for (let t = 0; lives > 0 && t < 50; t++) {
+      const st = await state(page);
+      if (st.scene !== scenes.stage) {
+        lives--;
+        await again();
+        return true;
+      }
+      if (heroAt(st)) return false;
+      await sleep(100);
+    }
+    return false;
   };
   for (let n = 0; tried.length < moves; n++) {
     expect(n < moves + 4, `only ${tried.length} of ${n} swipes moved the hero (${tried}; stuck: ${stuck.join(', ')})`);
@@ -477,15 +493,9 @@ async function behaviour() {
   await main.ctx.close();
 
   {
-    const stage1 = '?arg=--scene&arg=1&arg=--stage&arg=1';
-    const h = await openPage(browser, address, { query: stage1 });
+    const h = await openPage(browser, address, { query: STAGE1 });
     const { page } = h;
-    const again = async () => {
-      await page.goto(address + stage1, { waitUntil: 'load' });
-      await page.waitForFunction(() => window.labirintoFirstFrameAt !== undefined, { timeout: 30000 });
-      await waitForScene(page, scenes.stage);
-      await sleep(4000); // the title card
-    };
+    const again = () => freshStage(page);
     await check('in stage 1 each swipe moves the hero the way it was drawn', async () => {
       await waitForScene(page, scenes.stage);
       await sleep(4000); // the title card
@@ -580,7 +590,7 @@ async function behaviour() {
     const s = await waitForScene(page, scenes.stage);
     expect(s.run.estagioAtual === 1, `stage ${s.run.estagioAtual}, not 1`);
     await sleep(3500); // the stage's title card
-    await steer(page, 3);
+    await steer(page, 3, () => freshStage(page));
     await colours(page, shot('stage1-played-portrait.png'));
     expect(r.problems.length === 0, r.problems.join('; '));
     await r.ctx.close();
