@@ -291,6 +291,18 @@ async function heroStill(page, seconds = 6) {
 // in the way) is tried again another way; `moves` swipes must move. A hero that a
 // monster kills meanwhile is no fault of the steering: with `again` (which starts
 // the stage anew) the count goes on on a fresh stage, twice at most. The ways.
+// A returning player's setting (the tutorial is behind him), written as the game
+// writes it and copied to IndexedDB before going on.
+async function storeTutorialPassed(page) {
+  await page.evaluate(() => {
+    const f = '/data/settings.json';
+    const s = FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
+    s.PassouTutorial = 1;
+    FS.writeFile(f, JSON.stringify(s));
+    Module.labirintoPersist();
+  });
+  await page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
+}
 // Stage 1 started from the address, past its title card.
 const STAGE1 = '?arg=--scene&arg=1&arg=--stage&arg=1';
 async function freshStage(page) {
@@ -572,14 +584,7 @@ async function behaviour() {
     await toMenu(page);
     // The tutorial is behind this player: the setting its exit writes, stored as the
     // game stores it, then the page opened again.
-    await page.evaluate(() => {
-      const f = '/data/settings.json';
-      const s = FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
-      s.PassouTutorial = 1;
-      FS.writeFile(f, JSON.stringify(s));
-      Module.labirintoPersist();
-    });
-    await page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
+    await storeTutorialPassed(page);
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => window.labirintoFirstFrameAt !== undefined, { timeout: 30000 });
     await toMenu(page);
@@ -870,14 +875,7 @@ async function closeChecks() {
     { what: '"erase data"',
       setup: async (page) => {
         // Something to erase: a returning player's setting, stored as the game stores it.
-        await page.evaluate(() => {
-          const f = '/data/settings.json';
-          const s = FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
-          s.PassouTutorial = 1;
-          FS.writeFile(f, JSON.stringify(s));
-          Module.labirintoPersist();
-        });
-        await page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
+        await storeTutorialPassed(page);
         await sleep(800); // a slow copy's time too: this is the setup, not the close under test
       },
       act: async (page) => {
