@@ -1,3 +1,4 @@
+#include "EstagioBench.h"
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "engine/Behaviour.h"
@@ -80,10 +81,8 @@ BENCHMARK(BM_FrameWithRoutines)->Arg(1000);
 // The window costs the step nothing of its own: a step after a frame's wait runs on
 // caches the wait let go cold (and other processes filled), window or not.
 namespace {
-struct EstagioReal {
+struct EstagioReal : benchsupport::EstagioBench {
     std::filesystem::path dados;
-    std::unique_ptr<engine::Engine> eng;
-    Player* heroi = nullptr;
     explicit EstagioReal(bool janela) {
         std::random_device rd;
         dados = std::filesystem::temp_directory_path() / ("labirinto-bench-" + std::to_string(rd()));
@@ -92,13 +91,7 @@ struct EstagioReal {
         cfg.audio = false;
         cfg.width = 1280;
         cfg.height = 720;
-        eng = std::make_unique<engine::Engine>(cfg);
-        app::registrarTipos(eng->templates());
-        DadosPartida::zerarDados();
-        DadosPartida::Instance().estagioAtual = 1;
-        app::construirCenaEstagio(eng->scene());
-        for (int i = 0; i < 3 * 60 + 2; ++i) eng->step(); // the title card, then the build
-        heroi = eng->scene().findObjectOfType<Player>();
+        construir(std::make_unique<engine::Engine>(cfg), 1);
     }
     ~EstagioReal() {
         eng.reset();

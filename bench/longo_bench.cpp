@@ -1,5 +1,6 @@
 // The shipped stage 26 over game minutes: left alone, its spherids breed for as long
 // as it runs; with the autoplayer, what one of its decisions costs there.
+#include "EstagioBench.h"
 #include "app/CenaEstagio.h"
 #include "app/Game.h"
 #include "app/Tipos.h"
@@ -27,54 +28,28 @@ using Relogio = std::chrono::steady_clock;
 constexpr int kEstagio = 26;
 
 // Stage 26 from the shipped content (seed 3), past its title card and build.
-struct Estagio26 {
+struct Estagio26 : benchsupport::EstagioBench {
     fs::path dados;
-    std::unique_ptr<engine::Engine> eng;
-    Labirinto* lab = nullptr;
-    Player* heroi = nullptr;
 
     explicit Estagio26(bool comRobo) {
         std::random_device rd;
         dados = fs::temp_directory_path() / ("labirinto-bench-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dados);
-        eng = testsupport::motorTeste(dados, {}, 3);
-        app::registrarTipos(eng->templates());
-        app::Game::registerScenes();
-        DadosPartida::zerarDados();
-        DadosPartida::Instance().estagioAtual = kEstagio;
-        if (comRobo) {
+        construir(testsupport::motorTeste(dados, {}, 3), kEstagio, [&] {
+            app::Game::registerScenes();
+            if (!comRobo) return;
             engine::GameObject& robo = eng->scene().createObject("Robo");
             robo.persistent = true;
             robo.addComponent<bot::Robo>();
             bot::Robo::estagioEscolhido = kEstagio;
             bot::Robo::cenaEscolhida = cenas::kEstagio;
-        }
-        app::construirCenaEstagio(eng->scene());
-        for (int i = 0; i < 3 * 60 + 2; ++i) eng->step(); // the title card, then the build
-        lab = eng->scene().findObjectOfType<Labirinto>();
-        heroi = eng->scene().findObjectOfType<Player>();
+        });
     }
     ~Estagio26() {
         eng.reset();
         bot::Robo::estagioEscolhido.reset();
         std::error_code ec;
         fs::remove_all(dados, ec);
-    }
-    bool pronto(benchmark::State& state) const {
-        if (lab && heroi && lab->construido) return true;
-        state.SkipWithError("the stage did not build");
-        return false;
-    }
-    // One frame with the hero kept alive: left alone he falls within a minute.
-    void passo() {
-        heroi->hpAtual = 1000;
-        eng->step();
-    }
-    int vivos() const {
-        int n = 0;
-        const auto& registro = lab->quadro().posicaoPersonagens();
-        for (size_t i = size_t(kPrimeiroMonstro); i < registro.size(); ++i) n += !(registro[i] == kCelulaRetirada);
-        return n;
     }
     int retirados() const { return int(lab->quadro().posicaoPersonagens().size()) - int(kPrimeiroMonstro) - vivos(); }
 };

@@ -1,5 +1,6 @@
 // The frame cost of game logic on crowded and on large stages: mazes filled with
 // spherids and eggs, or left empty, the hero standing in them.
+#include "EstagioBench.h"
 #include "app/CenaEstagio.h"
 #include "app/Tipos.h"
 #include "board/Labirinto.h"
@@ -55,12 +56,9 @@ nlohmann::json estagioLotado(int lado, int spherids, int ovos) {
     return j;
 }
 
-struct EstagioLotado {
+struct EstagioLotado : benchsupport::EstagioBench {
     Sobreposicao sobreposicao;
     fs::path dados;
-    std::unique_ptr<engine::Engine> eng;
-    Labirinto* lab = nullptr;
-    Player* heroi = nullptr;
 
     // arte: sprites loaded and an offscreen picture of largura × altura to draw on.
     EstagioLotado(int lado, int spherids, int ovos, bool arte = false, int largura = 1280, int altura = 720)
@@ -70,33 +68,9 @@ struct EstagioLotado {
         auto cfg = testsupport::configuracaoTeste(dados, sobreposicao.pasta, 3, arte);
         cfg.width = largura;
         cfg.height = altura;
-        eng = std::make_unique<engine::Engine>(cfg);
-        app::registrarTipos(eng->templates());
-        DadosPartida::zerarDados();
-        DadosPartida::Instance().estagioAtual = 1;
-        app::construirCenaEstagio(eng->scene());
-        for (int i = 0; i < 3 * 60 + 2; ++i) eng->step(); // the title card, then the build
-        lab = eng->scene().findObjectOfType<Labirinto>();
-        heroi = eng->scene().findObjectOfType<Player>();
+        construir(std::make_unique<engine::Engine>(cfg), 1);
     }
-    // False (and the benchmark skipped) when the stage did not build.
-    bool pronto(benchmark::State& state) const {
-        if (lab && heroi && lab->construido) return true;
-        state.SkipWithError("the stage did not build");
-        return false;
-    }
-    // One frame with the hero kept alive.
-    void passo() {
-        heroi->hpAtual = 1000;
-        eng->step();
-    }
-    // The monsters on the board, eggs included.
-    int monstros() const {
-        int n = 0;
-        for (size_t i = 2; i < lab->quadro().posicaoPersonagens().size(); ++i)
-            n += !(lab->quadro().posicaoPersonagens()[i] == kCelulaRetirada);
-        return n;
-    }
+    ~EstagioLotado() { eng.reset(); } // before the folders it writes into go
 };
 
 // One frame of the whole stage scene: hero, monsters, eggs, bombs, HUD, delayed
@@ -105,10 +79,10 @@ void BM_QuadroEstagioLotado(benchmark::State& state) {
     const int monstros = int(state.range(0));
     EstagioLotado e(41, monstros / 2, monstros - monstros / 2);
     if (!e.pronto(state)) return;
-    const int inicio = e.monstros();
+    const int inicio = e.vivos();
     for (auto _ : state) e.passo();
     state.counters["monstros_inicio"] = inicio;
-    state.counters["monstros_fim"] = e.monstros();
+    state.counters["monstros_fim"] = e.vivos();
     state.counters["registro"] = double(e.lab->quadro().posicaoPersonagens().size());
 }
 BENCHMARK(BM_QuadroEstagioLotado)->Arg(50)->Arg(200)->Arg(500)->Iterations(600)->Unit(benchmark::kMicrosecond);
@@ -118,7 +92,7 @@ void BM_QuadroEstagioVazio(benchmark::State& state) {
     EstagioLotado e(201, 0, 0);
     if (!e.pronto(state)) return;
     for (auto _ : state) e.passo();
-    state.counters["monstros"] = e.monstros();
+    state.counters["monstros"] = e.vivos();
 }
 BENCHMARK(BM_QuadroEstagioVazio)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
@@ -132,7 +106,7 @@ void BM_DesenhoEstagioLotado(benchmark::State& state) {
         e.passo();
         e.eng->render();
     }
-    state.counters["monstros"] = e.monstros();
+    state.counters["monstros"] = e.vivos();
 }
 BENCHMARK(BM_DesenhoEstagioLotado)->Iterations(120)->Unit(benchmark::kMillisecond);
 
@@ -144,14 +118,14 @@ void BM_QuadroSpheridCriando(benchmark::State& state) {
     for (auto _ : state) {
         EstagioLotado e(201, 1000, 1000);
         if (!e.pronto(state)) return;
-        const int inicio = e.monstros();
+        const int inicio = e.vivos();
         for (int i = 0; i < kQuadrosAntes; ++i) e.passo();
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < kQuadrosMedidos; ++i) e.passo();
         const std::chrono::duration<double> gasto = std::chrono::steady_clock::now() - t0;
         state.SetIterationTime(gasto.count() / kQuadrosMedidos);
         state.counters["monstros_inicio"] = inicio;
-        state.counters["monstros"] = e.monstros();
+        state.counters["monstros"] = e.vivos();
         state.counters["registro"] = double(e.lab->quadro().posicaoPersonagens().size());
     }
 }
