@@ -25,6 +25,7 @@
 #include "ui/VictoryCard.h"
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace bot {
 
@@ -41,6 +42,16 @@ constexpr int32_t kUltimoChefe = 2;
 // a screen with no button it knows before a new run is started from there.
 constexpr float kSegundosLendoTela = 1.5f;
 constexpr float kSegundosPresoForaDeEstagio = 12.0f;
+
+// The shown button of that name, looked for among the buttons: a stage has a few of
+// them and hundreds of other objects.
+engine::Button* botaoMostrado(engine::Scene& cena, std::string_view nome) {
+    for (auto* b : cena.findObjectsOfType<engine::Button>()) {
+        const engine::GameObject& o = b->gameObject();
+        if (o.name == nome && o.activeInHierarchy()) return b;
+    }
+    return nullptr;
+}
 } // namespace
 
 std::optional<Direcoes> Robo::decidir(const VistaTabuleiro& vista) {
@@ -92,8 +103,7 @@ Plano Robo::planejar(const Leitura& l, const MapaPerigo& mapa) {
 namespace {
 // Presses a shown button by its name, as a tap on it would.
 bool tocar(engine::Scene& cena, const char* nome) {
-    engine::GameObject* o = cena.findByName(nome);
-    auto* b = o && o->activeInHierarchy() ? o->getComponent<engine::Button>() : nullptr;
+    auto* b = botaoMostrado(cena, nome);
     if (!b || !b->interactable || !b->onClick) return false;
     b->onClick();
     return true;
@@ -193,11 +203,9 @@ void Robo::update() {
                   time().unscaledDeltaTime());
     relatorio.parar(vigia_.maior());
     // The revive panel: a player would take the revive.
-    if (auto* painel = scene.findByName("botaoReviver")) {
-        if (auto* b = painel->getComponent<engine::Button>(); b && b->onClick) {
-            b->onClick();
-            return;
-        }
+    if (auto* b = botaoMostrado(scene, "botaoReviver"); b && b->onClick) {
+        b->onClick();
+        return;
     }
     if (!vista.temTabuleiro() || !heroi) {
         // Off a stage: read the screen a moment, then do what a player does there.

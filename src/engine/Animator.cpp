@@ -17,6 +17,7 @@ Animator::Animator(std::shared_ptr<const AnimationController> controller) : ctl_
     if (auto it = ctl_->states.find(state_); it != ctl_->states.end()) {
         clip_ = &it->second;
         clipLength_ = clip_->length();
+        selector_ = clip_->selector.empty() ? -1 : indexOf(clip_->selector);
     }
 }
 
@@ -38,18 +39,10 @@ void Animator::awake() {
 
 const AnimationClip& Animator::clip() const { return clip_ ? *clip_ : ctl_->states.at(state_); }
 
-void Animator::setBool(const std::string& n, bool v) {
-    if (int i = indexOf(n); i >= 0) values_[size_t(i)] = v ? 1 : 0;
-}
-void Animator::setInteger(const std::string& n, int v) {
-    if (int i = indexOf(n); i >= 0) values_[size_t(i)] = v;
-}
-void Animator::setTrigger(const std::string& n) {
-    if (int i = indexOf(n); i >= 0) values_[size_t(i)] = 1;
-}
-void Animator::resetTrigger(const std::string& n) {
-    if (int i = indexOf(n); i >= 0) values_[size_t(i)] = 0;
-}
+void Animator::setBool(const std::string& n, bool v) { set(indexOf(n), v ? 1 : 0); }
+void Animator::setInteger(const std::string& n, int v) { set(indexOf(n), v); }
+void Animator::setTrigger(const std::string& n) { set(indexOf(n), 1); }
+void Animator::resetTrigger(const std::string& n) { set(indexOf(n), 0); }
 bool Animator::getBool(const std::string& n) const {
     const int i = indexOf(n);
     return i >= 0 && values_[size_t(i)] != 0;
@@ -101,6 +94,7 @@ void Animator::enter(const std::string& state) {
     state_ = state;
     clip_ = &ctl_->states.at(state_);
     clipLength_ = clip_->length();
+    selector_ = clip_->selector.empty() ? -1 : indexOf(clip_->selector);
     fromAny_.clear();
     fromHere_.clear();
     for (size_t i = 0; i < ctl_->transitions.size(); ++i) {
@@ -110,6 +104,9 @@ void Animator::enter(const std::string& state) {
             fromAny_.push_back(e);
         if (t.from == state_) fromHere_.push_back(e);
     }
+    exitTimed_ = std::any_of(fromAny_.begin(), fromAny_.end(), [](const Exit& e) { return e.transition->exitTime; }) ||
+                 std::any_of(fromHere_.begin(), fromHere_.end(), [](const Exit& e) { return e.transition->exitTime; });
+    exitsStale_ = true;
     ++entered_;
     t_ = 0;
     frameStart_ = 0;
@@ -140,7 +137,7 @@ void Animator::applySprite() {
     const AnimationClip& c = clip();
     size_t which = 0;
     if (!c.selector.empty()) {
-        int v = getInteger(c.selector);
+        const int v = selector_ >= 0 ? values_[size_t(selector_)] : 0;
         which = static_cast<size_t>(std::clamp(v, 0, static_cast<int>(c.sprites.size()) - 1));
     }
     // Most ticks keep the sprite: compare rather than copy the name every frame.
@@ -152,15 +149,18 @@ void Animator::update() { advance((useUnscaledTime ? time().unscaledDeltaTime() 
 
 void Animator::advance(float dt) {
     // Transitions from any state first, then from the current one; at most one a tick.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const Exit& e : pass == 0 ? fromAny_ : fromHere_) {
-            if (!conditionsHold(e)) continue;
-            const AnimationTransition* t = e.transition;
-            for (size_t k = 0; k < t->when.size(); ++k)
-                if (t->when[k].op == AnimationCondition::Op::Trigger) values_[size_t(e.params[k])] = 0;
-            enter(t->to);
-            return;
+    if (exitsStale_ || exitTimed_) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Exit& e : pass == 0 ? fromAny_ : fromHere_) {
+                if (!conditionsHold(e)) continue;
+                const AnimationTransition* t = e.transition;
+                for (size_t k = 0; k < t->when.size(); ++k)
+                    if (t->when[k].op == AnimationCondition::Op::Trigger) values_[size_t(e.params[k])] = 0;
+                enter(t->to);
+                return;
+            }
         }
+        exitsStale_ = false;
     }
     if (dt <= 0) {
         applySprite();

@@ -23,6 +23,11 @@ public:
 
     void setBool(const std::string& name, bool v);
     void setInteger(const std::string& name, int v);
+    // A parameter's number, found once by a caller that sets it every frame, or -1
+    // (setting -1 does nothing, as an unknown name does).
+    int parameter(const std::string& name) const { return indexOf(name); }
+    void setBool(int parameter, bool v) { set(parameter, v ? 1 : 0); }
+    void setInteger(int parameter, int v) { set(parameter, v); }
     void setTrigger(const std::string& name);
     void resetTrigger(const std::string& name);
     bool getBool(const std::string& name) const;
@@ -56,6 +61,11 @@ private:
     // The parameter's index in values_, or -1.
     int indexOf(const std::string& name) const;
     void enter(const std::string& state);
+    void set(int parameter, int v) {
+        if (parameter < 0 || values_[size_t(parameter)] == v) return;
+        values_[size_t(parameter)] = v;
+        exitsStale_ = true;
+    }
     void fire(int frame);
     void applySprite();
 
@@ -72,6 +82,12 @@ private:
     // and the transitions that may leave it (from any state, then from this one).
     const AnimationClip* clip_ = nullptr;
     std::vector<Exit> fromAny_, fromHere_;
+    // The selector parameter of the current clip, or -1.
+    int selector_ = -1;
+    // Whether the exits must be tried this tick: their answer only changes with a
+    // parameter, a new state, or (for exits on the clip's end) the clip's time.
+    bool exitsStale_ = true;
+    bool exitTimed_ = false;
     float clipLength_ = 0;
     float frameStart_ = 0; // where the current frame begins in the clip
     float t_ = 0;

@@ -232,8 +232,13 @@ void Enemy::virar(Direcoes direcao) {
 void Enemy::mostrarCaminhada() {
     virar(direcaoAtual);
     if (auto* a = animacao.get()) {
-        a->setBool("Andando", true);
-        a->setInteger("Direcao", direcaoAtual);
+        if (a != parametrosDe_) {
+            parametrosDe_ = a;
+            parametroAndando_ = a->parameter("Andando");
+            parametroDirecao_ = a->parameter("Direcao");
+        }
+        a->setBool(parametroAndando_, true);
+        a->setInteger(parametroDirecao_, direcaoAtual);
     }
 }
 

@@ -183,6 +183,10 @@ protected:
 
 private:
     void ligarAnimacao();
+    // The walk's parameters, looked up once per animator: a monster that cannot
+    // move sets them every frame.
+    const engine::Animator* parametrosDe_ = nullptr;
+    int parametroAndando_ = -1, parametroDirecao_ = -1;
     bool retirado_ = false;
     bool destruido_ = false;
     // Clips the animations play through "tocarSom:<clip>" events.
