@@ -76,8 +76,9 @@ std::vector<Celula> VistaTabuleiro::ocupadas() const {
     return v;
 }
 
-std::vector<VistaTabuleiro::Personagem> VistaTabuleiro::personagens() const {
-    std::vector<Personagem> v;
+const std::vector<VistaTabuleiro::Personagem>& VistaTabuleiro::personagens() const {
+    if (personagens_) return *personagens_;
+    std::vector<Personagem>& v = personagens_.emplace();
     const Grade* g = lab_->labirinto.get();
     const auto& posicoes = lab_->quadro().posicaoPersonagens();
     const auto& refs = lab_->quadro().personagensLabirinto();

@@ -106,8 +106,9 @@ public:
     Celula celulaHeroi() const;
     // Every entry from the door on: what a way may not pass through.
     std::vector<Celula> ocupadas() const;
-    // The monsters (with chests, the vault and eggs) whose entry still stands.
-    std::vector<Personagem> personagens() const;
+    // The monsters (with chests, the vault and eggs) whose entry still stands, read
+    // once per view: the frame's readers share it.
+    const std::vector<Personagem>& personagens() const;
     // The one a blow on `c` lands on: the registry's first on it, a monster's entry.
     std::optional<Personagem> personagemEm(Celula c) const;
 
@@ -128,6 +129,7 @@ private:
     engine::Scene& cena_;
     const Labirinto* lab_;
     const Player* heroi_;
+    mutable std::optional<std::vector<Personagem>> personagens_;
 };
 
 } // namespace bot

@@ -64,7 +64,7 @@ private:
     void set(int parameter, int v) {
         if (parameter < 0 || values_[size_t(parameter)] == v) return;
         values_[size_t(parameter)] = v;
-        exitsStale_ = true;
+        if (inConditions_[size_t(parameter)]) exitsStale_ = true;
     }
     void fire(int frame);
     void applySprite();
@@ -87,6 +87,9 @@ private:
     // Whether the exits must be tried this tick: their answer only changes with a
     // parameter, a new state, or (for exits on the clip's end) the clip's time.
     bool exitsStale_ = true;
+    // Per parameter: whether any transition's condition reads it (a facing that only
+    // picks the sprite does not call for the exits).
+    std::vector<bool> inConditions_;
     bool exitTimed_ = false;
     float clipLength_ = 0;
     float frameStart_ = 0; // where the current frame begins in the clip

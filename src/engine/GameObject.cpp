@@ -19,6 +19,12 @@ GameObject::~GameObject() {
     scene_->forget(*this);
 }
 
+void GameObject::setActive(bool active) {
+    const bool shown = active && !active_;
+    active_ = active;
+    if (shown) scene_->shown(*this);
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->transform.parent())
         if (!o->active_) return false;
@@ -48,6 +54,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     transform.parent_ = parent;
     if (parent) parent->transform.children_.push_back(this);
     if (keepWorldPosition) transform.setPosition(world);
+    // Under a shown parent a hidden-waiting child may now be shown.
+    scene_->shown(*this);
 }
 
 GameObject* GameObject::child(size_t i) const {

@@ -26,7 +26,7 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
 
     // Marked objects survive scene changes (the music keeper).
     bool persistent = false;
@@ -111,6 +111,9 @@ private:
     // On the scene's lists of objects with pending starts / with frame steps.
     bool inStarts_ = false;
     bool inUpdates_[2] = {false, false};
+    // Hidden with components still to start: off the start list until it or a
+    // parent is shown, so the frame does not visit it meanwhile.
+    bool startsWhenShown_ = false;
     uint64_t id_ = 0;
 };
 

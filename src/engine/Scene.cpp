@@ -104,20 +104,35 @@ bool anyUnstarted(const GameObject& o) {
 }
 } // namespace
 
-void Scene::noteComponent(GameObject& o, Component& c) {
-    if (!o.inStarts_) {
-        o.inStarts_ = true;
-        if (starts_.empty() || starts_.back()->id_ < o.id_) {
-            starts_.push_back(&o);
-        } else {
-            // An older object: keep creation order; one the running start step has
-            // already passed waits for the next one, as it would in a full walk.
-            auto it = std::lower_bound(starts_.begin(), starts_.end(), &o, idBefore);
-            const size_t at = size_t(it - starts_.begin());
-            starts_.insert(it, &o);
-            if (startsRunning_ && at <= startsCursor_) ++startsCursor_;
-        }
+void Scene::enlistStart(GameObject& o) {
+    o.startsWhenShown_ = false;
+    if (o.inStarts_) return;
+    o.inStarts_ = true;
+    if (starts_.empty() || starts_.back()->id_ < o.id_) {
+        starts_.push_back(&o);
+    } else {
+        // An older object: keep creation order; one the running start step has
+        // already passed waits for the next one, as it would in a full walk.
+        auto it = std::lower_bound(starts_.begin(), starts_.end(), &o, idBefore);
+        const size_t at = size_t(it - starts_.begin());
+        starts_.insert(it, &o);
+        if (startsRunning_ && at <= startsCursor_) ++startsCursor_;
     }
+}
+
+void Scene::shown(GameObject& o) {
+    if (o.activeInHierarchy()) wakeShown(o);
+}
+
+void Scene::wakeShown(GameObject& o) {
+    if (o.startsWhenShown_ && !o.destroyed()) enlistStart(o);
+    // A hidden child keeps what it holds.
+    for (GameObject* ch : o.transform.children())
+        if (ch->active_) wakeShown(*ch);
+}
+
+void Scene::noteComponent(GameObject& o, Component& c) {
+    enlistStart(o);
     for (auto& t : tracked_)
         if (t.matches(o, c)) {
             auto it = std::lower_bound(t.objects.begin(), t.objects.end(), &o, idBefore);
@@ -194,8 +209,10 @@ void Scene::runStarts() {
     startsRunning_ = false;
     std::erase_if(starts_, [](GameObject* o) {
         const bool done = o->destroyed() || !anyUnstarted(*o);
-        if (done) o->inStarts_ = false;
-        return done;
+        const bool hidden = !done && !o->activeInHierarchy();
+        if (done || hidden) o->inStarts_ = false;
+        if (hidden) o->startsWhenShown_ = true;
+        return done || hidden;
     });
 }
 

@@ -94,6 +94,12 @@ private:
     // A component was added: its object joins the pending starts, and the frame
     // steps of its phase when the class has one.
     void noteComponent(GameObject& obj, Component& c);
+    // Puts an object on the start list in creation order.
+    void enlistStart(GameObject& obj);
+    // An object now shown (itself or by a new parent): what waits in it to start
+    // goes back on the start list.
+    void shown(GameObject& obj);
+    void wakeShown(GameObject& obj);
     void forget(GameObject& obj);
     void mergeNewUpdates();
     void markDestroy(GameObject& obj);

@@ -71,6 +71,54 @@ TEST(Scheduling, StartFirstRunsAheadOfEarlierObjectsAndWaitsWhileInactive) {
                                                    "d.update"}));
 }
 
+TEST(Scheduling, AHiddenObjectStartsOnceShownByItselfByAParentOrByANewParent) {
+    World w;
+    Log log;
+    GameObject& a = w.scene.instantiate(stepsTemplate(log, "a"), {});
+    GameObject& pai = w.scene.createObject("pai");
+    w.scene.instantiate(stepsTemplate(log, "k"), {}, 0, &pai);
+    GameObject& outro = w.scene.createObject("outro");
+    GameObject& m = w.scene.instantiate(stepsTemplate(log, "m"), {}, 0, &outro);
+    GameObject& novo = w.scene.createObject("novo");
+    a.setActive(false);
+    pai.setActive(false);
+    outro.setActive(false);
+    w.frame(3);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "k.awake", "m.awake"}));
+    log.lines.clear();
+    m.setParent(&novo);
+    pai.setActive(true);
+    a.setActive(true);
+    w.frame();
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a.start", "k.start", "m.start", "a.update", "k.update", "m.update"}));
+}
+
+TEST(Scheduling, AHiddenObjectShownByAStartStartsInThatStepOnlyIfTheWalkHasNotPassedIt) {
+    World w;
+    Log log;
+    struct Mostra : Behaviour {
+        std::vector<GameObject*> alvos;
+        void start() override {
+            for (auto* o : alvos) o->setActive(true);
+        }
+    };
+    GameObject& antes = w.scene.instantiate(stepsTemplate(log, "antes"), {});
+    GameObject& mostra = w.scene.createObject("mostra");
+    GameObject& depois = w.scene.instantiate(stepsTemplate(log, "depois"), {});
+    antes.setActive(false);
+    depois.setActive(false);
+    w.frame();
+    mostra.addComponent<Mostra>().alvos = {&antes, &depois};
+    log.lines.clear();
+    w.frame();
+    // The walk in creation order had passed the older one: it starts a step later.
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"depois.start", "depois.update"}));
+    log.lines.clear();
+    w.frame();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"antes.start", "antes.update", "depois.update"}));
+}
+
 TEST(Scheduling, ObjectMadeDuringAFrameStartsOnTheNext) {
     World w;
     Log log;
