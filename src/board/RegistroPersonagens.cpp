@@ -45,25 +45,45 @@ void RegistroPersonagens::abranger(Celula c) {
     if (preciso <= lado_) return;
     lado_ = std::min(kLadoMaximo, std::max({preciso, 2 * lado_, 32}));
     grade_.assign(size_t(lado_) * size_t(lado_), {});
+    frente_.assign(grade_.size(), {});
     porCelula_.clear();
     for (size_t i = 0; i < entradas_.size(); ++i) inserir(i, entradas_[i]);
 }
 
-void RegistroPersonagens::inserir(size_t i, Celula c) {
-    std::vector<int>* l = lista(c, true);
-    if (!l) return;
-    std::vector<int>& lista = *l;
+namespace {
+void juntar(std::vector<int>& lista, int i) {
     // Appends are the usual case: a new entry has the highest index.
-    if (lista.empty() || lista.back() < int(i)) lista.push_back(int(i));
-    else lista.insert(std::lower_bound(lista.begin(), lista.end(), int(i)), int(i));
+    if (lista.empty() || lista.back() < i) lista.push_back(i);
+    else lista.insert(std::lower_bound(lista.begin(), lista.end(), i), i);
+}
+
+void tirar(std::vector<int>& lista, int i) {
+    auto pos = std::lower_bound(lista.begin(), lista.end(), i);
+    if (pos != lista.end() && *pos == i) lista.erase(pos);
+}
+} // namespace
+
+void RegistroPersonagens::renovarFrente(size_t pos) {
+    const std::vector<int>& l = grade_[pos];
+    frente_[pos] = {l.empty() ? -1 : l[0], l.size() < 2 ? -1 : l[1]};
+}
+
+void RegistroPersonagens::inserir(size_t i, Celula c) {
+    if (size_t pos; naGrade(c, pos)) {
+        juntar(grade_[pos], int(i));
+        renovarFrente(pos);
+    } else if (std::vector<int>* l = lista(c, true)) {
+        juntar(*l, int(i));
+    }
 }
 
 void RegistroPersonagens::retirar(size_t i, Celula c) {
-    std::vector<int>* l = lista(c, false);
-    if (!l) return;
-    std::vector<int>& lista = *l;
-    auto pos = std::lower_bound(lista.begin(), lista.end(), int(i));
-    if (pos != lista.end() && *pos == int(i)) lista.erase(pos);
+    if (size_t pos; naGrade(c, pos)) {
+        tirar(grade_[pos], int(i));
+        renovarFrente(pos);
+    } else if (std::vector<int>* l = lista(c, false)) {
+        tirar(*l, int(i));
+    }
 }
 
 void RegistroPersonagens::push_back(Celula c) {
@@ -88,6 +108,7 @@ void RegistroPersonagens::clear() {
     entradas_.clear();
     porCelula_.clear();
     for (auto& l : grade_) l.clear();
+    frente_.assign(grade_.size(), {});
 }
 
 void RegistroPersonagens::assign(size_t n, Celula c) {
@@ -101,7 +122,15 @@ void RegistroPersonagens::assign(std::initializer_list<Celula> celulas) {
 }
 
 int RegistroPersonagens::primeira(size_t desde, Celula c) const {
-    const std::vector<int>* l = lista(c);
+    const std::vector<int>* l;
+    if (size_t pos; naGrade(c, pos)) {
+        const Frente f = frente_[pos];
+        if (f.primeiro < 0 || size_t(f.primeiro) >= desde) return f.primeiro;
+        if (f.segundo < 0 || size_t(f.segundo) >= desde) return f.segundo;
+        l = &grade_[pos];
+    } else {
+        l = lista(c);
+    }
     if (!l || l->empty()) return -1;
     const std::vector<int>& lista = *l;
     // Most cells hold one entry or none; the retired cell holds many.

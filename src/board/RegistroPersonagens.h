@@ -54,11 +54,19 @@ private:
     void abranger(Celula c);
     void inserir(size_t i, Celula c);
     void retirar(size_t i, Celula c);
+    // Copies a grid slot's two lowest indices into its front.
+    void renovarFrente(size_t pos);
 
     std::vector<Celula> entradas_;
     // Side of the square of whole cells kept as a grid (x-major), at most kLadoMaximo.
     static constexpr int kLadoMaximo = 512;
     int lado_ = 0;
     std::vector<std::vector<int>> grade_;
+    // Per grid slot, its two lowest indices (-1: none): they answer nearly every
+    // question from one flat array, without reaching the list.
+    struct Frente {
+        int primeiro = -1, segundo = -1;
+    };
+    std::vector<Frente> frente_;
     std::unordered_map<uint64_t, std::vector<int>> porCelula_;
 };
