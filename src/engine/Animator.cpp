@@ -7,15 +7,17 @@ namespace engine {
 
 Animator::Animator(std::shared_ptr<const AnimationController> controller) : ctl_(std::move(controller)) {
     for (auto& [name, type] : ctl_->parameters) names_.push_back(&name);
-    values_.assign(names_.size(), 0);
-    inConditions_.assign(names_.size(), false);
+    if (names_.size() > kValoresNoObjeto) {
+        muitosValores_.assign(names_.size(), 0);
+        values_ = muitosValores_.data();
+    }
     conditionStart_.reserve(ctl_->transitions.size());
     for (const auto& t : ctl_->transitions) {
         conditionStart_.push_back(conditionParams_.size());
         for (const auto& c : t.when) {
             const int i = indexOf(c.param);
             conditionParams_.push_back(i);
-            if (i >= 0) inConditions_[size_t(i)] = true;
+            if (i >= 0 && i < 64) conditionMask_ |= uint64_t(1) << i;
         }
     }
     state_ = ctl_->defaultState;

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/AnimationController.h"
 #include "engine/Behaviour.h"
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +18,9 @@ class SpriteRenderer;
 class Animator : public Behaviour {
 public:
     explicit Animator(std::shared_ptr<const AnimationController> controller);
+    // values_ may point into the object itself.
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
 
     Phase phase() const override { return Phase::Late; }
     void awake() override;
@@ -64,14 +69,18 @@ private:
     void set(int parameter, int v) {
         if (parameter < 0 || values_[size_t(parameter)] == v) return;
         values_[size_t(parameter)] = v;
-        if (inConditions_[size_t(parameter)]) exitsStale_ = true;
+        if (parameter >= 64 || (conditionMask_ >> parameter) & 1) exitsStale_ = true;
     }
     void fire(int frame);
     void applySprite();
 
     std::shared_ptr<const AnimationController> ctl_;
-    // Parameter values in the controller's (name) order; names point into it.
-    std::vector<int> values_;
+    // Parameter values in the controller's (name) order; names point into it. A
+    // controller has a handful, kept in the object (a tick reads them) unless many.
+    static constexpr size_t kValoresNoObjeto = 8;
+    std::array<int, kValoresNoObjeto> poucosValores_{};
+    std::vector<int> muitosValores_;
+    int* values_ = poucosValores_.data();
     std::vector<const std::string*> names_;
     // Every transition's condition parameters, one run per transition in order.
     std::vector<int> conditionParams_;
@@ -87,9 +96,9 @@ private:
     // Whether the exits must be tried this tick: their answer only changes with a
     // parameter, a new state, or (for exits on the clip's end) the clip's time.
     bool exitsStale_ = true;
-    // Per parameter: whether any transition's condition reads it (a facing that only
-    // picks the sprite does not call for the exits).
-    std::vector<bool> inConditions_;
+    // Bit i: some transition's condition reads parameter i (a facing that only picks
+    // the sprite does not call for the exits). Parameters past 64 always count.
+    uint64_t conditionMask_ = 0;
     bool exitTimed_ = false;
     float clipLength_ = 0;
     float frameStart_ = 0; // where the current frame begins in the clip

@@ -223,7 +223,7 @@ Celula Enemy::celulaHeroi() const { return model ? model->posicaoDe(kSlotHeroi) 
 
 void Enemy::virar(Direcoes direcao) {
     direcaoAtual = direcao;
-    if (auto* r = sRenderer.get()) {
+    if (auto* r = partePropria(sRenderer)) {
         if (direcao == DIREITA) r->flipX = true;
         else if (direcao == ESQUERDA) r->flipX = false;
     }
@@ -231,7 +231,7 @@ void Enemy::virar(Direcoes direcao) {
 
 void Enemy::mostrarCaminhada() {
     virar(direcaoAtual);
-    if (auto* a = animacao.get()) {
+    if (auto* a = partePropria(animacao)) {
         if (a != parametrosDe_) {
             parametrosDe_ = a;
             parametroAndando_ = a->parameter("Andando");

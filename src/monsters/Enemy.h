@@ -183,6 +183,12 @@ protected:
 
 private:
     void ligarAnimacao();
+    // A part of the monster's own object lives as long as the monster runs, so its
+    // ref needs no life check: a read of memory the frame touches for nothing else.
+    template <class T>
+    T* partePropria(const engine::Ref<T>& r) const {
+        return r.life() == gameObject().life() ? r.raw() : r.get();
+    }
     // The walk's parameters, looked up once per animator: a monster that cannot
     // move sets them every frame.
     const engine::Animator* parametrosDe_ = nullptr;
