@@ -36,7 +36,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->phase_ = c->phase();
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    steps_.push_back(!raw->updates_ ? 0 : raw->phase_ == Component::Phase::Game ? 1 : 2);
+    if (const size_t k = components_.size() - 1; raw->updates_ && k < 64)
+        steps_[raw->phase_ == Component::Phase::Game ? 0 : 1] |= uint64_t(1) << k;
     scene_->noteComponent(*this, *raw);
     // Inside instantiate the template finishes first, then every component wakes.
     if (!constructing_) {

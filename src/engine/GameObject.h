@@ -101,9 +101,10 @@ private:
 
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
-    // Beside each component, the frame steps its class takes (1 game, 2 late, 0 none),
-    // fixed when it is added: the frame step skips the others without touching them.
-    std::vector<uint8_t> steps_;
+    // Per frame step (game, late), bit k: component k's class takes it, fixed when it
+    // is added. The step visits those alone, reading no more than the object.
+    // Components past the 64th take every step they ask for through the slow path.
+    uint64_t steps_[2] = {0, 0};
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
     bool active_ = true;
     bool pendingDestroy_ = false;

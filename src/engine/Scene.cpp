@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 #include "engine/Behaviour.h"
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -219,18 +220,50 @@ void Scene::runStarts() {
 void Scene::runUpdates(Component::Phase phase) {
     // Only what stood before the frame steps: objects made during them wait in
     // newUpdates_, so the list is fixed while it is walked.
-    const auto& list = updates_[phaseIndex(phase)];
-    const uint8_t step = phase == Component::Phase::Game ? 1 : 2;
+    const size_t p = phaseIndex(phase);
+    const auto& list = updates_[p];
+    // Objects and components lie all over the heap and a frame visits hundreds: ask
+    // for each object's memory some visits ahead, then for its list of components,
+    // then for the components that step, so it arrives while earlier ones run.
+    constexpr size_t kObjeto = 12, kLista = 8, kPartes = 4;
+    auto pedir = [&](size_t j, int fase) {
+        if (j >= list.size()) return;
+        const GameObject* a = list[j];
+        if (fase == 0) {
+            __builtin_prefetch(&a->pendingDestroy_);
+            __builtin_prefetch(&a->components_);
+        } else if (fase == 1) {
+            __builtin_prefetch(a->components_.data());
+        } else {
+            for (uint64_t r = a->steps_[p]; r; r &= r - 1) {
+                const char* c = reinterpret_cast<const char*>(a->components_[size_t(std::countr_zero(r))].get());
+                __builtin_prefetch(c);
+                __builtin_prefetch(c + 64);
+            }
+        }
+    };
+    for (size_t j = 0; j < kObjeto; ++j) {
+        pedir(j, 0);
+        if (j < kLista) pedir(j, 1);
+        if (j < kPartes) pedir(j, 2);
+    }
     for (size_t i = 0; i < list.size(); ++i) {
+        pedir(i + kObjeto, 0);
+        pedir(i + kLista, 1);
+        pedir(i + kPartes, 2);
         GameObject* o = list[i];
         // An object on these lists is alive (it leaves them before it is freed or
         // its life ends), so only the destroy mark is read, not the shared life.
         if (o->pendingDestroy_ || !o->activeInHierarchy()) continue;
-        for (size_t k = 0; k < o->components_.size(); ++k) {
-            if (!(o->steps_[k] & step)) continue;
-            Component* c = o->components_[k].get();
+        // A component added meanwhile has not started, so the mask read once holds.
+        for (uint64_t m = o->steps_[p]; m; m &= m - 1) {
+            Component* c = o->components_[size_t(std::countr_zero(m))].get();
             if (c->started_ && c->enabled) c->update();
             if (o->pendingDestroy_) break;
+        }
+        for (size_t k = 64; k < o->components_.size() && !o->pendingDestroy_; ++k) {
+            Component* c = o->components_[k].get();
+            if (c->updates_ && phaseIndex(c->phase_) == p && c->started_ && c->enabled) c->update();
         }
     }
 }

@@ -119,6 +119,30 @@ TEST(Scheduling, AHiddenObjectShownByAStartStartsInThatStepOnlyIfTheWalkHasNotPa
     EXPECT_EQ(log.lines, (std::vector<std::string>{"antes.start", "antes.update", "depois.update"}));
 }
 
+TEST(Scheduling, AnObjectWithMoreComponentsThanTheStepMaskHoldsStepsEachInOrder) {
+    World w;
+    Log log;
+    struct Tarde : Steps {
+        using Steps::Steps;
+        Phase phase() const override { return Phase::Late; }
+    };
+    GameObject& o = w.scene.createObject("muitos");
+    std::vector<std::string> esperado;
+    for (int k = 0; k < 70; ++k) {
+        const std::string id = std::to_string(k);
+        if (k % 3 == 2) o.addComponent<Tarde>(&log, id);
+        else o.addComponent<Steps>(&log, id);
+    }
+    for (int k = 0; k < 70; ++k)
+        if (k % 3 != 2) esperado.push_back(std::to_string(k) + ".update");
+    for (int k = 0; k < 70; ++k)
+        if (k % 3 == 2) esperado.push_back(std::to_string(k) + ".update");
+    w.frame();
+    log.lines.clear();
+    w.frame();
+    EXPECT_EQ(log.lines, esperado);
+}
+
 TEST(Scheduling, ObjectMadeDuringAFrameStartsOnTheNext) {
     World w;
     Log log;
