@@ -20,20 +20,25 @@ Direcoes oposta(Direcoes d) {
 } // namespace
 
 MapaPerigo::MapaPerigo(const Grade& grade)
-    : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(size_t(w_ * h_), 0) {}
+    : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(size_t(w_ * h_), 0),
+      bordaFechada_(bordaFechada(grade)) {}
 
 MapaPerigo::MapaPerigo(const Grade& grade, const std::vector<int>& custos, int precoMaximo)
-    : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(custos), precoMaximo_(precoMaximo) {
+    : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(custos), precoMaximo_(precoMaximo),
+      bordaFechada_(bordaFechada(grade)) {
     custo_.resize(size_t(w_ * h_), 0);
 }
 
 int MapaPerigo::custo(Celula c) const { return dentro(c) ? custo_[indice(c)] : kProibida; }
 
 void MapaPerigo::proibir(Celula c) {
+    retrato_.reset();
     if (dentro(c)) custo_[indice(c)] = kProibida;
 }
 
 void MapaPerigo::marcarVisao(Celula de, Direcoes olhar, int alcance, int preco) {
+    // A free look (a monster the blow fells) prices nothing: no ray to walk.
+    if (preco == 0) return;
     for (Direcoes d : kTodasDirecoes) {
         if (d == oposta(olhar)) continue;
         Celula c = de;
@@ -189,15 +194,40 @@ struct Rascunho {
     int ladoYs = 0;
     FilaHeap heap;
     FilaBaldes baldes;
+    // Cells the running search has taken from the queue.
+    int tirados = 0;
+    // The last costly searches, with the board and prices each was made on: a
+    // decision often asks again what the last one asked, on a board where nothing
+    // has moved a cell, and the same question there has the same answer.
+    std::vector<MapaPerigo::Lembranca> lembrancas;
 };
 Rascunho& rascunho() {
     thread_local Rascunho r;
     return r;
 }
 
+} // namespace
+
+// Every edge cell a wall or a door: a door is entered only as a target, which ends
+// the search, so from a start inside no cell the search expands is on the edge and
+// a step never leaves the board.
+bool MapaPerigo::bordaFechada(const Grade& g) {
+    const int w = g.tamanhoX(), h = g.tamanhoY();
+    auto fechada = [&](int x, int y) {
+        const int c = g.codigo(x, y);
+        return c == PAREDE || c == PORTA;
+    };
+    for (int x = 0; x < w; ++x)
+        if (!fechada(x, 0) || !fechada(x, h - 1)) return false;
+    for (int y = 0; y < h; ++y)
+        if (!fechada(0, y) || !fechada(w - 1, y)) return false;
+    return true;
+}
+
+namespace {
 // The search over indices (x * h + y) of a w x h board. Plain pointers: the
 // compiler cannot tell the buffers from one another through the vectors.
-template <class Fila>
+template <bool kFechada, class Fila>
 std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, const std::vector<int>& custos, int w,
                                int h, int inicio, int limite, int teto) {
     Rascunho::Alcance* const alcance = r.alcance.data();
@@ -218,18 +248,22 @@ std::optional<Direcoes> buscar(Fila& fila, Rascunho& r, const Grade& grade, cons
     fila.por(0, inicio);
     int d, c;
     while (fila.tirar(d, c)) {
+        ++r.tirados;
         if (d != alcance[c].dist) continue;
         const uint8_t m = marca[c];
         const bool saida = c == inicio;
         if (!saida && (m & 1)) return static_cast<Direcoes>(alcance[c].primeiro);
         // A character is a target or a wall, never a way through.
         if (!saida && (m & 2)) continue;
-        const int cy = ys[c];
+        const int cy = kFechada ? 0 : ys[c];
         const int primeiroC = alcance[c].primeiro;
         for (size_t k = 0; k < 4; ++k) {
             // The ends are tested on the index and on y.
-            const int dy = dys[k], p = c + deslocamento[k];
-            if (p < 0 || p >= n || cy + dy < 0 || cy + dy >= h) continue;
+            const int p = c + deslocamento[k];
+            if constexpr (!kFechada) {
+                const int dy = dys[k];
+                if (p < 0 || p >= n || cy + dy < 0 || cy + dy >= h) continue;
+            }
             const int codigo = codigos[p];
             const bool alvo = marca[p] & 1;
             if (codigo == PAREDE || (codigo == PORTA && !alvo)) continue;
@@ -253,6 +287,10 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
     // from anywhere else it compares cells as they are.
     if (!inteira(de)) return primeiroPassoCelulas(de, alvos, bloqueadas, limite, teto);
     Rascunho& r = rascunho();
+    for (const Lembranca& l : r.lembrancas)
+        if (l.de == de && l.limite == limite && l.teto == teto && l.alvos == alvos && l.bloqueadas == bloqueadas &&
+            mesmoRetrato(l.retrato))
+            return l.passo;
     const size_t n = custo_.size();
     if (r.alcance.size() < n) {
         r.alcance.assign(n, {0, 0, 0});
@@ -276,22 +314,43 @@ std::optional<Direcoes> MapaPerigo::primeiroPasso(Celula de, const std::vector<C
     marcar(alvos, 1);
     marcar(bloqueadas, 2);
     const int inicio = int(indice(de));
+    const int x0 = int(de.x), y0 = int(de.y);
+    const bool fechada = bordaFechada_ && x0 > 0 && y0 > 0 && x0 < w_ - 1 && y0 < h_ - 1;
     std::optional<Direcoes> achado;
+    r.tirados = 0;
     // A step costs 1 plus its cell's price, at most 1 + precoMaximo_.
     if (precoMaximo_ + 2 <= kLarguraMaximaBaldes) {
         size_t largura = 1;
         while (largura < size_t(precoMaximo_ + 2)) largura *= 2;
         r.baldes.comecar(largura);
-        achado = buscar(r.baldes, r, grade_, custo_, w_, h_, inicio, limite, teto);
+        achado = fechada ? buscar<true>(r.baldes, r, grade_, custo_, w_, h_, inicio, limite, teto)
+                         : buscar<false>(r.baldes, r, grade_, custo_, w_, h_, inicio, limite, teto);
         r.baldes.acabar();
     } else {
         r.heap.comecar();
-        achado = buscar(r.heap, r, grade_, custo_, w_, h_, inicio, limite, teto);
+        achado = fechada ? buscar<true>(r.heap, r, grade_, custo_, w_, h_, inicio, limite, teto)
+                         : buscar<false>(r.heap, r, grade_, custo_, w_, h_, inicio, limite, teto);
     }
     for (const auto* v : {&alvos, &bloqueadas})
         for (Celula c : *v)
             if (dentro(c) && inteira(c)) r.marca[indice(c)] = 0;
+    if (r.tirados >= kBuscaCara) {
+        if (r.lembrancas.size() >= kLembrancas) r.lembrancas.erase(r.lembrancas.begin());
+        r.lembrancas.push_back({retrato(), de, alvos, bloqueadas, limite, teto, achado});
+    }
     return achado;
+}
+
+bool MapaPerigo::mesmoRetrato(const std::shared_ptr<const Retrato>& outro) const {
+    if (retrato_ == outro) return true;
+    if (outro->w != w_ || outro->h != h_ || outro->custos != custo_ || outro->codigos != grade_.celulas()) return false;
+    retrato_ = outro;
+    return true;
+}
+
+std::shared_ptr<const MapaPerigo::Retrato> MapaPerigo::retrato() const {
+    if (!retrato_) retrato_ = std::make_shared<const Retrato>(Retrato{w_, h_, custo_, grade_.celulas()});
+    return retrato_;
 }
 
 std::optional<Direcoes> MapaPerigo::primeiroPassoCelulas(Celula de, const std::vector<Celula>& alvos,

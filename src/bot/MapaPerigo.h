@@ -2,6 +2,8 @@
 #include "stage/Celula.h"
 #include "stage/Direcoes.h"
 #include "stage/Grade.h"
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,7 @@ public:
     // Inline: a decision prices hundreds of cells.
     void somar(Celula c, int preco) {
         if (!dentro(c)) return;
+        retrato_.reset();
         int& v = custo_[indice(c)];
         if (v != kProibida) {
             v += preco;
@@ -48,6 +51,25 @@ public:
                                           int teto = kSemLimite) const;
     static constexpr int kSemLimite = 1 << 28;
 
+    // The board and prices a search was made on, and one costly search's question
+    // and answer, kept for later maps that turn out the same.
+    struct Retrato {
+        int w, h;
+        std::vector<int> custos;
+        std::vector<int32_t> codigos;
+    };
+    struct Lembranca {
+        std::shared_ptr<const Retrato> retrato;
+        Celula de;
+        std::vector<Celula> alvos, bloqueadas;
+        int limite, teto;
+        std::optional<Direcoes> passo;
+    };
+    // A search that takes this many cells from its queue is kept, at most
+    // kLembrancas of them: a cheap one costs less than the comparison.
+    static constexpr int kBuscaCara = 64;
+    static constexpr size_t kLembrancas = 4;
+
     // The cell farthest from `de` in steps over unpriced open cells, `de` itself
     // when none is.
     Celula maisLonge(Celula de, const std::vector<Celula>& bloqueadas) const;
@@ -66,6 +88,15 @@ private:
     std::vector<int> custo_;
     // No cell's price is above this (a bound: it never comes down).
     int precoMaximo_ = 0;
+    // The grid's edge shut all round, read when the map is made: a map serves one
+    // decision, over which the grid stays as it is.
+    static bool bordaFechada(const Grade& g);
+    bool bordaFechada_ = false;
+    // This map as a kept search saw it (the first equal one found, or a copy made to
+    // keep one); dropped by any change of a price.
+    bool mesmoRetrato(const std::shared_ptr<const Retrato>& outro) const;
+    std::shared_ptr<const Retrato> retrato() const;
+    mutable std::shared_ptr<const Retrato> retrato_;
 };
 
 } // namespace bot

@@ -118,8 +118,8 @@ TEST(MapaPerigo, BlastCrossIsPricedUpToWallsAndFarthestCellAvoidsIt) {
     EXPECT_EQ(curto.maisLonge(cel(1, 1), {cel(5, 2)}), cel(5, 3));
 }
 
-// The search over indices against the search over cells on random boards: walls,
-// doors, prices (some dearer than a step the bucket queue takes) and shut cells,
+// The search over indices against the search over cells on random boards (half of them
+// shut all round): walls, doors, prices (some dearer than a step the bucket queue takes) and shut cells,
 // targets and characters anywhere (some off the board, some on half cells), with
 // limits and ceilings, from every open cell.
 TEST(MapaPerigo, SearchOverIndicesAgreesWithSearchOverCells) {
@@ -134,6 +134,12 @@ TEST(MapaPerigo, SearchOverIndicesAgreesWithSearchOverCells) {
                 const int r = dado(10);
                 g(x, y) = r < 3 ? PAREDE : r == 3 ? PORTA : CHAO;
             }
+        // Every other board is shut all round by walls and doors, as a maze is: the
+        // search there takes no step off the board.
+        if (rodada % 2 == 1)
+            for (int x = 0; x < w; ++x)
+                for (int y = 0; y < h; ++y)
+                    if (x == 0 || y == 0 || x == w - 1 || y == h - 1) g(x, y) = dado(6) == 0 ? PORTA : PAREDE;
         MapaPerigo m(g);
         for (int k = 0; k < w * h / 3; ++k) {
             const Celula c = cel(dado(w), dado(h));
@@ -166,4 +172,45 @@ TEST(MapaPerigo, SearchOverIndicesAgreesWithSearchOverCells) {
     // Both outcomes came up often enough to mean something.
     EXPECT_GT(passos, 500);
     EXPECT_GT(nenhum, 500);
+}
+
+// A costly search is kept for the next decisions. The same question must get a fresh
+// answer once a price or a cell of the board changed, whether on the map that asked it
+// or on a new one, and the kept answer once everything is as it was.
+TEST(MapaPerigo, AKeptSearchAnswersOnlyTheSameBoardAndPrices) {
+    Grade g = gradeDe({
+        "####################",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "####################",
+    });
+    const Celula de = cel(1, 3);
+    const std::vector<Celula> alvos{cel(18, 3)}, ninguem;
+    auto conferir = [&](const MapaPerigo& m, const char* caso) {
+        const auto passo = m.primeiroPasso(de, alvos, ninguem, 5);
+        EXPECT_EQ(passo, m.primeiroPassoCelulas(de, alvos, ninguem, 5)) << caso;
+        return passo;
+    };
+    MapaPerigo livre(g);
+    EXPECT_EQ(conferir(livre, "open"), DIREITA);
+    // The same map asked again, then a new one equal to it: the kept answer.
+    EXPECT_EQ(conferir(livre, "asked again"), DIREITA);
+    MapaPerigo igual(g);
+    EXPECT_EQ(conferir(igual, "an equal new map"), DIREITA);
+    // Prices on the map that asked: its cell ahead costs too much.
+    livre.somar(cel(2, 3), 9);
+    EXPECT_NE(conferir(livre, "priced after asking"), DIREITA);
+    MapaPerigo fechado(g);
+    fechado.proibir(cel(2, 3));
+    EXPECT_NE(conferir(fechado, "a new map with the cell shut"), DIREITA);
+    // The board itself: a wall ahead, read by a new map.
+    g(2, 3) = PAREDE;
+    MapaPerigo murado(g);
+    EXPECT_NE(conferir(murado, "a wall ahead"), DIREITA);
+    g(2, 3) = CHAO;
+    MapaPerigo deNovo(g);
+    EXPECT_EQ(conferir(deNovo, "as it was"), DIREITA);
 }
