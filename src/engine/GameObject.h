@@ -115,6 +115,8 @@ private:
     // Hidden with components still to start: off the start list until it or a
     // parent is shown, so the frame does not visit it meanwhile.
     bool startsWhenShown_ = false;
+    // The same for each frame step's list: a hidden object steps nothing.
+    bool stepsWhenShown_[2] = {false, false};
     uint64_t id_ = 0;
 };
 

@@ -125,8 +125,24 @@ void Scene::shown(GameObject& o) {
     if (o.activeInHierarchy()) wakeShown(o);
 }
 
+void Scene::enlistSteps(GameObject& o, size_t p) {
+    o.stepsWhenShown_[p] = false;
+    if (o.inUpdates_[p]) return;
+    o.inUpdates_[p] = true;
+    auto& list = updates_[p];
+    auto it = std::lower_bound(list.begin(), list.end(), &o, idBefore);
+    const size_t at = size_t(it - list.begin());
+    list.insert(it, &o);
+    // One the running walk has passed steps from the next frame, as in a full walk.
+    if (updatesRunning_[p] && at <= updatesCursor_[p]) ++updatesCursor_[p];
+}
+
 void Scene::wakeShown(GameObject& o) {
-    if (o.startsWhenShown_ && !o.destroyed()) enlistStart(o);
+    if (!o.destroyed()) {
+        if (o.startsWhenShown_) enlistStart(o);
+        for (size_t p = 0; p < 2; ++p)
+            if (o.stepsWhenShown_[p]) enlistSteps(o, p);
+    }
     // A hidden child keeps what it holds.
     for (GameObject* ch : o.transform.children())
         if (ch->active_) wakeShown(*ch);
@@ -143,6 +159,7 @@ void Scene::noteComponent(GameObject& o, Component& c) {
         const size_t p = phaseIndex(c.phase_);
         if (!o.inUpdates_[p]) {
             o.inUpdates_[p] = true;
+            o.stepsWhenShown_[p] = false;
             newUpdates_[p].push_back(&o);
         }
     }
@@ -219,9 +236,10 @@ void Scene::runStarts() {
 
 void Scene::runUpdates(Component::Phase phase) {
     // Only what stood before the frame steps: objects made during them wait in
-    // newUpdates_, so the list is fixed while it is walked.
+    // newUpdates_. An object shown during the walk goes in at its place (see
+    // enlistSteps); one found hidden leaves the list after the walk.
     const size_t p = phaseIndex(phase);
-    const auto& list = updates_[p];
+    auto& list = updates_[p];
     // Objects and components lie all over the heap and a frame visits hundreds: ask
     // for each object's memory some visits ahead, then for its list of components,
     // then for the components that step, so it arrives while earlier ones run.
@@ -247,14 +265,20 @@ void Scene::runUpdates(Component::Phase phase) {
         if (j < kLista) pedir(j, 1);
         if (j < kPartes) pedir(j, 2);
     }
-    for (size_t i = 0; i < list.size(); ++i) {
+    bool hidden = false;
+    updatesRunning_[p] = true;
+    for (size_t& i = updatesCursor_[p] = 0; i < list.size(); ++i) {
         pedir(i + kObjeto, 0);
         pedir(i + kLista, 1);
         pedir(i + kPartes, 2);
         GameObject* o = list[i];
         // An object on these lists is alive (it leaves them before it is freed or
         // its life ends), so only the destroy mark is read, not the shared life.
-        if (o->pendingDestroy_ || !o->activeInHierarchy()) continue;
+        if (o->pendingDestroy_) continue;
+        if (!o->activeInHierarchy()) {
+            hidden = true;
+            continue;
+        }
         // A component added meanwhile has not started, so the mask read once holds.
         for (uint64_t m = o->steps_[p]; m; m &= m - 1) {
             Component* c = o->components_[size_t(std::countr_zero(m))].get();
@@ -266,6 +290,16 @@ void Scene::runUpdates(Component::Phase phase) {
             if (c->updates_ && phaseIndex(c->phase_) == p && c->started_ && c->enabled) c->update();
         }
     }
+    updatesRunning_[p] = false;
+    // Hidden ones wait off the list until they or a parent are shown: a monster's
+    // key crystal stays hidden all its life.
+    if (hidden)
+        std::erase_if(list, [p](GameObject* o) {
+            if (o->pendingDestroy_ || o->activeInHierarchy()) return false;
+            o->inUpdates_[p] = false;
+            o->stepsWhenShown_[p] = true;
+            return true;
+        });
 }
 
 void Scene::runTimedDestroys() {

@@ -100,6 +100,8 @@ private:
     // goes back on the start list.
     void shown(GameObject& obj);
     void wakeShown(GameObject& obj);
+    // Puts an object back on a frame step's list, in creation order.
+    void enlistSteps(GameObject& obj, size_t phase);
     void forget(GameObject& obj);
     void mergeNewUpdates();
     void markDestroy(GameObject& obj);
@@ -129,6 +131,10 @@ private:
     bool startsRunning_ = false;
     std::vector<GameObject*> updates_[2];
     std::vector<GameObject*> newUpdates_[2];
+    // Where each step's walk stands while it runs: an object shown during it goes in
+    // before or after that point, as its place in creation order says.
+    size_t updatesCursor_[2] = {0, 0};
+    bool updatesRunning_[2] = {false, false};
     struct Tracked {
         bool (*matches)(const GameObject&, Component&);
         std::vector<GameObject*> objects;

@@ -143,6 +143,52 @@ TEST(Scheduling, AnObjectWithMoreComponentsThanTheStepMaskHoldsStepsEachInOrder)
     EXPECT_EQ(log.lines, esperado);
 }
 
+TEST(Scheduling, AStartedObjectHiddenForFramesStepsAgainFromWhereTheWalkMeetsItOnceShown) {
+    World w;
+    Log log;
+    struct Tarde : Steps {
+        using Steps::Steps;
+        Phase phase() const override { return Phase::Late; }
+    };
+    auto fazer = [&](const std::string& id) -> GameObject& {
+        GameObject& o = w.scene.createObject(id);
+        o.addComponent<Steps>(&log, id);
+        o.addComponent<Tarde>(&log, id + "'");
+        return o;
+    };
+    struct Mostra : Behaviour {
+        Log* log;
+        std::vector<GameObject*> alvos;
+        int quadro = 0;
+        void update() override {
+            log->add("mostra.update");
+            if (++quadro == 3)
+                for (auto* o : alvos) o->setActive(true);
+        }
+    };
+    GameObject& antes = fazer("antes");
+    GameObject& mostra = w.scene.createObject("mostra");
+    GameObject& depois = fazer("depois");
+    auto& m = mostra.addComponent<Mostra>();
+    m.log = &log;
+    m.alvos = {&antes, &depois};
+    w.frame();
+    antes.setActive(false);
+    depois.setActive(false);
+    log.lines.clear();
+    w.frame();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"mostra.update"});
+    log.lines.clear();
+    // Shown during the game step: the older one has been passed there, not in the late step.
+    w.frame();
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"mostra.update", "depois.update", "antes'.update", "depois'.update"}));
+    log.lines.clear();
+    w.frame();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"antes.update", "mostra.update", "depois.update", "antes'.update",
+                                                   "depois'.update"}));
+}
+
 TEST(Scheduling, ObjectMadeDuringAFrameStartsOnTheNext) {
     World w;
     Log log;
