@@ -114,7 +114,7 @@ std::string PainelAcessibilidade::nomeTecla(int32_t k) {
     if (k == usual(Key::Escape)) return "Esc";
     // Other keys by the name printed on them, kept short enough for their button.
     std::string nome = InputMap::keyName(k);
-    if (nome.empty()) nome = "#" + std::to_string(k);
+    if (nome.empty()) nome = std::string("#").append(std::to_string(k));
     if (nome.size() > 8) nome = nome.substr(0, 7) + ".";
     return nome;
 }
