@@ -7,9 +7,9 @@ namespace engine {
 
 Animator::Animator(std::shared_ptr<const AnimationController> controller) : ctl_(std::move(controller)) {
     for (auto& [name, type] : ctl_->parameters) names_.push_back(&name);
-    if (names_.size() > kValoresNoObjeto) {
-        muitosValores_.assign(names_.size(), 0);
-        values_ = muitosValores_.data();
+    if (names_.size() > kInlineValues) {
+        manyValues_.assign(names_.size(), 0);
+        values_ = manyValues_.data();
     }
     conditionStart_.reserve(ctl_->transitions.size());
     for (const auto& t : ctl_->transitions) {

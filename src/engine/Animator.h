@@ -77,10 +77,10 @@ private:
     std::shared_ptr<const AnimationController> ctl_;
     // Parameter values in the controller's (name) order; names point into it. A
     // controller has a handful, kept in the object (a tick reads them) unless many.
-    static constexpr size_t kValoresNoObjeto = 8;
-    std::array<int, kValoresNoObjeto> poucosValores_{};
-    std::vector<int> muitosValores_;
-    int* values_ = poucosValores_.data();
+    static constexpr size_t kInlineValues = 8;
+    std::array<int, kInlineValues> fewValues_{};
+    std::vector<int> manyValues_;
+    int* values_ = fewValues_.data();
     std::vector<const std::string*> names_;
     // Every transition's condition parameters, one run per transition in order.
     std::vector<int> conditionParams_;

@@ -243,14 +243,14 @@ void Scene::runUpdates(Component::Phase phase) {
     // Objects and components lie all over the heap and a frame visits hundreds: ask
     // for each object's memory some visits ahead, then for its list of components,
     // then for the components that step, so it arrives while earlier ones run.
-    constexpr size_t kObjeto = 12, kLista = 8, kPartes = 4;
-    auto pedir = [&](size_t j, int fase) {
+    constexpr size_t kObjectAhead = 12, kListAhead = 8, kPartsAhead = 4;
+    auto prefetch = [&](size_t j, int stage) {
         if (j >= list.size()) return;
         const GameObject* a = list[j];
-        if (fase == 0) {
+        if (stage == 0) {
             __builtin_prefetch(&a->pendingDestroy_);
             __builtin_prefetch(&a->components_);
-        } else if (fase == 1) {
+        } else if (stage == 1) {
             __builtin_prefetch(a->components_.data());
         } else {
             for (uint64_t r = a->steps_[p]; r; r &= r - 1) {
@@ -260,17 +260,17 @@ void Scene::runUpdates(Component::Phase phase) {
             }
         }
     };
-    for (size_t j = 0; j < kObjeto; ++j) {
-        pedir(j, 0);
-        if (j < kLista) pedir(j, 1);
-        if (j < kPartes) pedir(j, 2);
+    for (size_t j = 0; j < kObjectAhead; ++j) {
+        prefetch(j, 0);
+        if (j < kListAhead) prefetch(j, 1);
+        if (j < kPartsAhead) prefetch(j, 2);
     }
     bool hidden = false;
     updatesRunning_[p] = true;
     for (size_t& i = updatesCursor_[p] = 0; i < list.size(); ++i) {
-        pedir(i + kObjeto, 0);
-        pedir(i + kLista, 1);
-        pedir(i + kPartes, 2);
+        prefetch(i + kObjectAhead, 0);
+        prefetch(i + kListAhead, 1);
+        prefetch(i + kPartsAhead, 2);
         GameObject* o = list[i];
         // An object on these lists is alive (it leaves them before it is freed or
         // its life ends), so only the destroy mark is read, not the shared life.

@@ -96,8 +96,8 @@ private:
     void noteComponent(GameObject& obj, Component& c);
     // Puts an object on the start list in creation order.
     void enlistStart(GameObject& obj);
-    // An object now shown (itself or by a new parent): what waits in it to start
-    // goes back on the start list.
+    // An object now shown (itself or by a new parent): what waits in it or under it
+    // to start or to step goes back on those lists.
     void shown(GameObject& obj);
     void wakeShown(GameObject& obj);
     // Puts an object back on a frame step's list, in creation order.
