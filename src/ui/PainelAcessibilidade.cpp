@@ -166,11 +166,7 @@ void PainelAcessibilidade::mudarOpcao(int32_t opcao) {
 
 void PainelAcessibilidade::restaurarPadroes() {
     for (int32_t o = 0; o < kOpcoes; ++o) pref::apagar(chaveDe(o));
-    for (const auto& a : pref::kAcoesControle) {
-        pref::apagar(a.chaveTecla);
-        pref::apagar(a.chaveBotao);
-    }
-    pref::aplicarNoMotor();
+    apagarControles();
     mostrarValores();
     avisar(telas::texto(kTabela, "padroesRestaurados"));
 }
@@ -183,35 +179,33 @@ void PainelAcessibilidade::abrirControles() {
     engine::Engine::current().ui().focus(botaoEm(primeiroControle));
 }
 
-void PainelAcessibilidade::capturarTecla(int32_t acao) {
-    if (acao < 0 || size_t(acao) >= kAcoes) return;
-    capturando_ = acao;
-    capturandoBotao_ = false;
-    esperaCaptura_ = kEsperaCaptura;
-    engine::Engine::current().inputMap().startCapture();
-    avisar(comAcaoETecla(telas::texto(kTabela, "capturaTecla"), pref::kAcoesControle[size_t(acao)].acao, ""));
-    mostrarControles();
-}
+void PainelAcessibilidade::capturarTecla(int32_t acao) { capturar(acao, false); }
+void PainelAcessibilidade::capturarBotao(int32_t acao) { capturar(acao, true); }
 
-void PainelAcessibilidade::capturarBotao(int32_t acao) {
+void PainelAcessibilidade::capturar(int32_t acao, bool botao) {
     if (acao < 0 || size_t(acao) >= kAcoes) return;
     capturando_ = acao;
-    capturandoBotao_ = true;
+    capturandoBotao_ = botao;
     esperaCaptura_ = kEsperaCaptura;
     engine::Engine::current().inputMap().startCapture();
-    avisar(comAcaoETecla(telas::texto(kTabela, "capturaBotao"), pref::kAcoesControle[size_t(acao)].acao, ""));
+    avisar(comAcaoETecla(telas::texto(kTabela, botao ? "capturaBotao" : "capturaTecla"),
+                         pref::kAcoesControle[size_t(acao)].acao, ""));
     mostrarControles();
 }
 
 void PainelAcessibilidade::restaurarControles() {
     pararCaptura();
+    apagarControles();
+    mostrarControles();
+    avisar(telas::texto(kTabela, "controlesRestaurados"));
+}
+
+void PainelAcessibilidade::apagarControles() {
     for (const auto& a : pref::kAcoesControle) {
         pref::apagar(a.chaveTecla);
         pref::apagar(a.chaveBotao);
     }
     pref::aplicarNoMotor();
-    mostrarControles();
-    avisar(telas::texto(kTabela, "controlesRestaurados"));
 }
 
 void PainelAcessibilidade::update() {

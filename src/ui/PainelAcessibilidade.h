@@ -69,6 +69,9 @@ public:
     static std::string nomeAcao(engine::Key acao);
 
 private:
+    void capturar(int32_t acao, bool botao);
+    // Every remapped key and pad button back to its default, taken at once.
+    void apagarControles();
     void mostrarValores();
     void mostrarControles();
     void concluirCaptura(const engine::InputMap::Captured& c);
