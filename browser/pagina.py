@@ -77,8 +77,7 @@ def main():
     for name in BUILD_FILES:
         with open(os.path.join(site, name), "rb") as f:
             digest.update(f.read())
-    for path in [os.path.join(web, "index.html"), os.path.join(web, "sw.js"), os.path.join(web, "manifest.webmanifest"),
-                 texts_path]:
+    for path in [os.path.join(web, name) for name in PAGE_FILES] + [texts_path]:
         with open(path, "rb") as f:
             digest.update(f.read())
     version = digest.hexdigest()[:12]

@@ -95,11 +95,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Vary", "Accept-Encoding")
         query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
         self.send_header("Cache-Control", LONG_CACHE if query.get("v") else "no-cache")
+        self.caching_sent = True
 
     def end_headers(self):
-        if not any(h.lower().startswith(b"cache-control:") for h in getattr(self, "_headers_buffer", [])):
+        if not getattr(self, "caching_sent", False):
             # Errors, redirects and listings: never kept.
             self.send_header("Cache-Control", "no-cache")
+        # A kept-alive connection's next reply decides afresh.
+        self.caching_sent = False
         super().end_headers()
 
     def log_message(self, *args):

@@ -19,8 +19,7 @@ const MARKS = { button: /btnJogar drawn [^;]*?tapped [0-9.x]+/, swipes: /a swipe
 const short = (t) => (t && t.length > 240 ? t.slice(0, 240) + '...' : t || '');
 let bad = 0;
 const realFails = real.filter((r) => r.status === 'fail');
-console.log(`the real page: ${real.filter((r) => r.status === 'ok').length} passed, ${realFails.length} failed, ` +
-            `${real.filter((r) => r.status === 'pending').length} pending`);
+console.log(`the real page: ${real.filter((r) => r.status === 'ok').length} passed, ${realFails.length} failed`);
 for (const r of realFails) console.log(`  FAIL ${r.label}: ${short(r.why)}`);
 bad += realFails.length;
 for (const [fault, what] of Object.entries(FAULTS)) {
@@ -29,27 +28,12 @@ for (const [fault, what] of Object.entries(FAULTS)) {
   if (!claims.length) { console.log('  no check claims it'); bad++; continue; }
   for (const b of claims) {
     const r = real.find((x) => x.label === b.label) || { status: 'missing' };
-    let verdict;
-    if (r.status === 'pending' || b.status === 'pending') {
-      verdict = 'pending';
-    } else if (r.status === 'ok' && b.status === 'fail') {
-      verdict = 'caught';
-    } else {
-      verdict = 'NOT CAUGHT';
-      bad++;
-    }
+    const verdict = r.status === 'ok' && b.status === 'fail' ? 'caught' : 'NOT CAUGHT';
+    if (verdict !== 'caught') bad++;
     console.log(`  ${verdict.padEnd(10)} ${b.label}\n             real: ${r.status}; broken: ${b.status}` +
                 (b.why ? `: ${short(b.why)}` : ''));
     const mark = MARKS[fault] && b.why && b.why.match(MARKS[fault]);
     if (mark) console.log(`             the fault itself: ${mark[0]}`);
-    if (verdict === 'pending') {
-      // What the broken page fails that the real one does not, until the check counts.
-      const parts = (t) => (t || '').split(/; (?=\S+ \S+: )|; /);
-      const realParts = new Set(parts(r.why));
-      const extra = parts(b.why).filter((x) => x && !realParts.has(x));
-      console.log(`             (${b.pending || r.pending})\n             real now: ${short(r.why) || 'passes'}`);
-      if (extra.length) console.log(`             only on the broken page: ${short(extra.filter((x) => !/picture \d+ %/.test(x)).join('; ') || extra.join('; '))}`);
-    }
   }
 }
 console.log(bad ? `\nbroken page: ${bad} problems` : '\nbroken page: every claimed fault caught; the real page passes all');

@@ -10,7 +10,6 @@
 //     saves lost on a close, laid in by a script before the page's own; with a
 //     site built with -DLABIRINTO_BROKEN_PAGE=ON also a button drawn too small.
 //   --results FILE: each check's outcome as JSON.
-//   --no-pending: checks of features still on their way count as failures.
 import puppeteer from 'puppeteer-core';
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -33,14 +32,8 @@ const benchOnly = argv.includes('--bench-only');
 const given = option('--address', '');
 const broken = argv.includes('--broken');
 const resultsFile = option('--results', '');
-const enforcePending = argv.includes('--no-pending');
 if (shots) fs.mkdirSync(shots, { recursive: true });
 const here = path.dirname(new URL(import.meta.url).pathname);
-
-// Checks of features still being built: until they land, a failure is
-// shown with its reason and not counted. Delete an entry once its feature is in.
-const PENDING = {
-};
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // The phones and tablets the layout is held to, upright and sideways.
@@ -56,24 +49,18 @@ const scenes = { splash: 0, stage: 1, tutorial: 3, story: 7, select: 8, menu: 10
 let failures = 0;
 const results = [];
 // `covers` names the faults of the broken page this check is there to catch.
-async function check(label, body, { covers = [], pending = '' } = {}) {
+async function check(label, body, { covers = [] } = {}) {
   const started = Date.now();
   const took = () => `${((Date.now() - started) / 1000).toFixed(1)} s`;
-  const waiting = pending && !enforcePending ? PENDING[pending] : '';
   try {
     await body();
-    console.log(`ok   ${label} (${took()})${waiting ? ` [passes though listed as pending: ${waiting}]` : ''}`);
+    console.log(`ok   ${label} (${took()})`);
     results.push({ label, status: 'ok', covers });
   } catch (e) {
     const why = e && e.message ? e.message : String(e);
-    if (waiting) {
-      console.log(`pend ${label} (${took()}): ${waiting}; now: ${why}`);
-      results.push({ label, status: 'pending', covers, why, pending: waiting });
-    } else {
-      failures++;
-      console.log(`FAIL ${label} (${took()}): ${why}`);
-      results.push({ label, status: 'fail', covers, why });
-    }
+    failures++;
+    console.log(`FAIL ${label} (${took()}): ${why}`);
+    results.push({ label, status: 'fail', covers, why });
   }
 }
 function expect(condition, what) {
@@ -82,7 +69,7 @@ function expect(condition, what) {
 
 // The page's own server, on a free port.
 async function startServer() {
-  const server = spawn('python3', [path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'serve.py'),
+  const server = spawn('python3', [path.join(here, '..', 'serve.py'),
                                    site, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const address = await new Promise((resolve, reject) => {
     let text = '';
@@ -260,18 +247,18 @@ async function swipe(page, dx, dy) {
   await sleep(20);
   await page.touchscreen.touchEnd();
 }
-const heroCell = (s) => {
+const heroAt = (s) => {
   const hero = s.stage && s.stage.board && s.stage.board.find((e) => e.kind === 'Player');
-  return hero ? hero.cell.join(',') : null;
+  return hero ? hero.cell : null;
+};
+const heroCell = (s) => {
+  const c = heroAt(s);
+  return c ? c.join(',') : null;
 };
 // The four swipes, and the cell each one moves the hero to (the board's y grows
 // up the screen).
 const SWIPES = [{ way: 'up', dx: 0, dy: -90, step: [0, 1] }, { way: 'right', dx: 90, dy: 0, step: [1, 0] },
                 { way: 'down', dx: 0, dy: 90, step: [0, -1] }, { way: 'left', dx: -90, dy: 0, step: [-1, 0] }];
-const heroAt = (s) => {
-  const hero = s.stage && s.stage.board && s.stage.board.find((e) => e.kind === 'Player');
-  return hero ? hero.cell : null;
-};
 // Waits until the hero has stood on one cell for a moment (it runs on to the next
 // wall after a swipe); that cell.
 async function heroStill(page, seconds = 6) {
@@ -285,24 +272,24 @@ async function heroStill(page, seconds = 6) {
   }
   throw new Error(`the hero did not stand still within ${seconds} s (at ${last})`);
 }
-// Swipes the hero along open corridors, each swipe towards an open cell (ways not
-// yet tried first), and holds every swipe to its way: the first cell the hero
-// steps to is the neighbour on that side. A swipe that moves nothing (something
-// in the way) is tried again another way; `moves` swipes must move. A hero that a
-// monster kills meanwhile is no fault of the steering: with `again` (which starts
-// the stage anew) the count goes on on a fresh stage, twice at most. The ways.
-// A returning player's setting (the tutorial is behind him), written as the game
-// writes it and copied to IndexedDB before going on.
-async function storeTutorialPassed(page) {
-  await page.evaluate(() => {
+// The stored settings as the game reads them.
+const readSettings = (page) => page.evaluate(() => {
+  const f = '/data/settings.json';
+  return FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
+});
+// Settings laid over the stored ones, written as the game writes them and copied to
+// IndexedDB before going on.
+async function storeSettings(page, change) {
+  await page.evaluate((change) => {
     const f = '/data/settings.json';
     const s = FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
-    s.PassouTutorial = 1;
-    FS.writeFile(f, JSON.stringify(s));
+    FS.writeFile(f, JSON.stringify({ ...s, ...change }));
     Module.labirintoPersist();
-  });
+  }, change);
   await page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
 }
+// A returning player: the tutorial is behind him.
+const storeTutorialPassed = (page) => storeSettings(page, { PassouTutorial: 1 });
 // Stage 1 started from the address, past its title card.
 const STAGE1 = '?arg=--scene&arg=1&arg=--stage&arg=1';
 async function freshStage(page) {
@@ -311,6 +298,12 @@ async function freshStage(page) {
   await waitForScene(page, scenes.stage);
   await sleep(4000); // the title card
 }
+// Swipes the hero along open corridors, each swipe towards an open cell (ways not
+// yet tried first), and holds every swipe to its way: the first cell the hero
+// steps to is the neighbour on that side. A swipe that moves nothing (something
+// in the way) is tried again another way; `moves` swipes must move. A hero that a
+// monster kills meanwhile is no fault of the steering: with `again` (which starts
+// the stage anew) the count goes on on a fresh stage, twice at most.
 async function steer(page, moves = 4, again = null) {
   const tried = [], stuck = [];
   let lives = again ? 2 : 0;
@@ -412,10 +405,8 @@ try {
   await browser.close();
   if (server) server.kill();
 }
-const waiting = results.filter((r) => r.status === 'pending').length;
 if (resultsFile) fs.writeFileSync(resultsFile, JSON.stringify({ broken, results }, null, 2) + '\n');
-console.log((failures ? `browser: ${failures} checks failed` : 'browser: all checks passed') +
-            (waiting ? ` (${waiting} pending, not counted)` : ''));
+console.log(failures ? `browser: ${failures} checks failed` : 'browser: all checks passed');
 process.exit(failures ? 1 : 0);
 
 async function behaviour() {
@@ -423,10 +414,8 @@ async function behaviour() {
   await check('the page loads on a 390x844 touch phone and draws its first frame', async () => {
     main = await openPage(browser, address);
     bench.firstFrameMs = await main.page.evaluate(() => window.labirintoFirstFrameAt);
-    const meta = await main.page.evaluate(() => ({
-      scrollW: document.documentElement.scrollWidth, scrollH: document.documentElement.scrollHeight,
-      manifest: !!document.querySelector('link[rel=manifest]') }));
-    expect(meta.manifest, 'no manifest link');
+    const manifest = await main.page.evaluate(() => !!document.querySelector('link[rel=manifest]'));
+    expect(manifest, 'no manifest link');
     await canvasFills(main.page);
   }, { covers: ['canvas'] });
   if (!main) return;
@@ -474,8 +463,7 @@ async function behaviour() {
   // held to in stage 1 below.
   await check('a swipe moves the hero in the tutorial', async () => {
     await sleep(3500); // the stage's title card
-    const { start, now } = await swipeUntilMoved(page);
-    expect(start !== now, 'no move');
+    await swipeUntilMoved(page); // throws when no swipe moves the hero
     await colours(page, shot('stage-portrait.png'));
   });
 
@@ -604,19 +592,11 @@ async function behaviour() {
   await layoutChecks();
 
   await check('a second tab says the game is open in another tab, in the player\'s language, and writes nothing', async () => {
-    const texts = JSON.parse(fs.readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..',
-                                                       'content', 'textos', 'comum.json'), 'utf8'));
+    const texts = JSON.parse(fs.readFileSync(path.join(here, '..', '..', 'content', 'textos', 'comum.json'), 'utf8'));
     const a = await openPage(browser, address);
     await toMenu(a.page);
     // The player's language, Portuguese, stored as the game stores it.
-    await a.page.evaluate(() => {
-      const f = '/data/settings.json';
-      const s = FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
-      s.Idioma = 0;
-      FS.writeFile(f, JSON.stringify(s));
-      Module.labirintoPersist();
-    });
-    await a.page.waitForFunction(() => !Module.labirintoPersisting(), { timeout: 10000 });
+    await storeSettings(a.page, { Idioma: 0 });
     const files = (page) => page.evaluate(() => JSON.stringify(FS.readdir('/data').filter((n) => n[0] !== '.')
       .map((n) => [n, FS.stat('/data/' + n).mtime.getTime(), Array.from(FS.readFile('/data/' + n)).join(',')])));
     const stored = await files(a.page);
@@ -849,10 +829,6 @@ async function layoutChecks() {
 // game again on the same profile: the change is there.
 async function closeChecks() {
   const delays = [0, 50, 100, 200];
-  const settings = (page) => page.evaluate(() => {
-    const f = '/data/settings.json';
-    return FS.analyzePath(f).exists ? JSON.parse(FS.readFile(f, { encoding: 'utf8' })) : {};
-  });
   const menu = `?arg=--scene&arg=${scenes.menu}`;
   const reopen = async (ctx) => {
     const h = await openPage(browser, address, { context: ctx, query: menu });
@@ -864,14 +840,14 @@ async function closeChecks() {
   const kinds = [
     { what: 'a language change', setup: null,
       act: async (page) => {
-        const before = (await settings(page)).Idioma ?? -1;
+        const before = (await readSettings(page)).Idioma ?? -1;
         const want = (Math.max(0, before) + 1) % 3;
         await tap(page, 'btnConfiguracoes');
         await sleep(900);
         await tap(page, `btnIdioma${want}`);
         return want;
       },
-      kept: async (page, want) => (await settings(page)).Idioma === want },
+      kept: async (page, want) => (await readSettings(page)).Idioma === want },
     { what: '"erase data"',
       setup: async (page) => {
         // Something to erase: a returning player's setting, stored as the game stores it.
@@ -884,8 +860,8 @@ async function closeChecks() {
         await tap(page, 'btnSim');
         return null;
       },
-      ready: async (page) => (await settings(page)).PassouTutorial === 1,
-      kept: async (page) => !(await settings(page)).PassouTutorial },
+      ready: async (page) => (await readSettings(page)).PassouTutorial === 1,
+      kept: async (page) => !(await readSettings(page)).PassouTutorial },
   ];
   for (const kind of kinds) {
     await check(`${kind.what} is kept when the tab closes ${delays.join(', ')} ms after it`, async () => {

@@ -83,29 +83,26 @@ long Browser::persistRequests() { return BrowserStorage::requests(); }
 
 void Browser::persist() { BrowserStorage::persist(); }
 
-void Browser::refuse(const std::string& line) {
+namespace {
+// Hands a line to the page's hook of that name, when the page has one.
+void tellPage(const char* hook, const std::string& line) {
 #ifdef __EMSCRIPTEN__
     EM_ASM(
         {
-            if (Module.labirintoRefused) Module.labirintoRefused(UTF8ToString($0));
+            var f = Module[UTF8ToString($0)];
+            if (f) f(UTF8ToString($1));
         },
-        line.c_str());
+        hook, line.c_str());
 #else
+    (void)hook;
     (void)line;
 #endif
 }
+} // namespace
 
-void Browser::fail(const std::string& line) {
-#ifdef __EMSCRIPTEN__
-    EM_ASM(
-        {
-            if (Module.labirintoFailed) Module.labirintoFailed(UTF8ToString($0));
-        },
-        line.c_str());
-#else
-    (void)line;
-#endif
-}
+void Browser::refuse(const std::string& line) { tellPage("labirintoRefused", line); }
+
+void Browser::fail(const std::string& line) { tellPage("labirintoFailed", line); }
 
 void Browser::setStateDump(std::function<std::string()> dump) { stateDump() = std::move(dump); }
 void Browser::setPageTexts(std::function<std::string()> texts) { pageTexts() = std::move(texts); }

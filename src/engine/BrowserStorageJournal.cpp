@@ -74,17 +74,15 @@ std::string checksum(const std::string& name, bool removed, int64_t mtime, const
     return s;
 }
 
-bool safeName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
 } // namespace
 
 std::string BrowserStorageJournal::keyOf(const std::string& name) { return kKeyPrefix + name; }
 
 bool BrowserStorageJournal::journalled(const std::string& name) {
-    return safeName(name) && name[0] != '.' && name != DataFolderLock::kFileName && !isTemporaryName(name);
+    // A leading dot also rules out ".", ".." and the folder's lock.
+    static_assert(DataFolderLock::kFileName[0] == '.');
+    return !name.empty() && name[0] != '.' && name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos &&
+           !isTemporaryName(name);
 }
 
 std::optional<int64_t> BrowserStorageJournal::mtimeMs(const fs::path& file) {
@@ -175,10 +173,7 @@ BrowserStorageJournal::reconcile(const fs::path& folder,
         const auto stored = mtimeMs(file);
         // The copy from IndexedDB wins only when it was written after the entry:
         // an entry outlives the copy it waits for, never a later one.
-        if (stored && *stored > e->mtimeMs) {
-            o.kept.push_back(e->name);
-            continue;
-        }
+        if (stored && *stored > e->mtimeMs) continue;
         if (e->removed) {
             std::error_code ec;
             if (!stored) continue; // already gone

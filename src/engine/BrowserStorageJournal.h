@@ -38,11 +38,9 @@ public:
     // The entries that bring the known state to the folder's present one: files
     // written or changed, and files gone.
     std::vector<Entry> changes();
-    const std::filesystem::path& folder() const { return folder_; }
 
     struct Outcome {
         std::vector<std::string> applied; // names whose journalled state was laid over the folder
-        std::vector<std::string> kept;    // names where the folder's copy was newer
         std::vector<std::string> damaged; // keys whose text could not be trusted
     };
     // Lays the journal's texts (key, text) over `folder`. An entry wins unless the

@@ -81,7 +81,7 @@ TEST(BrowserStorageJournal, ADamagedTextIsRefused) {
         {"a byte of the data altered", swap("eyJJ", "eyJK")},
         {"the time altered", swap("\"t\":1000", "\"t\":1001")},
         {"the name altered", swap("settings.json", "settings.jsom")},
-        {"removed but with data", swap("\"removed\":false", "\"removed\":true")},
+        {"the removal mark altered", swap("\"removed\":false", "\"removed\":true")},
         {"another format", swap("\"v\":1", "\"v\":2")},
         {"the sum missing", swap("\"sum\"", "\"sun\"")},
         {"a name with a folder", BrowserStorageJournal::encode({"../settings.json", false, "x", 1})},
