@@ -274,7 +274,6 @@ int Game::loop(Reprodutor* reprodutor) {
     auto& eng = engine::Engine::current();
     registrarTipos(eng.templates());
     registerScenes();
-    eng.portraitHint = [] { return telas::texto("comum", "girarAparelho"); };
     eng.onTurn = aoGirarTela;
     engine::Browser::setPageTexts([] {
         // In the notices' language, which the page keeps for its own lines before

@@ -22,10 +22,14 @@ Animator::Animator(std::shared_ptr<const AnimationController> controller) : ctl_
     }
     state_ = ctl_->defaultState;
     if (auto it = ctl_->states.find(state_); it != ctl_->states.end()) {
-        clip_ = &it->second;
-        clipLength_ = clip_->length();
-        selector_ = clip_->selector.empty() ? -1 : indexOf(clip_->selector);
+        useClip(it->second);
     }
+}
+
+void Animator::useClip(const AnimationClip& c) {
+    clip_ = &c;
+    clipLength_ = c.length();
+    selector_ = c.selector.empty() ? -1 : indexOf(c.selector);
 }
 
 int Animator::indexOf(const std::string& name) const {
@@ -99,9 +103,7 @@ void Animator::play(const std::string& state) {
 
 void Animator::enter(const std::string& state) {
     state_ = state;
-    clip_ = &ctl_->states.at(state_);
-    clipLength_ = clip_->length();
-    selector_ = clip_->selector.empty() ? -1 : indexOf(clip_->selector);
+    useClip(ctl_->states.at(state_));
     fromAny_.clear();
     fromHere_.clear();
     for (size_t i = 0; i < ctl_->transitions.size(); ++i) {

@@ -66,6 +66,8 @@ private:
     // The parameter's index in values_, or -1.
     int indexOf(const std::string& name) const;
     void enter(const std::string& state);
+    // Makes `c` the current clip, with what a tick needs of it.
+    void useClip(const AnimationClip& c);
     void set(int parameter, int v) {
         if (parameter < 0 || values_[size_t(parameter)] == v) return;
         values_[size_t(parameter)] = v;

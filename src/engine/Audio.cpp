@@ -98,7 +98,7 @@ uint64_t Audio::play(const std::string& clip, float volume, bool loop) {
     if (device_ && c->chunk) {
         v.channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
         if (v.channel >= 0) {
-            Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(volume * volume_ * effectsLevel_, 0.0f, 1.0f)));
+            Mix_Volume(v.channel, effectVolume(volume));
             // A channel reused by the mixer belongs to the newest voice only.
             std::erase_if(voices_, [&](const Voice& o) { return o.channel == v.channel; });
         }
@@ -143,13 +143,25 @@ void Audio::setLevels(float music, float effects) {
     applyVolumes();
 }
 
+int Audio::effectVolume(float volume) const {
+    return int(MIX_MAX_VOLUME * std::clamp(volume * volume_ * effectsLevel_, 0.0f, 1.0f));
+}
+
+float Audio::musicGainNow() const { return musicGain * volume_ * musicLevel_; }
+
+void Audio::silenceMusic() {
+    SDL_LockAudio();
+    music_->intro.reset();
+    music_->loop.reset();
+    SDL_UnlockAudio();
+}
+
 void Audio::applyVolumes() {
     if (!device_) return;
     for (const auto& v : voices_)
-        if (v.channel >= 0)
-            Mix_Volume(v.channel, int(MIX_MAX_VOLUME * std::clamp(v.volume * volume_ * effectsLevel_, 0.0f, 1.0f)));
+        if (v.channel >= 0) Mix_Volume(v.channel, effectVolume(v.volume));
     SDL_LockAudio();
-    music_->gain = musicGain * volume_ * musicLevel_;
+    music_->gain = musicGainNow();
     SDL_UnlockAudio();
 }
 
@@ -177,10 +189,7 @@ void Audio::playMusic(const std::string& track, AssetStore& assets) {
     musicName_ = track;
     musicWaiting_ = true;
     // What played before stops now, as it did when the new track started at once.
-    SDL_LockAudio();
-    music_->intro.reset();
-    music_->loop.reset();
-    SDL_UnlockAudio();
+    silenceMusic();
     startReadyMusic();
 }
 
@@ -206,7 +215,7 @@ void Audio::startReadyMusic() {
     music_->loop = loop;
     music_->inIntro = !intro->empty();
     music_->pos = 0;
-    music_->gain = musicGain * volume_ * musicLevel_;
+    music_->gain = musicGainNow();
     SDL_UnlockAudio();
 }
 
@@ -227,10 +236,7 @@ void Audio::stopMusic() {
     musicName_.clear();
     musicWaiting_ = false;
     if (!device_) return;
-    SDL_LockAudio();
-    music_->intro.reset();
-    music_->loop.reset();
-    SDL_UnlockAudio();
+    silenceMusic();
 }
 
 void Audio::musicHook(void* self, uint8_t* stream, int len) {

@@ -76,6 +76,11 @@ private:
     Clip* ready(const std::string& name) const;
     void fill(Clip& c, const std::vector<int16_t>& mono) const;
     void applyVolumes();
+    // An effect's channel volume, and the music's gain, under the master volume and the levels.
+    int effectVolume(float volume) const;
+    float musicGainNow() const;
+    // Takes the track off the mixer (the samples stay made).
+    void silenceMusic();
     // Hands the current track to the mixer once its samples are made.
     void startReadyMusic();
 

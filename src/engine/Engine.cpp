@@ -139,12 +139,6 @@ float Engine::canvasUnitsForCss(float css) const {
     return k > 0 ? css / k : css;
 }
 
-bool Engine::portrait() const {
-    int w, h;
-    outputSize(w, h);
-    return h > w;
-}
-
 void Engine::step() {
     // Headless, each step is a frame of the log; in a window runFrame writes it.
     const auto begin = frameTimes_ && !window_ ? FrameTimes::Clock::now() : FrameTimes::Clock::time_point{};
@@ -225,7 +219,7 @@ void Engine::render() {
     followOutputShape();
     int w, h;
     outputSize(w, h);
-    renderer_->draw(*scene_, w, h, portraitHint && h > w ? portraitHint() : std::string());
+    renderer_->draw(*scene_, w, h);
 }
 
 bool Engine::screenshot(const std::filesystem::path& file, std::string* error) {

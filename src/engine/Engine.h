@@ -83,8 +83,6 @@ public:
     void outputSize(int& w, int& h) const;
     // Output pixels per CSS pixel (point): the configured one, else the window's.
     float pixelRatio() const;
-    // The output is taller than wide (a phone held upright).
-    bool portrait() const;
     // Headless: the offscreen picture takes a new size (a turned phone, in tests).
     void setHeadlessSize(int w, int h);
     // CSS pixels (points) a canvas unit takes on the output now.
@@ -112,9 +110,6 @@ public:
     // Called before each step with the input about to be used (replays feed it
     // here, recordings read it here).
     std::function<void(InputState&)> beforeStep;
-    // The line written above the picture while portrait() (asking to turn the
-    // device), read at each draw so it follows the current language.
-    std::function<std::string()> portraitHint;
 
     // Called when the output turns between wide and tall (a phone turned, a window
     // dragged to a new shape), after the canvas took the new shape: the screens

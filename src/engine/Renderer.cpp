@@ -35,8 +35,6 @@ Renderer::Viewport Renderer::viewportFor(int outW, int outH) {
     const bool upright = outH > outW;
     const int refW = upright ? kViewHeight : kViewWidth, refH = upright ? kViewWidth : kViewHeight;
     vp.fit = fitPicture(refW, refH, outW, outH);
-    vp.outW = std::max(outW, 0);
-    vp.outH = std::max(outH, 0);
     vp.canvas = canvasFor(outW, outH);
     if (vp.fit.scale <= 0) {
         vp.viewW = refW;
@@ -365,18 +363,7 @@ void Renderer::drawUi(Scene& scene, const Viewport& vp) {
     }
 }
 
-void Renderer::drawBarNote(const std::string& text, const Viewport& vp, int outW) {
-    // Sized by the output's width, so it reads on a phone whatever the band's scale.
-    const int px = std::max(8, outW / 18);
-    if (vp.y < px * 2) return;
-    FontCache::Text t =
-        fonts_.render(renderer_, FontCache::Role::Body, text, px, Color::hex(0xffe066), std::max(1, outW - 2 * px), 1);
-    if (!t.texture || t.h > vp.y) return;
-    SDL_FRect d{std::round((outW - t.w) / 2.0f), std::round((vp.y - t.h) / 2.0f), float(t.w), float(t.h)};
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
-}
-
-void Renderer::draw(Scene& scene, int outW, int outH, const std::string& barNote) {
+void Renderer::draw(Scene& scene, int outW, int outH) {
     Viewport vp = viewportFor(outW, outH);
     // The world texture follows the view's size (a new shape of window).
     if (!world_ || worldW_ != vp.viewW || worldH_ != vp.viewH) {
@@ -408,7 +395,6 @@ void Renderer::draw(Scene& scene, int outW, int outH, const std::string& barNote
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_RenderCopy(renderer_, world_, nullptr, &dst);
     drawUi(scene, vp);
-    if (!barNote.empty() && outH > outW) drawBarNote(barNote, vp, outW);
     fonts_.endFrame();
 }
 
@@ -425,7 +411,7 @@ bool Renderer::savePng(const std::filesystem::path& file, std::string* error) co
     return false;
 #else
     // Red, green and blue bytes first in each pixel; the fourth is not kept (the picture is
-    // opaque), and drawn offscreen this is the picture's own format, read without converting.
+    // opaque). A window's picture is read back and converted here.
     std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_BGR888, pixels.data(), w * 4) != 0) {
         if (error) *error = SDL_GetError();

@@ -34,11 +34,10 @@ public:
         int x = 0, y = 0, w = 0, h = 0;              // the world picture, output pixels, top-left origin
         PictureFit fit;                              // the reference view's fit (scale: output pixels per world pixel)
         int viewW = kViewWidth, viewH = kViewHeight; // the world pixels shown
-        int outW = 0, outH = 0;
-        Vec2 canvas{1920, 1080};        // the canvas, units (canvasFor the output)
-        float unit = 0;                 // output pixels per canvas unit
-        float originX = 0, originY = 0; // the canvas's top-left corner, output pixels
-        float scale() const;            // output pixels per canvas unit
+        Vec2 canvas{1920, 1080};                     // the canvas, units (canvasFor the output)
+        float unit = 0;                              // output pixels per canvas unit
+        float originX = 0, originY = 0;              // the canvas's top-left corner, output pixels
+        float scale() const;                         // output pixels per canvas unit
         // Canvas units per world pixel (6 on the reference view).
         float canvasPerWorldPixel() const { return fit.scale / scale(); }
     };
@@ -50,10 +49,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // `barNote`, when not empty, is written in the bar above the picture when there
-    // is one (never since the picture fills the output; kept for a screen that
-    // cannot fit).
-    void draw(Scene& scene, int outputW, int outputH, const std::string& barNote = {});
+    void draw(Scene& scene, int outputW, int outputH);
     bool savePng(const std::filesystem::path& file, std::string* error) const;
 
     // The format of an offscreen picture drawn in software. SDL's blitters have fast
@@ -87,7 +83,6 @@ public:
 private:
     void drawWorld(Scene& scene, int viewW, int viewH);
     void drawUi(Scene& scene, const Viewport& vp);
-    void drawBarNote(const std::string& text, const Viewport& vp, int outW);
 
     SDL_Renderer* renderer_;
     SpriteStore& sprites_;

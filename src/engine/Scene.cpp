@@ -105,20 +105,25 @@ bool anyUnstarted(const GameObject& o) {
 }
 } // namespace
 
+void Scene::insertInOrder(std::vector<GameObject*>& list, GameObject& o, bool running, size_t& cursor) {
+    // The newest object is the usual case.
+    if (list.empty() || list.back()->id_ < o.id_) {
+        list.push_back(&o);
+        return;
+    }
+    // An older object: keep creation order; one the running walk has already passed
+    // waits for the next one, as it would in a full walk.
+    auto it = std::lower_bound(list.begin(), list.end(), &o, idBefore);
+    const size_t at = size_t(it - list.begin());
+    list.insert(it, &o);
+    if (running && at <= cursor) ++cursor;
+}
+
 void Scene::enlistStart(GameObject& o) {
     o.startsWhenShown_ = false;
     if (o.inStarts_) return;
     o.inStarts_ = true;
-    if (starts_.empty() || starts_.back()->id_ < o.id_) {
-        starts_.push_back(&o);
-    } else {
-        // An older object: keep creation order; one the running start step has
-        // already passed waits for the next one, as it would in a full walk.
-        auto it = std::lower_bound(starts_.begin(), starts_.end(), &o, idBefore);
-        const size_t at = size_t(it - starts_.begin());
-        starts_.insert(it, &o);
-        if (startsRunning_ && at <= startsCursor_) ++startsCursor_;
-    }
+    insertInOrder(starts_, o, startsRunning_, startsCursor_);
 }
 
 void Scene::shown(GameObject& o) {
@@ -129,12 +134,7 @@ void Scene::enlistSteps(GameObject& o, size_t p) {
     o.stepsWhenShown_[p] = false;
     if (o.inUpdates_[p]) return;
     o.inUpdates_[p] = true;
-    auto& list = updates_[p];
-    auto it = std::lower_bound(list.begin(), list.end(), &o, idBefore);
-    const size_t at = size_t(it - list.begin());
-    list.insert(it, &o);
-    // One the running walk has passed steps from the next frame, as in a full walk.
-    if (updatesRunning_[p] && at <= updatesCursor_[p]) ++updatesCursor_[p];
+    insertInOrder(updates_[p], o, updatesRunning_[p], updatesCursor_[p]);
 }
 
 void Scene::wakeShown(GameObject& o) {

@@ -39,7 +39,7 @@ public:
     template <class T>
     T* findObjectOfType() const {
         if constexpr (std::is_base_of_v<Component, T>) {
-            for (GameObject* o : tracking<T>())
+            for (GameObject* o : objectsWith<T>())
                 if (!o->destroyed())
                     if (auto* t = o->getComponent<T>()) return t;
         } else {
@@ -54,7 +54,7 @@ public:
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
         if constexpr (std::is_base_of_v<Component, T>) {
-            for (GameObject* o : tracking<T>())
+            for (GameObject* o : objectsWith<T>())
                 if (!o->destroyed())
                     for (auto& c : o->components())
                         if (GameObject::isA<T>(*c)) out.push_back(static_cast<T*>(c.get()));
@@ -70,8 +70,16 @@ public:
     // The live and dead-this-frame objects holding a T, in creation order, kept as
     // components come and go (the first call walks the scene once).
     template <class T>
-    const std::vector<GameObject*>& objectsWith() {
-        return tracking<T>();
+    const std::vector<GameObject*>& objectsWith() const {
+        const uint32_t id = componentTypeId<T>();
+        if (id >= trackedIndex_.size()) trackedIndex_.resize(id + 1, -1);
+        if (trackedIndex_[id] < 0) {
+            trackedIndex_[id] = int(tracked_.size());
+            tracked_.push_back({[](const GameObject& o, Component& c) { return o.isA<T>(c); }, {}});
+            for (auto& o : objects_)
+                if (o->getComponent<T>()) tracked_.back().objects.push_back(o.get());
+        }
+        return tracked_[size_t(trackedIndex_[id])].objects;
     }
 
     // Runs this component's start ahead of every other pending start on the next
@@ -94,6 +102,9 @@ private:
     // A component was added: its object joins the pending starts, and the frame
     // steps of its phase when the class has one.
     void noteComponent(GameObject& obj, Component& c);
+    // Puts an object into a list kept in creation order, moving a running walk's
+    // cursor past it when it lands at or before the cursor.
+    static void insertInOrder(std::vector<GameObject*>& list, GameObject& o, bool running, size_t& cursor);
     // Puts an object on the start list in creation order.
     void enlistStart(GameObject& obj);
     // An object now shown (itself or by a new parent): what waits in it or under it
@@ -108,18 +119,6 @@ private:
     void runStarts();
     void runUpdates(Component::Phase phase);
     void runTimedDestroys();
-    template <class T>
-    const std::vector<GameObject*>& tracking() const {
-        const uint32_t id = componentTypeId<T>();
-        if (id >= trackedIndex_.size()) trackedIndex_.resize(id + 1, -1);
-        if (trackedIndex_[id] < 0) {
-            trackedIndex_[id] = int(tracked_.size());
-            tracked_.push_back({[](const GameObject& o, Component& c) { return o.isA<T>(c); }, {}});
-            for (auto& o : objects_)
-                if (o->getComponent<T>()) tracked_.back().objects.push_back(o.get());
-        }
-        return tracked_[size_t(trackedIndex_[id])].objects;
-    }
 
     Clock& clock_;
     Scheduler scheduler_;

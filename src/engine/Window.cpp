@@ -84,22 +84,23 @@ Window::Window(const std::string& title, int width, int height, bool fitDisplay)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         throw std::runtime_error("cannot open a window (" + why + "); run with --headless to play without a window");
     }
+    // In software the game paces its own frames: presenting does not wait.
+    const auto inSoftware = [this] {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        presentWaits_ = false;
+    };
     // A renderer named in SDL_RENDER_DRIVER is SDL's business.
     if (!envSet("SDL_RENDER_DRIVER") && glOnlyInSoftware()) {
         // Straight to the window, not through a GL texture.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        presentWaits_ = false;
+        inSoftware();
     }
     if (!renderer_) {
         renderer_ = SDL_CreateRenderer(
             window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         presentWaits_ = true;
     }
-    if (!renderer_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        presentWaits_ = false;
-    }
+    if (!renderer_) inSoftware();
     if (!renderer_) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);

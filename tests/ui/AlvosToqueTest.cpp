@@ -118,28 +118,4 @@ TEST(AlvosToque, ATapOnTheDrawnPlayButtonStartsTheGameAtFractionalScales) {
     }
 }
 
-// The turn-your-phone line is drawn only over an upright output, in each language.
-TEST(AlvosToque, TheTurnHintIsAskedForOnlyWhileTheOutputIsUpright) {
-    const struct {
-        int w, h;
-        bool deEmPe;
-    } casos[] = {{1280, 720, false}, {844, 390, false}, {720, 1280, true}, {390, 844, true}, {600, 600, false}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        Telas t(false, c.w, c.h);
-        int pedidos = 0;
-        t.eng->portraitHint = [&] {
-            ++pedidos;
-            return std::string("vire");
-        };
-        t.carregar(cenas::kMenu);
-        t.passos(1);
-        t.eng->render();
-        EXPECT_EQ(t.eng->portrait(), c.deEmPe);
-        EXPECT_EQ(pedidos > 0, c.deEmPe);
-        for (const std::string& texto : telas::traducoes("comum", "girarAparelho"))
-            EXPECT_NE(texto.front(), '[') << texto;
-    }
-}
-
 } // namespace
