@@ -8,6 +8,7 @@
 #include "player/Player.h"
 #include "progress/DadosPartida.h"
 #include "support/MotorTeste.h"
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 using namespace engine;
@@ -128,6 +130,10 @@ static void BM_PassoJanela(benchmark::State& state) {
         return state.SkipWithError(erro.what());
     }
     if (!e->heroi) return state.SkipWithError("the stage did not build");
+    // SDL_VIDEODRIVER=dummy opens a window nobody shows: that is not the step in a window.
+    if (const char* d = SDL_GetCurrentVideoDriver();
+        !d || std::string_view(d) == "dummy" || std::string_view(d) == "offscreen")
+        return state.SkipWithError("no display: run it under xvfb-run, without SDL_VIDEODRIVER");
     for (auto _ : state) {
         // Frames without a step (the display ran ahead of the game's clock) do not count.
         do {

@@ -85,22 +85,35 @@ BENCHMARK(BM_Estagio26Parado)
 
 // One decision of the autoplayer on stage 26 after 20 game seconds of its play (the
 // hero kept alive): reading the board, pricing its dangers and searching the ways
-// to its goals. The board does not move between decisions, so each iteration decides
-// on the same one (about one call in sixty is its shake when it seems stuck there).
+// to its goals. Between decisions the stage steps on (the bot held back), so each
+// decides on a board one frame or more on from the last, as in play: a search the
+// last decision made is answered from what it kept only where nothing moved. A
+// fixed count of decisions: left to go on, the bot clears the stage.
 void BM_DecisaoRobo(benchmark::State& state) {
     Estagio26 e(true);
     if (!e.pronto(state)) return;
-    // Then on to a frame where it decides: not while the hero is between cells.
-    for (int i = 0; i < 20 * 60 || e.heroi->esperandoAndar; ++i) e.passo();
+    for (int i = 0; i < 20 * 60; ++i) e.passo();
     engine::GameObject* o = e.eng->scene().findByName("Robo");
     auto* robo = o ? o->getComponent<bot::Robo>() : nullptr;
     if (!robo || !e.lab->construido) {
         state.SkipWithError("the bot is not on the stage");
         return;
     }
-    for (auto _ : state) robo->update();
+    robo->enabled = false;
+    for (auto _ : state) {
+        // On to a frame where it decides: not while the hero is between cells.
+        e.passo();
+        for (int i = 0; i < 600 && e.heroi->esperandoAndar; ++i) e.passo();
+        const auto t0 = Relogio::now();
+        robo->update();
+        state.SetIterationTime(std::chrono::duration<double>(Relogio::now() - t0).count());
+    }
+    if (e.eng->scene().findObjectOfType<Labirinto>() != e.lab) {
+        state.SkipWithError("the stage ended while deciding");
+        return;
+    }
     state.counters["monstros"] = e.vivos();
 }
-BENCHMARK(BM_DecisaoRobo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecisaoRobo)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

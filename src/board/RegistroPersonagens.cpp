@@ -23,9 +23,7 @@ bool RegistroPersonagens::naGrade(Celula c, size_t& pos) const {
     return true;
 }
 
-std::vector<int>* RegistroPersonagens::lista(Celula c, bool criar) {
-    size_t pos;
-    if (naGrade(c, pos)) return &grade_[pos];
+std::vector<int>* RegistroPersonagens::listaForaDaGrade(Celula c, bool criar) {
     uint64_t k;
     if (!chave(c, k)) return nullptr;
     if (criar) return &porCelula_[k];
@@ -33,8 +31,8 @@ std::vector<int>* RegistroPersonagens::lista(Celula c, bool criar) {
     return it == porCelula_.end() ? nullptr : &it->second;
 }
 
-const std::vector<int>* RegistroPersonagens::lista(Celula c) const {
-    return const_cast<RegistroPersonagens*>(this)->lista(c, false);
+const std::vector<int>* RegistroPersonagens::listaForaDaGrade(Celula c) const {
+    return const_cast<RegistroPersonagens*>(this)->listaForaDaGrade(c, false);
 }
 
 void RegistroPersonagens::abranger(Celula c) {
@@ -72,7 +70,7 @@ void RegistroPersonagens::inserir(size_t i, Celula c) {
     if (size_t pos; naGrade(c, pos)) {
         juntar(grade_[pos], int(i));
         renovarFrente(pos);
-    } else if (std::vector<int>* l = lista(c, true)) {
+    } else if (std::vector<int>* l = listaForaDaGrade(c, true)) {
         juntar(*l, int(i));
     }
 }
@@ -81,7 +79,7 @@ void RegistroPersonagens::retirar(size_t i, Celula c) {
     if (size_t pos; naGrade(c, pos)) {
         tirar(grade_[pos], int(i));
         renovarFrente(pos);
-    } else if (std::vector<int>* l = lista(c, false)) {
+    } else if (std::vector<int>* l = listaForaDaGrade(c, false)) {
         tirar(*l, int(i));
     }
 }
@@ -129,7 +127,7 @@ int RegistroPersonagens::primeira(size_t desde, Celula c) const {
         if (f.segundo < 0 || size_t(f.segundo) >= desde) return f.segundo;
         l = &grade_[pos];
     } else {
-        l = lista(c);
+        l = listaForaDaGrade(c);
     }
     if (!l || l->empty()) return -1;
     const std::vector<int>& lista = *l;

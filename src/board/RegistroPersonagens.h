@@ -10,8 +10,9 @@
 // an identity; a character that leaves keeps its entry, moved to kCelulaRetirada).
 // Beside the entries it keeps, per cell, the live indices standing there in
 // ascending order, so a query costs what stands on the cell, not the length of
-// the registry. Every write goes through here, which keeps the two in step. The
-// board's own cells are looked up in a grid, others in a map.
+// the registry. Every write goes through here, which keeps the entries, the lists
+// and the grid's fronts in step. The board's own cells are looked up in a grid,
+// others in a map.
 class RegistroPersonagens {
 public:
     RegistroPersonagens() = default;
@@ -45,10 +46,10 @@ public:
 private:
     // Equal cells give equal keys (-0 is folded into 0); a NaN cell has none.
     static bool chave(Celula c, uint64_t& k);
-    // The list of a cell: whole cells inside the square are a grid slot, any other
-    // cell (the retired one, a half step) a map entry. nullptr: no list yet.
-    std::vector<int>* lista(Celula c, bool criar);
-    const std::vector<int>* lista(Celula c) const;
+    // The list of a cell off the grid (the retired one, a half step, a far one): a map
+    // entry; whole cells inside the square are grid slots. nullptr: no list yet.
+    std::vector<int>* listaForaDaGrade(Celula c, bool criar);
+    const std::vector<int>* listaForaDaGrade(Celula c) const;
     bool naGrade(Celula c, size_t& pos) const;
     // Widens the square when a whole cell lands just past it, and re-files every entry.
     void abranger(Celula c);

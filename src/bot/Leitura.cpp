@@ -5,19 +5,12 @@
 #include "stage/Grade.h"
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 namespace bot {
 
 namespace {
 bool armadilha(int codigo) { return codigo == ESPINHO || codigo == TEIA || codigo == PAREDE_FALSA; }
-// A kind or tag against a name: the length first, then bytes of a known count, which
-// the compiler compares in place (a decision makes hundreds of these).
-template <size_t N>
-bool eh(std::string_view s, const char (&nome)[N]) {
-    return s.size() == N - 1 && std::memcmp(s.data(), nome, N - 1) == 0;
-}
 int distancia(Celula a, Celula b) { return int(std::abs(a.x - b.x) + std::abs(a.y - b.y)); }
 
 // A hunter this near makes a chest a bad place to stand.
@@ -30,7 +23,7 @@ constexpr double kSegundosAteOusar = 45;
 } // namespace
 
 bool Leitura::luta(const Personagem& m) {
-    return !eh(m.tipo, "Bau") && !eh(m.tipo, "BauBoss") && !eh(m.tipo, "Cofre") && !eh(m.tipo, "Ovo");
+    return m.tipo != "Bau" && m.tipo != "BauBoss" && m.tipo != "Cofre" && m.tipo != "Ovo";
 }
 
 Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
@@ -53,7 +46,7 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
     const auto itens = vista.itens();
     bool haErva = false;
     for (const auto& item : itens)
-        if (item.existe && eh(item.tag, "Herb")) haErva = true;
+        if (item.existe && item.tag == "Herb") haErva = true;
     // Weak with no herb to be had, the laps that charge the blow end once the bar is
     // as full as it gets (or after a long wait): the key carrier is fought, or the
     // hero would run laps till the end of time.
@@ -72,9 +65,9 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
     l.bloqueadas = vista.ocupadas();
 
     for (const auto& item : itens) {
-        if (item.existe && eh(item.tag, "Herb")) {
+        if (item.existe && item.tag == "Herb") {
             if (l.ferido) l.ervas.push_back(item.celula);
-        } else if (item.existe && eh(item.tag, "Key")) {
+        } else if (item.existe && item.tag == "Key") {
             l.chaves.push_back(item.celula);
         } else {
             l.moedasNoChao.push_back(item.celula);
@@ -82,13 +75,13 @@ Leitura Leitura::ler(const VistaTabuleiro& vista, double parado) {
     }
     for (const auto& m : l.monstros) {
         l.todos.push_back(m.celula);
-        if (eh(m.tipo, "Cofre")) {
+        if (m.tipo == "Cofre") {
             if (l.moedas > 0) l.cofre.push_back(m.celula);
         } else if (!luta(m)) {
             // A chest holding a key is wanted like a key; otherwise only while nothing hunts near.
-            if (!eh(m.tipo, "Ovo") && m.temChave) l.chaves.push_back(m.celula);
-            else if (!eh(m.tipo, "Ovo") && !l.cacadorPerto) l.baus.push_back(m.celula);
-        } else if (eh(m.tipo, "DummyTutorial")) {
+            if (m.tipo != "Ovo" && m.temChave) l.chaves.push_back(m.celula);
+            else if (m.tipo != "Ovo" && !l.cacadorPerto) l.baus.push_back(m.celula);
+        } else if (m.tipo == "DummyTutorial") {
             l.vencendo.push_back(m.celula);
         } else if (m.temChave) {
             l.chavesEmMonstros.push_back(m.celula);
@@ -117,16 +110,15 @@ const PrecosArmadilhas& precosArmadilhas(const Grade& g, bool fraco) {
     p.codigos = codigos;
     p.altura = g.tamanhoY();
     p.fraco = fraco;
-    MapaPerigo mapa(g);
+    p.custos.assign(codigos.size(), 0);
+    p.maximo = 0;
     // The grid in its own order (x * height + y), the cells read once each.
-    const size_t altura = size_t(std::max(g.tamanhoY(), 1));
     for (size_t i = 0; i < codigos.size(); ++i)
         if (const int32_t codigo = codigos[i]; armadilha(codigo)) {
             const int preco = codigo == ESPINHO ? kPrecoEspinho : codigo == TEIA ? kPrecoTeia : kPrecoParedeFalsa;
-            mapa.somar(Celula{float(i / altura), float(i % altura)}, fraco ? kPrecoArmadilhaFraco : preco);
+            p.custos[i] = fraco ? kPrecoArmadilhaFraco : preco;
+            p.maximo = std::max(p.maximo, p.custos[i]);
         }
-    p.custos = mapa.custos();
-    p.maximo = mapa.precoMaximo();
     return p;
 }
 } // namespace
@@ -139,8 +131,9 @@ MapaPerigo Leitura::perigo(const VistaTabuleiro& vista) const {
         if (!luta(m)) continue;
         const bool vence = m.vida <= dano;
         mapa.marcarVisao(m.celula, m.direcao, m.campoVisao, fraco ? kPrecoVisaoFraco : (vence ? 0 : kPrecoVisao));
-        for (Direcoes d : kTodasDirecoes)
-            mapa.somar(m.celula + passoDirecao(d), fraco ? kPrecoAlcanceFraco : (vence ? 0 : kPrecoAlcance));
+        // One the blow fells prices nothing around it either.
+        if (const int alcance = fraco ? kPrecoAlcanceFraco : (vence ? 0 : kPrecoAlcance); alcance != 0)
+            for (Direcoes d : kTodasDirecoes) mapa.somar(m.celula + passoDirecao(d), alcance);
     }
     for (const auto& b : vista.bombas()) mapa.marcarCruz(b.celula, b.forca, kPrecoFogo);
     for (const Celula& x : vista.explosoes()) mapa.somar(x, kPrecoFogo);

@@ -19,9 +19,7 @@ Direcoes oposta(Direcoes d) {
 }
 } // namespace
 
-MapaPerigo::MapaPerigo(const Grade& grade)
-    : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(size_t(w_ * h_), 0),
-      bordaFechada_(bordaFechada(grade)) {}
+MapaPerigo::MapaPerigo(const Grade& grade) : MapaPerigo(grade, {}, 0) {}
 
 MapaPerigo::MapaPerigo(const Grade& grade, const std::vector<int>& custos, int precoMaximo)
     : grade_(grade), w_(grade.tamanhoX()), h_(grade.tamanhoY()), custo_(custos), precoMaximo_(precoMaximo),
@@ -106,7 +104,6 @@ public:
         nos_.pop_back();
         return true;
     }
-    void acabar() {}
 
 private:
     struct No {

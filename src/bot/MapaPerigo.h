@@ -34,8 +34,6 @@ public:
         }
     }
     void proibir(Celula c);
-    const std::vector<int>& custos() const { return custo_; }
-    int precoMaximo() const { return precoMaximo_; }
 
     // The cells a monster on `de` facing `olhar` sees: straight rays up to `alcance`
     // cells that stop at walls, leaving out the ray behind it.

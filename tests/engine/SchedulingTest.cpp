@@ -22,6 +22,12 @@ struct Steps : Behaviour {
     void update() override { log->add(id + ".update"); }
 };
 
+// The same, stepping after the frame's game logic.
+struct Tarde : Steps {
+    using Steps::Steps;
+    Phase phase() const override { return Phase::Late; }
+};
+
 struct World {
     Clock clock;
     Scene scene{clock};
@@ -122,10 +128,6 @@ TEST(Scheduling, AHiddenObjectShownByAStartStartsInThatStepOnlyIfTheWalkHasNotPa
 TEST(Scheduling, AnObjectWithMoreComponentsThanTheStepMaskHoldsStepsEachInOrder) {
     World w;
     Log log;
-    struct Tarde : Steps {
-        using Steps::Steps;
-        Phase phase() const override { return Phase::Late; }
-    };
     GameObject& o = w.scene.createObject("muitos");
     std::vector<std::string> esperado;
     for (int k = 0; k < 70; ++k) {
@@ -146,10 +148,6 @@ TEST(Scheduling, AnObjectWithMoreComponentsThanTheStepMaskHoldsStepsEachInOrder)
 TEST(Scheduling, AStartedObjectHiddenForFramesStepsAgainFromWhereTheWalkMeetsItOnceShown) {
     World w;
     Log log;
-    struct Tarde : Steps {
-        using Steps::Steps;
-        Phase phase() const override { return Phase::Late; }
-    };
     auto fazer = [&](const std::string& id) -> GameObject& {
         GameObject& o = w.scene.createObject(id);
         o.addComponent<Steps>(&log, id);
