@@ -239,10 +239,7 @@ void construirCenaMenu(Scene& cena) {
                                          telas::chamar(menu, &MenuInicial::logarGooglePlay), &raiz);
     for (auto* b : {&reset, &online}) {
         b->gameObject().getComponent<engine::Label>()->size = telas::legivel(estilo::kFontePequena);
-        auto* r = b->gameObject().getComponent<engine::UiRect>();
-        const bool esquerda = b == &reset;
-        r->anchor = {esquerda ? -1.0f : 1.0f, -1};
-        r->position = {(esquerda ? 1 : -1) * (35 + r->size.x / 2), 22 + r->size.y / 2};
+        telas::noCanto(b->gameObject(), {b == &reset ? -1.0f : 1.0f, -1}, {35, 22});
     }
     if (emPe || t > 1) {
         // The column between the title and the corners, its buttons a step apart.

@@ -1,6 +1,8 @@
 #include "app/Gravacao.h"
 #include "app/CommandLine.h"
+#include "core/Preferencias.h"
 #include "engine/Renderer.h"
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -17,8 +19,12 @@ namespace {
 constexpr int kVersao = 1;
 constexpr uint32_t kTeclasValidas = (1u << static_cast<uint32_t>(engine::Key::Count)) - 1;
 constexpr size_t kToquesMaximos = 10;
-bool velocidadeValida(int64_t v) { return v == 100 || v == 85 || v == 70; }
-bool sensibilidadeValida(int64_t v) { return v >= 50 && v <= 200; }
+// A recording takes the values the settings offer.
+bool velocidadeValida(int64_t v) {
+    return std::find(std::begin(pref::kVelocidadesJogo), std::end(pref::kVelocidadesJogo), v) !=
+           std::end(pref::kVelocidadesJogo);
+}
+bool sensibilidadeValida(int64_t v) { return v >= pref::kSensibilidadeMin && v <= pref::kSensibilidadeMax; }
 
 // The settings that differ from `antes`, as a header or a step writes them.
 void escreverAjustes(json& j, const AjustesGravados& a, const AjustesGravados& antes, bool cabecalho) {

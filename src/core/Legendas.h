@@ -3,7 +3,7 @@
 
 // Sounds that carry information, told to whoever shows them as captions. The
 // places that trigger such a sound (the board, the monsters, the door) call
-// `soar`; the stage's caption display registers itself. Nothing is told while the
+// `soar`; the game registers the stage's caption display as the listener. Nothing is told while the
 // "Legendas" option is off or nobody listens, so play is the same either way.
 namespace legendas {
 
@@ -16,9 +16,6 @@ enum class Som {
     Pavio,         // a bomb's fuse is burning
 };
 inline constexpr int kQuantosSons = 6;
-
-// The text key of each caption in the "legendas" table.
-const char* chave(Som som);
 
 using Ouvinte = void (*)(Som som, engine::Vec2 mundo);
 void definirOuvinte(Ouvinte ouvinte);

@@ -73,20 +73,19 @@ inline constexpr int kSensibilidadeMin = 50, kSensibilidadeMax = 200;
 // would share its key or button with another action (a hand-edited file).
 struct AcaoControle {
     engine::Key acao;
-    const char* nome; // text key of its name in the accessibility table
     const char* chaveTecla;
     const char* chaveBotao;
 };
 inline constexpr AcaoControle kAcoesControle[] = {
-    {engine::Key::Up, "acaoCima", "Tecla.Cima", "Botao.Cima"},
-    {engine::Key::Down, "acaoBaixo", "Tecla.Baixo", "Botao.Baixo"},
-    {engine::Key::Left, "acaoEsquerda", "Tecla.Esquerda", "Botao.Esquerda"},
-    {engine::Key::Right, "acaoDireita", "Tecla.Direita", "Botao.Direita"},
-    {engine::Key::Enter, "acaoConfirmar", "Tecla.Confirmar", "Botao.Confirmar"},
-    {engine::Key::Space, "acaoPausa", "Tecla.Pausa", "Botao.Pausa"},
-    {engine::Key::Escape, "acaoVoltar", "Tecla.Voltar", "Botao.Voltar"},
-    {engine::Key::Tab, "acaoProximo", "Tecla.Proximo", "Botao.Proximo"},
-    {engine::Key::F11, "acaoTelaCheia", "Tecla.TelaCheia", "Botao.TelaCheia"},
+    {engine::Key::Up, "Tecla.Cima", "Botao.Cima"},
+    {engine::Key::Down, "Tecla.Baixo", "Botao.Baixo"},
+    {engine::Key::Left, "Tecla.Esquerda", "Botao.Esquerda"},
+    {engine::Key::Right, "Tecla.Direita", "Botao.Direita"},
+    {engine::Key::Enter, "Tecla.Confirmar", "Botao.Confirmar"},
+    {engine::Key::Space, "Tecla.Pausa", "Botao.Pausa"},
+    {engine::Key::Escape, "Tecla.Voltar", "Botao.Voltar"},
+    {engine::Key::Tab, "Tecla.Proximo", "Botao.Proximo"},
+    {engine::Key::F11, "Tecla.TelaCheia", "Botao.TelaCheia"},
 };
 const char* chaveTeclaDe(engine::Key acao); // nullptr for an action not remapped
 const char* chaveBotaoDe(engine::Key acao);

@@ -31,8 +31,6 @@ constexpr Vec2 kOrigemHud{0, -160};
 // The pause button's least drawn side, CSS pixels: a drawn button of 44 is the
 // least, and the art's whole-pixel scaling may take up to a sixth off.
 constexpr float kDedoCss = 54;
-// Buttons with a face: a little over the least, for the rounding of the picture.
-constexpr float kBotaoCss = 46;
 
 const Color kTinta = Color::hex(0x140f1c);
 const Color kPedra0 = Color::hex(0x262a36, 230);
@@ -263,7 +261,7 @@ void construirPainelPausa(engine::Scene& s, GameObject& raiz, Hud& hud) {
     menu.quantidadeAnima = &texto(anima, "0", 56, kCreme, engine::Label::Align::Left);
 
     // Buttons of a fingertip's height at least on a dense phone screen.
-    const float alto = std::max(110.0f, engine::Engine::current().canvasUnitsForCss(kBotaoCss));
+    const float alto = telas::tocavel(110);
     const float yLinha = alto > 110 ? -150.0f : -140.0f;
     auto& continuar = botaoComTexto(s, "BotaoContinuar", &caixa, {0, -10}, {560, alto}, "continuar");
     continuar.onClick = [&menu] { menu.botaoContinuar(); };

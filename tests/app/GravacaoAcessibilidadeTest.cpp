@@ -1,6 +1,7 @@
 // Recordings keep the accessibility options that change how a step plays (game
 // speed, one-handed taps, swipe distance), so the whole program replays a session
 // the same in a data folder whose settings say otherwise.
+#include "core/Cenas.h"
 #include "core/Preferencias.h"
 #include "support/ExecucaoJogo.h"
 #include "support/TempDir.h"
@@ -62,7 +63,7 @@ TEST(GravacaoAcessibilidade, ARunAtSeventyPercentReplaysTheSameTwiceAndUnlikeFul
     }
     app::Options o;
     o.headless = true;
-    o.scene = 1;
+    o.scene = cenas::kEstagio;
     o.stage = 1;
     o.seed = 3;
     o.frames = 600;

@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "app/Gravacao.h"
 #include "app/Tipos.h"
+#include "core/Cenas.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -26,7 +27,7 @@ nlohmann::json sessao(const std::filesystem::path& dados, std::function<void(eng
     app::Game::registerScenes();
     DadosPartida::zerarDados();
     DadosPartida::Instance().estagioAtual = 2;
-    eng.scenes().load(1);
+    eng.scenes().load(cenas::kEstagio);
     eng.scenes().apply(eng.scene());
     long passo = 0;
     eng.beforeStep = [&](engine::InputState& in) { entrada(in, passo++); };
@@ -43,7 +44,7 @@ TEST(Replay, ARecordedSessionPlaysBackToTheSameState) {
     testsupport::TempDir pasta;
     app::CabecalhoGravacao c;
     c.seed = 1234;
-    c.scene = 1;
+    c.scene = cenas::kEstagio;
     c.stage = 2;
     // A player who swipes about: keys now and then, a drag, a touch swipe.
     auto jogador = [](engine::InputState& in, long passo) {
@@ -87,7 +88,7 @@ TEST(Replay, ASlowedSessionReplaysAtItsOwnSpeed) {
     testsupport::TempDir pasta;
     app::CabecalhoGravacao c;
     c.seed = 1234;
-    c.scene = 1;
+    c.scene = cenas::kEstagio;
     c.stage = 2;
     c.ajustes.velocidade = 70;
     auto jogador = [](engine::InputState& in, long passo) {

@@ -132,7 +132,7 @@ TEST(PainelAcessibilidade, EachOptionStepsThroughItsValuesAndStoresEach) {
     EXPECT_FLOAT_EQ(p.eng->audio().musicLevel(), 0.75f);
     EXPECT_FLOAT_EQ(p.eng->audio().effectsLevel(), 0.5f);
     // Restore defaults: every key gone from the file, the engine back to normal,
-    // the Parts' own settings untouched.
+    // settings the page does not own (the language) untouched.
     p.settings().setInt(pref::kIdioma, 2);
     p.settings().setInt(pref::chaveTeclaDe(engine::Key::Up), SDLK_w);
     ASSERT_TRUE(p.clicar("btnPadroes"));
