@@ -75,7 +75,7 @@ std::string InputMap::buttonName(int b) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "D \xE2\x86\x93";
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "D \xE2\x86\x90";
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "D \xE2\x86\x92";
-    default: return "#" + std::to_string(b);
+    default: return std::string("#").append(std::to_string(b));
     }
 }
 
